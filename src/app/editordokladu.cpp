@@ -1,0 +1,159 @@
+#include "editordokladu.h"
+
+#include "text/texty.h"
+#include "ui/filtry.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+struct PopisPole {
+    int pole;
+    int x, y, sirka;
+    int limit;
+    FiltrKlaves filtr;
+    const char *popisek; // object name of its label, or nullptr when it shares the one before
+    int textId;
+};
+
+// In tab order.
+constexpr PopisPole Pole[] = {
+    {Nazev, 128, 24, 249, 0, FiltrKlaves::Zadny, "La_Nazev", 11},
+    {Ulice, 128, 48, 249, 0, FiltrKlaves::Zadny, "La_Ulice", 12},
+    {Obec, 128, 72, 249, 0, FiltrKlaves::Zadny, "La_Obec", 13},
+    {PSC, 128, 96, 65, 6, FiltrKlaves::PSC, "La_PSC", 14},
+    {PredcisliUctu, 128, 152, 65, 6, FiltrKlaves::Cislice, "La_CisloUctu", 15},
+    {CisloUctu, 200, 152, 177, 10, FiltrKlaves::Cislice, nullptr, 15},
+    {KodBanky, 128, 176, 65, 4, FiltrKlaves::Cislice, "La_KodBanky", 17},
+    {VariabilniSymbol, 128, 200, 113, 10, FiltrKlaves::Cislice, "La_VariabilniSymbol", 16},
+    {KonstantniSymbol, 128, 224, 65, 4, FiltrKlaves::Cislice, "La_KonstantniSymbol", 18},
+    {SpecifickySymbol, 128, 248, 113, 10, FiltrKlaves::Cislice, "La_SpecifickySymbol", 19},
+    {UcelPlatby, 128, 304, 249, 24, FiltrKlaves::Zadny, "La_UcelPlatby", 23},
+    {Castka, 128, 328, 113, 0, FiltrKlaves::Cislice, "La_Castka", 20},
+    {CastkaDesetiny, 248, 328, 33, 2, FiltrKlaves::Cislice, nullptr, 20},
+    {CastkaSlovy, 128, 352, 249, 0, FiltrKlaves::Zadny, "La_CastkaSlovy", 21},
+    {Zprava, 128, 408, 249, 24, FiltrKlaves::Zadny, "La_Zprava", 22},
+};
+
+constexpr int VyskaPole = 21;
+
+} // namespace
+
+EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
+{
+    setObjectName(QStringLiteral("Panel1"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setContentsMargins(4, 4, 4, 4);
+
+    QLabel *posledniPopisek = nullptr;
+    QWidget *predchozi = nullptr;
+    for (const PopisPole &popis : Pole) {
+        auto *pole = new QLineEdit(this);
+        pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
+        pole->setGeometry(popis.x, popis.y, popis.sirka, VyskaPole);
+        pripravPole(pole, popis.limit, popis.filtr);
+        if (popis.popisek) {
+            posledniPopisek = new QLabel(this);
+            posledniPopisek->setObjectName(QString::fromLatin1(popis.popisek));
+            posledniPopisek->setGeometry(16, popis.y + 3, 105, 16);
+            posledniPopisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            posledniPopisek->setBuddy(pole);
+        }
+        m_pole[static_cast<std::size_t>(popis.pole)] = pole;
+        m_popisky[static_cast<std::size_t>(popis.pole)] = posledniPopisek;
+        connect(pole, &QLineEdit::textChanged, this, &EditorDokladu::zmena);
+        if (predchozi)
+            setTabOrder(predchozi, pole);
+        predchozi = pole;
+    }
+    pole(Castka)->installEventFilter(this);
+
+    m_tlMajitel = new QPushButton(this);
+    m_tlMajitel->setObjectName(QStringLiteral("Tl_Majitel"));
+    m_tlMajitel->setGeometry(384, 24, 33, VyskaPole);
+    m_tlMajitel->setFocusPolicy(Qt::NoFocus); // not a tab stop
+
+    m_listBox = new QListWidget(this);
+    m_listBox->setObjectName(QStringLiteral("ListBox1"));
+    m_listBox->setFocusPolicy(Qt::ClickFocus);
+    m_listBox->hide();
+
+    m_tlUlozit = new QPushButton(this);
+    m_tlUlozit->setObjectName(QStringLiteral("Tl_UlozitDoPredvoleb"));
+    m_tlUlozit->setGeometry(560, 408, 129, 25);
+    setTabOrder(predchozi, m_tlUlozit);
+
+    umistiSeznam();
+}
+
+void EditorDokladu::umistiSeznam()
+{
+    const QRect nazev = pole(Nazev)->geometry();
+    m_listBox->setGeometry(nazev.left(), nazev.top() + nazev.height() + 1, nazev.width(), 250);
+    m_listBox->hide();
+    m_listBox->raise();
+}
+
+TPlatba EditorDokladu::platba() const
+{
+    TPlatba platba;
+    for (int i = 0; i < PocetPoliPlatby; ++i)
+        platba[i] = pole(i)->text();
+    return platba;
+}
+
+void EditorDokladu::nastavPlatbu(const TPlatba &platba)
+{
+    for (int i = 0; i < PocetPoliPlatby; ++i)
+        if (pole(i)->text() != platba[i])
+            pole(i)->setText(platba[i]);
+}
+
+void EditorDokladu::vyprazdni()
+{
+    nastavPlatbu(TPlatba{});
+}
+
+void EditorDokladu::nastavPopisky(const QString &mena)
+{
+    for (const PopisPole &popis : Pole) {
+        if (popis.popisek)
+            popisek(popis.pole)->setText(NactiText(popis.textId));
+    }
+    nastavPopisekCastky(mena);
+    for (const PopisPole &popis : Pole)
+        pole(popis.pole)->setAccessibleName(popisek(popis.pole)->text());
+    m_tlMajitel->setText(NactiText(24));
+    m_tlMajitel->setAccessibleName(NactiText(24));
+    m_tlUlozit->setText(NactiText(25));
+    m_tlUlozit->setAccessibleName(NactiText(25));
+}
+
+void EditorDokladu::nastavPopisekCastky(const QString &mena)
+{
+    popisek(Castka)->setText(NactiText(20) + u' ' + mena);
+    pole(Castka)->setAccessibleName(popisek(Castka)->text());
+    pole(CastkaDesetiny)->setAccessibleName(popisek(Castka)->text());
+}
+
+bool EditorDokladu::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == pole(Castka) && udalost->type() == QEvent::FocusOut) {
+        // Only a move to another control counts, not a box or another window taking the focus.
+        const auto duvod = static_cast<QFocusEvent *>(udalost)->reason();
+        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
+            Q_EMIT opusteniCastky();
+    }
+    return QFrame::eventFilter(objekt, udalost);
+}
+
+void EditorDokladu::mousePressEvent(QMouseEvent *udalost)
+{
+    Q_EMIT klikNaPanel();
+    QFrame::mousePressEvent(udalost);
+}

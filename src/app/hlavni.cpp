@@ -1,0 +1,441 @@
+#include "hlavni.h"
+
+#include "app/editordokladu.h"
+#include "documents/otevrit.h"
+#include "platform/retezce.h"
+#include "presets/predvolby.h"
+#include "presets/predvolbyplateb.h"
+#include "settings/konfig.h"
+#include "settings/nastaveniplatce.h"
+#include "text/texty.h"
+#include "ui/castkapole.h"
+#include "ui/navigace.h"
+#include "ui/obsluha.h"
+#include "ui/zpravy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QIcon obrazek(const QStyle *styl, int index)
+{
+    // The toolbar and menu pictures, by the index the commands refer to them with.
+    switch (index) {
+    case 0: return QIcon::fromTheme(QStringLiteral("document-new"), styl->standardIcon(QStyle::SP_FileIcon));
+    case 1: return QIcon::fromTheme(QStringLiteral("document-open"), styl->standardIcon(QStyle::SP_DialogOpenButton));
+    case 2: return QIcon::fromTheme(QStringLiteral("document-close"), styl->standardIcon(QStyle::SP_DialogCloseButton));
+    case 4: return QIcon::fromTheme(QStringLiteral("document-print-preview"), styl->standardIcon(QStyle::SP_FileDialogContentsView));
+    case 5: return QIcon::fromTheme(QStringLiteral("help-contents"), styl->standardIcon(QStyle::SP_DialogHelpButton));
+    case 6: return QIcon::fromTheme(QStringLiteral("application-exit"), styl->standardIcon(QStyle::SP_BrowserStop));
+    case 12: return QIcon::fromTheme(QStringLiteral("preferences-desktop-locale"), styl->standardIcon(QStyle::SP_ComputerIcon));
+    case 13: return QIcon::fromTheme(QStringLiteral("document-properties"), styl->standardIcon(QStyle::SP_FileDialogDetailedView));
+    case 14: return QIcon::fromTheme(QStringLiteral("view-list-details"), styl->standardIcon(QStyle::SP_FileDialogListView));
+    default: return {};
+    }
+}
+
+} // namespace
+
+THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic)
+    : QMainWindow(rodic), m_adresarProgramu(adresarProgramu)
+{
+    setObjectName(QStringLiteral("Hlavni"));
+    setWindowTitle(QStringLiteral("Kvitanky"));
+    setWindowIcon(QIcon(QStringLiteral(":/kvitanky.svg")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    m_editor = new EditorDokladu(this);
+    setCentralWidget(m_editor);
+    m_statusBar = new QLabel(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(m_statusBar, 1);
+    statusBar()->setSizeGripEnabled(false);
+    vytvorPrikazy();
+
+    connect(m_editor, &EditorDokladu::zmena, this, [this] { m_zmeneno = true; });
+    napoj(m_editor, &EditorDokladu::opusteniCastky, this, [this] { Ed_CastkaExit(); });
+    napoj(m_editor, &EditorDokladu::klikNaPanel, this, [this] { Panel1Click(); });
+    napoj(m_editor->tlMajitel(), &QPushButton::clicked, this, [this] { Tl_MajitelClick(); });
+    napoj(m_editor->tlUlozitDoPredvoleb(), &QPushButton::clicked, this, [this] { Tl_UlozitDoPredvolebClick(); });
+    napoj(m_editor->listBox(), &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    m_editor->listBox()->installEventFilter(this);
+    new NavigaceKlavesami(this, true);
+
+    FormCreate();
+    // 716 x 503 of client area below the menu.
+    setFixedSize(716, 503 + menuBar()->sizeHint().height());
+}
+
+THlavni::~THlavni() = default;
+
+void THlavni::FormCreate()
+{
+    const Nastaveni nastaveni = nactiNastaveni(m_adresarProgramu + SouborNastaveni);
+    m_platce = nastaveni.platce;
+    m_ini = nastaveni.ini;
+    texty::nastavVerzi(m_ini.Verze);
+    QDir().mkpath(slozkaDat()); // a failure shows only when a slip is saved
+    m_editor->umistiSeznam();
+    m_editor->vyprazdni();
+    m_zmeneno = false;
+    m_editor->hide();
+    NastavStav();
+    NastavPopisky();
+}
+
+QAction *THlavni::pridejPrikaz(QMenu *menu, const char *jmeno, int obr, void (THlavni::*obsluha)(),
+                               const QKeySequence &zkratka)
+{
+    auto *akce = menu->addAction(obrazek(style(), obr), QString());
+    akce->setObjectName(QString::fromLatin1(jmeno));
+    akce->setShortcut(zkratka);
+    napoj(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
+    return akce;
+}
+
+QAction *THlavni::pridejTlacitko(const char *jmeno, QAction *menu, void (THlavni::*obsluha)())
+{
+    auto *akce = m_toolBar->addAction(menu->icon(), QString());
+    akce->setObjectName(QString::fromLatin1(jmeno));
+    napoj(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
+    return akce;
+}
+
+void THlavni::vytvorPrikazy()
+{
+    auto *soubor = menuBar()->addMenu(QString());
+    soubor->setObjectName(QStringLiteral("HMenu_Soubor"));
+    auto *novy = pridejPrikaz(soubor, "HMenu_Novy", 0, &THlavni::HMenu_NovyClick, QKeySequence(Qt::CTRL | Qt::Key_N));
+    auto *otevrit = pridejPrikaz(soubor, "HMenu_Otevrit", 1, &THlavni::HMenu_OtevritClick, QKeySequence(Qt::CTRL | Qt::Key_O));
+    auto *zavrit = pridejPrikaz(soubor, "HMenu_Zavrit", 2, &THlavni::HMenu_ZavritClick, QKeySequence(Qt::CTRL | Qt::Key_W));
+    soubor->addSeparator();
+    auto *tisk = pridejPrikaz(soubor, "HMenu_Tisk", 4, &THlavni::HMenu_TiskClick, QKeySequence(Qt::CTRL | Qt::Key_P));
+    soubor->addSeparator();
+    auto *konec = pridejPrikaz(soubor, "HMenu_Konec", 6, &THlavni::HMenu_KonecClick);
+
+    auto *servis = menuBar()->addMenu(QString());
+    servis->setObjectName(QStringLiteral("HMenu_Servis"));
+    auto *platce = pridejPrikaz(servis, "HMenu_NastaveniPlatce", 13, &THlavni::HMenu_NastaveniPlatceClick);
+    auto *predvolby = pridejPrikaz(servis, "HMenu_Predvolby", 13, &THlavni::HMenu_PredvolbyClick);
+    auto *konfig = pridejPrikaz(servis, "HMenu_Konfig", 12, &THlavni::HMenu_KonfigClick);
+    servis->addSeparator();
+    auto *prehledy = pridejPrikaz(servis, "HMenu_Prehledy", 14, &THlavni::HMenu_PrehledyClick);
+    servis->addSeparator();
+    auto *txtVypis = pridejPrikaz(servis, "HMenu_TxtVypis", -1, &THlavni::HMenu_TxtVypisClick);
+
+    auto *napoveda = menuBar()->addMenu(QString());
+    napoveda->setObjectName(QStringLiteral("HMenu_Napoveda"));
+    auto *help = pridejPrikaz(napoveda, "HMenu_Help", -1, &THlavni::HMenu_HelpClick);
+    auto *obsah = pridejPrikaz(napoveda, "HMenu_ObsahNapovedy", 5, &THlavni::HMenu_ObsahNapovedyClick, QKeySequence(Qt::Key_F1));
+    obsah->setShortcutContext(Qt::WindowShortcut);
+    napoveda->addSeparator();
+    auto *oProgramu = pridejPrikaz(napoveda, "HMenu_Oprogramu", -1, &THlavni::HMenu_OprogramuClick);
+    m_menu = {soubor, servis, napoveda};
+
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    auto *tbKonec = pridejTlacitko("TB_Konec", konec, &THlavni::HMenu_KonecClick);
+    m_toolBar->addSeparator();
+    auto *tbNovy = pridejTlacitko("TB_Novy", novy, &THlavni::HMenu_NovyClick);
+    auto *tbOtevrit = pridejTlacitko("TB_Otevrit", otevrit, &THlavni::HMenu_OtevritClick);
+    auto *tbZavrit = pridejTlacitko("TB_Zavrit", zavrit, &THlavni::HMenu_ZavritClick);
+    m_toolBar->addSeparator();
+    auto *tbTisk = pridejTlacitko("TB_Tisk", tisk, &THlavni::HMenu_TiskClick);
+    auto *tbSestavy = pridejTlacitko("TB_Sestavy", prehledy, &THlavni::HMenu_PrehledyClick);
+    m_toolBar->addSeparator();
+    auto *tbKonfig = pridejTlacitko("TB_Konfig", platce, &THlavni::HMenu_NastaveniPlatceClick);
+    auto *tbPredvolby = pridejTlacitko("TB_Predvolby", predvolby, &THlavni::HMenu_PredvolbyClick);
+    m_toolBar->addSeparator();
+    auto *tbKonfigProstredi = pridejTlacitko("TB_KonfigProstredi", konfig, &THlavni::HMenu_KonfigClick);
+    m_toolBar->addSeparator();
+    auto *tbObsah = pridejTlacitko("TB_ObsahNapovedy", obsah, &THlavni::HMenu_ObsahNapovedyClick);
+
+    m_textyMenu = {{novy, 82}, {otevrit, 84}, {zavrit, 85}, {tisk, 86}, {konec, 87}, {platce, 89},
+                   {predvolby, 90}, {konfig, 91}, {prehledy, 92}, {txtVypis, 93}, {obsah, 96},
+                   {oProgramu, 95}, {help, 97}};
+    m_textyTlacitek = {{tbKonec, 51}, {tbNovy, 52}, {tbOtevrit, 53}, {tbZavrit, 54}, {tbTisk, 55},
+                       {tbSestavy, 56}, {tbKonfig, 57}, {tbPredvolby, 58}, {tbKonfigProstredi, 60},
+                       {tbObsah, 59}};
+    m_jenBezDokladu = {novy, otevrit, tbNovy, tbOtevrit};
+    m_jenSDokladem = {zavrit, tisk, txtVypis, tbZavrit, tbTisk};
+}
+
+QString THlavni::cestaDokladu() const
+{
+    return m_statusBar->text();
+}
+
+void THlavni::nastavCestuDokladu(const QString &cesta)
+{
+    m_statusBar->setText(cesta);
+    m_statusBar->setAccessibleName(cesta);
+}
+
+QString THlavni::cestaPredvoleb() const
+{
+    return m_adresarProgramu + SouborPredvoleb;
+}
+
+void THlavni::NastavStav()
+{
+    const bool otevreno = m_editor->isVisibleTo(this);
+    if (otevreno)
+        setWindowTitle(NactiText(113) + QStringLiteral(" - ") + QFileInfo(cestaDokladu()).fileName());
+    else
+        setWindowTitle(NactiText(114));
+    for (QAction *akce : std::as_const(m_jenBezDokladu))
+        akce->setEnabled(!otevreno);
+    for (QAction *akce : std::as_const(m_jenSDokladem))
+        akce->setEnabled(otevreno);
+}
+
+void THlavni::NastavPopisky()
+{
+    zpravy::nastavTitulAplikace(NactiText(10));
+    setWindowTitle(zpravy::titulAplikace());
+    m_editor->nastavPopisky(m_ini.Mena);
+    for (const auto &[akce, id] : std::as_const(m_textyTlacitek)) {
+        akce->setToolTip(NactiText(id));
+        akce->setText(NactiText(id));
+        if (QWidget *tlacitko = m_toolBar->widgetForAction(akce))
+            tlacitko->setAccessibleName(NactiText(id));
+    }
+    const int idMenu[] = {81, 88, 94};
+    for (int i = 0; i < m_menu.size(); ++i) {
+        m_menu[i]->setTitle(NactiText(idMenu[i]));
+        m_menu[i]->menuAction()->setText(NactiText(idMenu[i]));
+    }
+    for (const auto &[akce, id] : std::as_const(m_textyMenu)) {
+        akce->setText(NactiText(id));
+        akce->setToolTip(NactiText(id));
+    }
+    m_textyMenu.first().first->setToolTip(NactiText(83));
+    m_textyMenu.first().first->setStatusTip(NactiText(83));
+}
+
+void THlavni::HMenu_NovyClick()
+{
+    if (m_editor->isVisibleTo(this))
+        return;
+    nastavCestuDokladu(slozkaDat() + DalsiJmenoSouboru(slozkaDat()));
+    m_editor->show();
+    NastavStav();
+    m_zmeneno = false;
+    m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
+}
+
+void THlavni::HMenu_OtevritClick()
+{
+    if (m_editor->isVisibleTo(this))
+        return;
+    {
+        TOtevrit dialog(m_adresarProgramu, m_ini.Mena, this);
+        dialog.exec();
+        if (dialog.volba() == TOtevrit::Volba::Vybrano)
+            nastavCestuDokladu(dialog.cesta());
+        else if (dialog.volba() == TOtevrit::Volba::Storno)
+            nastavCestuDokladu(QString());
+    }
+    if (cestaDokladu().isEmpty())
+        return;
+    m_editor->nastavPlatbu(nactiDoklad(cestaDokladu()));
+    m_zmeneno = false;
+    m_editor->show();
+    NastavStav();
+    m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
+}
+
+void THlavni::UlozDoklad()
+{
+    if (m_zmeneno && Dotaz(QString(), NactiText(129) + u' ' + NactiText(130), 1) == zpravy::Ne)
+        return;
+    if (orez(m_editor->pole(Castka)->text()).isEmpty())
+        m_editor->pole(Castka)->setText(QStringLiteral("0"));
+    if (orez(m_editor->pole(CastkaDesetiny)->text()).isEmpty())
+        m_editor->pole(CastkaDesetiny)->setText(QStringLiteral("00"));
+    QString chyba;
+    if (!zapisDoklad(cestaDokladu(), m_editor->platba(), &chyba))
+        throw Chyba(chyba);
+    m_zmeneno = false;
+}
+
+void THlavni::HMenu_ZavritClick()
+{
+    if (!m_editor->isVisibleTo(this))
+        return;
+    if (m_zmeneno)
+        UlozDoklad();
+    m_editor->hide();
+    NastavStav();
+    m_editor->vyprazdni();
+    nastavCestuDokladu(QString());
+    m_zmeneno = false;
+}
+
+void THlavni::HMenu_KonecClick()
+{
+    close();
+}
+
+void THlavni::closeEvent(QCloseEvent *udalost)
+{
+    const bool ulozeno = chranene([this] {
+        if (m_zmeneno)
+            UlozDoklad();
+    });
+    if (!ulozeno) {
+        udalost->ignore();
+        return;
+    }
+    udalost->accept();
+}
+
+void THlavni::HMenu_NastaveniPlatceClick()
+{
+    TNastaveniPlatce dialog(m_platce, m_adresarProgramu + SouborNastaveni, this);
+    dialog.exec();
+}
+
+void THlavni::HMenu_PredvolbyClick()
+{
+    TPredvolbyPlateb dialog(cestaPredvoleb(), m_ini, this);
+    dialog.exec();
+}
+
+void THlavni::HMenu_KonfigClick()
+{
+    const int puvodni = m_ini.Verze;
+    {
+        TKonfig dialog(m_ini, m_adresarProgramu + SouborNastaveni,
+                       [this] { m_editor->nastavPopisekCastky(m_ini.Mena); }, this);
+        dialog.exec();
+    }
+    if (m_ini.Verze != puvodni)
+        NastavPopisky();
+}
+
+void THlavni::HMenu_PrehledyClick() {}
+void THlavni::HMenu_TiskClick() {}
+void THlavni::HMenu_TxtVypisClick() {}
+void THlavni::HMenu_HelpClick() {}
+void THlavni::HMenu_ObsahNapovedyClick() {}
+void THlavni::HMenu_OprogramuClick() {}
+
+void THlavni::Ed_CastkaExit()
+{
+    ::Ed_CastkaExit(m_editor->pole(Castka), m_editor->pole(CastkaDesetiny), m_editor->pole(CastkaSlovy), m_ini.Verze);
+}
+
+void THlavni::Panel1Click()
+{
+    if (m_editor->listBox()->isVisible())
+        m_editor->listBox()->hide();
+}
+
+void THlavni::ListBox1Exit()
+{
+    m_editor->listBox()->hide();
+}
+
+void THlavni::Tl_MajitelClick()
+{
+    QListWidget *seznam = m_editor->listBox();
+    if (!QFileInfo::exists(cestaPredvoleb())) {
+        ZobrazZpravu(NactiText(119) + QStringLiteral("\r\n") + NactiText(120));
+        return;
+    }
+    seznam->clear();
+    QStringList radky;
+    QString chyba;
+    if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
+        throw Chyba(chyba);
+    if (radky.isEmpty())
+        ZobrazZpravu(NactiText(121));
+    for (const QString &radek : std::as_const(radky))
+        seznam->addItem(NazevPredvolby(radek));
+    if (seznam->count() > 0) {
+        seznam->show();
+        seznam->raise();
+        const QSignalBlocker blokovat(seznam);
+        seznam->setCurrentRow(0);
+        seznam->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void THlavni::ListBox1Click()
+{
+    QListWidget *seznam = m_editor->listBox();
+    if (!seznam->currentItem())
+        return;
+    const QString nazev = seznam->currentItem()->text();
+    QStringList radky;
+    QString chyba;
+    if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
+        throw Chyba(chyba);
+    if (radky.isEmpty()) {
+        ZobrazZpravu(NactiText(121));
+    } else {
+        for (const QString &radek : std::as_const(radky)) {
+            if (NazevPredvolby(radek) == nazev) {
+                m_editor->nastavPlatbu(RozlozRadek(radek));
+                break;
+            }
+        }
+    }
+    seznam->hide();
+}
+
+void THlavni::Tl_UlozitDoPredvolebClick()
+{
+    const QString nazev = orez(m_editor->pole(Nazev)->text());
+    if (nazev.isEmpty()) {
+        ZobrazZpravu(NactiText(126) + u' ' + m_editor->popisek(Nazev)->text());
+        return;
+    }
+    const TPlatba platba = m_editor->platba();
+    const int spatnePole = poleSeZnakemOddelovace(platba);
+    if (spatnePole >= 0) {
+        ZobrazZpravu(NactiText(131) + u' ' + m_editor->popisek(spatnePole)->text());
+        return;
+    }
+    QString chyba;
+    const bool existuje = QFileInfo::exists(cestaPredvoleb());
+    if (existuje && PredvolbaExistuje(cestaPredvoleb(), nazev, &chyba)) {
+        ZobrazZpravu(NactiText(127));
+        return;
+    }
+    if (!chyba.isEmpty())
+        throw Chyba(chyba);
+    QStringList radky;
+    if (existuje && !NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
+        throw Chyba(chyba);
+    radky.append(SestavRadek(platba));
+    if (!UlozPredvolby(cestaPredvoleb(), radky, &chyba))
+        throw Chyba(chyba);
+    ZobrazZpravu(NactiText(128));
+}
+
+bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == m_editor->listBox() && udalost->type() == QEvent::FocusOut)
+        chranene([this] { ListBox1Exit(); });
+    return QMainWindow::eventFilter(objekt, udalost);
+}

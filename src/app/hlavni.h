@@ -1,0 +1,90 @@
+#pragma once
+
+#include "settings/nastaveni.h"
+
+#include <QMainWindow>
+
+class EditorDokladu;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+// The main window: the only window that lives for the whole run and holds the shared state.
+class THlavni final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // adresarProgramu: the program directory with its trailing separator.
+    explicit THlavni(const QString &adresarProgramu, QWidget *rodic = nullptr);
+    ~THlavni() override;
+
+    const QString &adresarProgramu() const { return m_adresarProgramu; }
+    QString slozkaDat() const { return m_adresarProgramu + QStringLiteral("Data/"); }
+    const TPlatce &platce() const { return m_platce; }
+    void nastavPlatce(const TPlatce &platce) { m_platce = platce; }
+    TINI &ini() { return m_ini; }
+    bool zmeneno() const { return m_zmeneno; }
+    QString cestaDokladu() const;
+    EditorDokladu *editor() const { return m_editor; }
+
+    void NastavStav();
+    void NastavPopisky();
+
+    void HMenu_NovyClick();
+    void HMenu_OtevritClick();
+    void HMenu_ZavritClick();
+    void HMenu_KonecClick();
+    void HMenu_NastaveniPlatceClick();
+    void HMenu_PredvolbyClick();
+    void HMenu_KonfigClick();
+    void HMenu_PrehledyClick();
+    void HMenu_TiskClick();
+    void HMenu_TxtVypisClick();
+    void HMenu_HelpClick();
+    void HMenu_ObsahNapovedyClick();
+    void HMenu_OprogramuClick();
+
+    // Asks the save question and, on Yes, writes the slip. Throws Chyba when the write fails,
+    // which stops the command that saved.
+    void UlozDoklad();
+
+    void Tl_MajitelClick();
+    void ListBox1Click();
+    void ListBox1Exit();
+    void Tl_UlozitDoPredvolebClick();
+    void Panel1Click();
+    void Ed_CastkaExit();
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    void closeEvent(QCloseEvent *udalost) override;
+
+private:
+    struct Prikaz {
+        QAction *menu = nullptr;
+        QAction *tlacitko = nullptr;
+    };
+
+    void FormCreate();
+    void vytvorPrikazy();
+    QAction *pridejPrikaz(QMenu *menu, const char *jmeno, int obrazek, void (THlavni::*obsluha)(),
+                          const QKeySequence &zkratka = {});
+    QAction *pridejTlacitko(const char *jmeno, QAction *menu, void (THlavni::*obsluha)());
+    void nastavCestuDokladu(const QString &cesta);
+    QString cestaPredvoleb() const;
+
+    QString m_adresarProgramu;
+    TPlatce m_platce;
+    TINI m_ini;
+    bool m_zmeneno = false;
+
+    EditorDokladu *m_editor = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QLabel *m_statusBar = nullptr;
+    QList<QMenu *> m_menu;
+    QList<std::pair<QAction *, int>> m_textyMenu;     // item, caption id
+    QList<std::pair<QAction *, int>> m_textyTlacitek; // toolbar button, hint id
+    QList<QAction *> m_jenBezDokladu;
+    QList<QAction *> m_jenSDokladem;
+};

@@ -1,0 +1,19 @@
+#include "app/hlavni.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+
+int main(int argc, char *argv[])
+{
+    QApplication aplikace(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kvitanky"));
+    QApplication::setApplicationVersion(QStringLiteral(KVITANKY_VERZE));
+    // The windows are laid out in pixels for a small dialog font.
+    QFont pismo = QApplication::font();
+    pismo.setPointSize(8);
+    QApplication::setFont(pismo);
+    THlavni hlavni(QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/');
+    hlavni.show();
+    return QApplication::exec();
+}

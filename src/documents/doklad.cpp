@@ -1,0 +1,88 @@
+#include "doklad.h"
+
+#include "platform/profil.h"
+#include "platform/seznam.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString klicPlatby(int pole)
+{
+    static const std::array<QString, PocetPoliPlatby> klice = {
+        QStringLiteral("Nazev"), QStringLiteral("Ulice"), QStringLiteral("Obec"), QStringLiteral("PSC"),
+        QStringLiteral("PredcisliUctu"), QStringLiteral("CisloUctu"), QStringLiteral("KodBanky"),
+        QStringLiteral("VariabilniSymbol"), QStringLiteral("KonstantniSymbol"),
+        QStringLiteral("SpecifickySymbol"), QStringLiteral("UcelPlatby"), QStringLiteral("Castka"),
+        QStringLiteral("CastkaDesetiny"), QStringLiteral("CastkaSlovy"), QStringLiteral("Zprava"),
+    };
+    return klice.at(static_cast<std::size_t>(pole));
+}
+
+QString DoplnNulami(const QString &text, int sirka, int rezim)
+{
+    if (rezim != 2)
+        return text;
+    return text.rightJustified(sirka, u'0');
+}
+
+QString DalsiJmenoSouboru(const QString &slozkaDat)
+{
+    qint64 nejvyssi = 0;
+    for (const QString &jmeno : seznamSouboru(slozkaDat, QStringLiteral("*.slo")))
+        nejvyssi = std::max(nejvyssi, cisloDokladu(jmeno));
+    // Names that are not numbers are skipped; any file or folder that happens to hold the
+    // candidate name (hidden, or a folder) moves the number on.
+    const QDir dir(slozkaDat);
+    for (qint64 cislo = nejvyssi + 1;; ++cislo) {
+        const QString jmeno = DoplnNulami(QString::number(cislo), 3) + QStringLiteral(".slo");
+        if (!QFileInfo::exists(dir.filePath(jmeno)))
+            return jmeno;
+    }
+}
+
+TPlatba nactiDoklad(const QString &cesta)
+{
+    const Profil profil = Profil::nacti(cesta);
+    TPlatba platba;
+    for (int pole = 0; pole < PocetPoliPlatby; ++pole) {
+        QString vychozi;
+        if (pole == PredcisliUctu)
+            vychozi = QStringLiteral("000000");
+        else if (pole == Castka)
+            vychozi = QStringLiteral("0");
+        else if (pole == CastkaDesetiny)
+            vychozi = QStringLiteral("00");
+        platba[pole] = profil.cti(SekceDokladu, klicPlatby(pole), vychozi);
+    }
+    return platba;
+}
+
+bool zapisDoklad(const QString &cesta, const TPlatba &platba, QString *chyba)
+{
+    QList<std::pair<QString, QString>> hodnoty;
+    for (int pole = 0; pole < PocetPoliPlatby; ++pole)
+        hodnoty.append({klicPlatby(pole), platba[pole]});
+    return zapisDoProfilu(cesta, SekceDokladu, hodnoty, chyba);
+}
+
+QString upravDesetiny(const QString &desetiny)
+{
+    QString vysledek = desetiny.left(2);
+    if (vysledek.size() == 1)
+        vysledek += u'0';
+    if (vysledek.trimmed().isEmpty())
+        vysledek = QStringLiteral("00");
+    return vysledek;
+}
+
+RadekSeznamu NactiRadekSeznamu(const QString &cesta)
+{
+    const Profil profil = Profil::nacti(cesta);
+    RadekSeznamu radek;
+    radek.nazev = profil.cti(SekceDokladu, QStringLiteral("Nazev"), QString());
+    radek.ucel = profil.cti(SekceDokladu, QStringLiteral("UcelPlatby"), QString());
+    const QString castka = profil.cti(SekceDokladu, QStringLiteral("Castka"), QString());
+    const QString desetiny = profil.cti(SekceDokladu, QStringLiteral("CastkaDesetiny"), QStringLiteral("00"));
+    radek.celkem = castka + u',' + upravDesetiny(desetiny);
+    return radek;
+}

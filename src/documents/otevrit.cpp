@@ -1,0 +1,109 @@
+#include "otevrit.h"
+
+#include "documents/doklad.h"
+#include "platform/seznam.h"
+#include "text/texty.h"
+#include "ui/obsluha.h"
+#include "ui/zpravy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+
+TOtevrit::TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget *rodic)
+    : QDialog(rodic), m_slozkaDat(adresarProgramu + QStringLiteral("Data/")), m_mena(mena)
+{
+    setObjectName(QStringLiteral("Otevrit"));
+    setFixedSize(586, 459);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    m_listView = new QTreeWidget(this);
+    m_listView->setObjectName(QStringLiteral("ListView1"));
+    m_listView->setGeometry(8, 8, 569, 401);
+    m_listView->setRootIsDecorated(false);
+    m_listView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listView->setSortingEnabled(false);
+    m_listView->setUniformRowHeights(true);
+    m_listView->setColumnCount(4);
+    m_listView->header()->setSectionsClickable(false);
+    m_listView->header()->setSectionsMovable(false);
+    const int sirky[] = {60, 215, 170, 95};
+    for (int i = 0; i < 4; ++i)
+        m_listView->setColumnWidth(i, sirky[i]);
+
+    m_tlOk = new QPushButton(this);
+    m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
+    m_tlOk->setGeometry(304, 424, 75, 25);
+    m_tlOk->setAutoDefault(false);
+    m_tlStorno = new QPushButton(this);
+    m_tlStorno->setObjectName(QStringLiteral("Tl_Storno"));
+    m_tlStorno->setGeometry(384, 424, 75, 25);
+    m_tlStorno->setAutoDefault(false);
+
+    // Only a mouse click enables Ok; choosing a row with the keyboard does not.
+    napoj(m_listView, &QTreeWidget::itemClicked, this, [this] { ListView1Click(); });
+    napoj(m_listView, &QTreeWidget::itemDoubleClicked, this, [this] { Tl_OkClick(); });
+    napoj(m_tlOk, &QPushButton::clicked, this, [this] { Tl_OkClick(); });
+    napoj(m_tlStorno, &QPushButton::clicked, this, [this] { Tl_StornoClick(); });
+
+    FormCreate();
+}
+
+void TOtevrit::FormCreate()
+{
+    setWindowTitle(NactiText(84));
+    m_tlOk->setText(NactiText(351));
+    m_tlStorno->setText(NactiText(352));
+    m_listView->setHeaderLabels({NactiText(353), NactiText(354), NactiText(355), NactiText(356) + u' ' + m_mena});
+    m_listView->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    m_listView->setAccessibleName(NactiText(84));
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QList<QTreeWidgetItem *> radky;
+    for (const QString &jmeno : seznamDokladu(m_slozkaDat)) {
+        const RadekSeznamu radek = NactiRadekSeznamu(m_slozkaDat + jmeno);
+        auto *polozka = new QTreeWidgetItem({jmeno, radek.nazev, radek.ucel, radek.celkem});
+        polozka->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        radky.append(polozka);
+        // Keep the screen painted while a large folder is read.
+        if (hodiny.elapsed() > 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            hodiny.restart();
+        }
+    }
+    m_listView->addTopLevelItems(radky);
+    m_tlOk->setEnabled(false);
+}
+
+void TOtevrit::ListView1Click()
+{
+    m_tlOk->setEnabled(!m_listView->selectedItems().isEmpty());
+}
+
+void TOtevrit::Tl_OkClick()
+{
+    const QList<QTreeWidgetItem *> vybrane = m_listView->selectedItems();
+    if (vybrane.isEmpty()) {
+        ZobrazZpravu(NactiText(371));
+        return;
+    }
+    const QString cesta = m_slozkaDat + vybrane.first()->text(0);
+    if (!QFileInfo(cesta).isFile())
+        return; // deleted meanwhile: the dialog stays open
+    m_cesta = cesta;
+    m_volba = Volba::Vybrano;
+    accept();
+}
+
+void TOtevrit::Tl_StornoClick()
+{
+    m_cesta.clear();
+    m_volba = Volba::Storno;
+    reject();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTreeWidget;
+
+// The open dialog: every slip of the Data folder with its recipient, purpose and total.
+class TOtevrit final : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Volba { Zadna, Vybrano, Storno };
+
+    TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget *rodic = nullptr);
+
+    // Vybrano: cesta() is the chosen, existing slip; Storno: the open slip's path is to be
+    // emptied; Zadna: the window was closed and the path stays as it was.
+    Volba volba() const { return m_volba; }
+    QString cesta() const { return m_cesta; }
+
+    void ListView1Click();
+    void Tl_OkClick();
+    void Tl_StornoClick();
+
+private:
+    void FormCreate();
+
+    QString m_slozkaDat;
+    QString m_mena;
+    QString m_cesta;
+    Volba m_volba = Volba::Zadna;
+    QTreeWidget *m_listView = nullptr;
+    QPushButton *m_tlOk = nullptr;
+    QPushButton *m_tlStorno = nullptr;
+};

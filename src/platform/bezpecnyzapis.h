@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+
+// Every file the program writes goes through here: written whole to a temporary file beside
+// the target, then renamed over it. A failure leaves the old file exactly as it was.
+namespace bezpecnyZapis {
+
+struct Vysledek {
+    bool uspech = true;
+    QString popis; // the system's description of the failure
+};
+
+Vysledek uloz(const QString &cesta, const QByteArray &obsah);
+
+// For writers that stream: zapis gets the device and returns false when a write failed.
+Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapis);
+
+} // namespace bezpecnyZapis

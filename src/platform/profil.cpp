@@ -1,0 +1,230 @@
+#include "profil.h"
+
+#include "bezpecnyzapis.h"
+#include "cp1250.h"
+
+#include <QFile>
+
+namespace {
+
+bool jeMezera(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x1A;
+}
+
+QByteArrayView orez(QByteArrayView text)
+{
+    qsizetype zacatek = 0;
+    qsizetype konec = text.size();
+    while (zacatek < konec && jeMezera(text[zacatek]))
+        ++zacatek;
+    while (konec > zacatek && jeMezera(text[konec - 1]))
+        --konec;
+    return text.sliced(zacatek, konec - zacatek);
+}
+
+} // namespace
+
+Profil::Profil(const QByteArray &obsah)
+{
+    qsizetype zacatek = 0;
+    const qsizetype delka = obsah.size();
+    while (zacatek < delka) {
+        qsizetype i = zacatek;
+        while (i < delka && obsah[i] != '\r' && obsah[i] != '\n')
+            ++i;
+        Radek radek;
+        radek.text = obsah.sliced(zacatek, i - zacatek);
+        if (i < delka) {
+            const qsizetype delkaKonce = (obsah[i] == '\r' && i + 1 < delka && obsah[i + 1] == '\n') ? 2 : 1;
+            radek.konec = obsah.sliced(i, delkaKonce);
+            i += delkaKonce;
+        }
+        rozeber(radek);
+        m_radky.append(std::move(radek));
+        zacatek = i;
+    }
+}
+
+Profil Profil::nacti(const QString &cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.exists())
+        return {};
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        // Saving over a file that could not be read would lose its other lines.
+        Profil necitelny;
+        necitelny.m_necitelny = true;
+        return necitelny;
+    }
+    return Profil(soubor.readAll());
+}
+
+void Profil::rozeber(Radek &radek)
+{
+    const QByteArrayView text = orez(radek.text);
+    radek.druh = Druh::Jiny;
+    radek.nazev.clear();
+    radek.hodnota.clear();
+    if (text.isEmpty())
+        return;
+    if (text.front() == '[') {
+        const qsizetype zavorka = text.lastIndexOf(']');
+        if (zavorka > 0) {
+            radek.druh = Druh::Sekce;
+            const QByteArrayView nazev = orez(text.sliced(1, zavorka - 1));
+            radek.nazev = cp1250::naText(nazev.data(), nazev.size());
+            return;
+        }
+    }
+    const qsizetype rovnitko = text.indexOf('=');
+    if (rovnitko < 0)
+        return;
+    radek.druh = Druh::Klic;
+    const QByteArrayView klic = orez(text.first(rovnitko));
+    QByteArrayView hodnota = orez(text.sliced(rovnitko + 1));
+    if (hodnota.size() >= 2 && (hodnota.front() == '"' || hodnota.front() == '\'') && hodnota.back() == hodnota.front())
+        hodnota = hodnota.sliced(1, hodnota.size() - 2);
+    radek.nazev = cp1250::naText(klic.data(), klic.size());
+    radek.hodnota = cp1250::naText(hodnota.data(), std::min(hodnota.size(), NejdelsiHodnota));
+}
+
+int Profil::najdiSekci(QStringView sekce) const
+{
+    for (int i = 0; i < m_radky.size(); ++i)
+        if (m_radky[i].druh == Druh::Sekce && m_radky[i].nazev.compare(sekce, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int Profil::najdiKlic(int sekce, QStringView klic) const
+{
+    for (int i = sekce + 1; i < m_radky.size() && m_radky[i].druh != Druh::Sekce; ++i)
+        if (m_radky[i].druh == Druh::Klic && m_radky[i].nazev.compare(klic, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString Profil::cti(QStringView sekce, QStringView klic, const QString &vychozi) const
+{
+    const int s = najdiSekci(sekce);
+    if (s < 0)
+        return vychozi;
+    const int k = najdiKlic(s, klic);
+    return k < 0 ? vychozi : m_radky[k].hodnota;
+}
+
+bool Profil::obsahujeKlic(QStringView sekce, QStringView klic) const
+{
+    const int s = najdiSekci(sekce);
+    return s >= 0 && najdiKlic(s, klic) >= 0;
+}
+
+int Profil::naCislo(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].unicode() <= 32)
+        ++i;
+    bool zaporne = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        zaporne = text[i] == u'-';
+        ++i;
+    }
+    quint32 hodnota = 0;
+    if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        for (i += 2; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            quint32 cislice = 0;
+            if (c >= u'0' && c <= u'9')
+                cislice = c - u'0';
+            else if (c >= u'a' && c <= u'f')
+                cislice = c - u'a' + 10u;
+            else if (c >= u'A' && c <= u'F')
+                cislice = c - u'A' + 10u;
+            else
+                break;
+            hodnota = hodnota * 16u + cislice;
+        }
+    } else {
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+            hodnota = hodnota * 10u + static_cast<quint32>(text[i].unicode() - u'0');
+    }
+    if (zaporne)
+        hodnota = 0u - hodnota;
+    return static_cast<int>(hodnota);
+}
+
+int Profil::ctiCislo(QStringView sekce, QStringView klic, int vychozi) const
+{
+    const int s = najdiSekci(sekce);
+    const int k = s < 0 ? -1 : najdiKlic(s, klic);
+    return k < 0 ? vychozi : naCislo(m_radky[k].hodnota);
+}
+
+void Profil::vlozRadek(int pozice, const QByteArray &text)
+{
+    // The line before the new one must end, even if it was the file's unterminated last line.
+    if (pozice > 0 && m_radky[pozice - 1].konec.isEmpty())
+        m_radky[pozice - 1].konec = QByteArrayLiteral("\r\n");
+    Radek radek;
+    radek.text = text;
+    radek.konec = QByteArrayLiteral("\r\n");
+    rozeber(radek);
+    m_radky.insert(pozice, std::move(radek));
+    m_zmeneno = true;
+}
+
+void Profil::zapis(const QString &sekce, const QString &klic, const QString &hodnota)
+{
+    const int s = najdiSekci(sekce);
+    if (s < 0) {
+        vlozRadek(int(m_radky.size()), '[' + cp1250::naBajty(sekce) + ']');
+        vlozRadek(int(m_radky.size()), cp1250::naBajty(klic) + '=' + cp1250::naBajty(hodnota));
+        return;
+    }
+    const int k = najdiKlic(s, klic);
+    if (k >= 0) {
+        Radek &radek = m_radky[k];
+        const QByteArray novy = cp1250::naBajty(radek.nazev) + '=' + cp1250::naBajty(hodnota);
+        if (radek.text != novy) {
+            radek.text = novy;
+            rozeber(radek);
+            m_zmeneno = true;
+        }
+        return;
+    }
+    int posledni = s;
+    for (int i = s + 1; i < m_radky.size() && m_radky[i].druh != Druh::Sekce; ++i)
+        if (m_radky[i].druh == Druh::Klic)
+            posledni = i;
+    vlozRadek(posledni + 1, cp1250::naBajty(klic) + '=' + cp1250::naBajty(hodnota));
+}
+
+QByteArray Profil::obsah() const
+{
+    QByteArray vysledek;
+    for (const Radek &radek : m_radky)
+        vysledek += radek.text + radek.konec;
+    return vysledek;
+}
+
+bool Profil::uloz(const QString &cesta, QString *chyba) const
+{
+    if (!m_zmeneno)
+        return true;
+    if (!m_necitelny && bezpecnyZapis::uloz(cesta, obsah()).uspech)
+        return true;
+    if (chyba)
+        *chyba = QStringLiteral("Unable to write to %1").arg(cesta);
+    return false;
+}
+
+bool zapisDoProfilu(const QString &cesta, const QString &sekce,
+                    const QList<std::pair<QString, QString>> &hodnoty, QString *chyba)
+{
+    Profil profil = Profil::nacti(cesta);
+    for (const auto &[klic, hodnota] : hodnoty)
+        profil.zapis(sekce, klic, hodnota);
+    return profil.uloz(cesta, chyba);
+}

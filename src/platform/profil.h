@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// An INI file with the reading and writing rules of the Windows private-profile functions.
+// The file is held in memory line by line: reading looks the keys up, writing changes the lines
+// in place, and the whole file is then saved in one step, keeping every other line byte for byte.
+class Profil final
+{
+public:
+    static constexpr qsizetype NejdelsiHodnota = 2047;
+
+    Profil() = default;
+    explicit Profil(const QByteArray &obsah);
+
+    // A missing or unreadable file gives an empty profile, so every key reads as its default.
+    static Profil nacti(const QString &cesta);
+
+    QString cti(QStringView sekce, QStringView klic, const QString &vychozi) const;
+    int ctiCislo(QStringView sekce, QStringView klic, int vychozi) const;
+    bool obsahujeKlic(QStringView sekce, QStringView klic) const;
+
+    void zapis(const QString &sekce, const QString &klic, const QString &hodnota);
+
+    QByteArray obsah() const;
+    bool zmeneno() const { return m_zmeneno; }
+
+    // Writes the profile to cesta when a key changed. On failure returns false and sets chyba to
+    // "Unable to write to <cesta>"; the file on disk is then untouched.
+    bool uloz(const QString &cesta, QString *chyba) const;
+
+    // Reading of an integer value: blanks skipped, optional sign, 0x and hex digits or decimal
+    // digits, stopping at the first other character; no digit gives 0.
+    static int naCislo(QStringView text);
+
+private:
+    enum class Druh { Jiny, Sekce, Klic };
+    struct Radek {
+        QByteArray text;  // the line as stored, without its line end
+        QByteArray konec; // "\r\n", "\n", "\r" or empty for a last line without one
+        Druh druh = Druh::Jiny;
+        QString nazev;    // section or key name, trimmed
+        QString hodnota;  // key value, trimmed and unquoted
+    };
+
+    static void rozeber(Radek &radek);
+    int najdiSekci(QStringView sekce) const;
+    int najdiKlic(int sekce, QStringView klic) const;
+    void vlozRadek(int pozice, const QByteArray &text);
+
+    QList<Radek> m_radky;
+    bool m_zmeneno = false;
+    bool m_necitelny = false;
+};
+
+// Values written in one step: all keys of one section.
+bool zapisDoProfilu(const QString &cesta, const QString &sekce,
+                    const QList<std::pair<QString, QString>> &hodnoty, QString *chyba);

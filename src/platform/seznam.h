@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The folder listing used everywhere: ordinary files only, hidden files skipped, the pattern
+// matched ignoring case, names in ascending order ignoring case.
+QStringList seznamSouboru(const QString &slozka, const QString &vzor);
+
+// Slip files in the order of their numbers: 999.slo before 1000.slo. Names that are not numbers
+// follow the numbered ones in name order. For three-digit names this is plain name order.
+QStringList seznamDokladu(const QString &slozka);
+
+// The number of a slip file name such as "012.slo", or -1 when its stem is not all digits.
+qint64 cisloDokladu(const QString &jmeno);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "documents/doklad.h"
+
+#include <QString>
+#include <QStringList>
+
+inline const QString SouborPredvoleb = QStringLiteral("predvolby.pvb");
+
+// Reads the whole presets file, one preset a line. On failure returns false with
+// "Cannot open file "<path>". <reason>" in chyba.
+bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba);
+
+// Replaces (or creates) the whole file; every line ends with CR LF. On failure returns false
+// with "Cannot create file "<path>". <reason>" in chyba, and the old file is as it was.
+bool UlozPredvolby(const QString &cesta, const QStringList &radky, QString *chyba);
+
+// The text before the first "|"; empty for a line without one.
+QString NazevPredvolby(const QString &radek);
+
+// The fifteen values, each followed by "|".
+QString SestavRadek(const TPlatba &hodnoty);
+
+// Splits a line into fifteen values; values without their closing "|" are empty.
+TPlatba RozlozRadek(const QString &radek);
+
+// True when a line of the file carries the name, compared ignoring letter case. On a read
+// failure returns false and sets chyba.
+bool PredvolbaExistuje(const QString &cesta, const QString &nazev, QString *chyba);
+
+// The first value holding "|", which the file cannot store, or -1.
+int poleSeZnakemOddelovace(const TPlatba &hodnoty);

@@ -1,0 +1,277 @@
+#include "predvolbyplateb.h"
+
+#include "platform/retezce.h"
+#include "presets/predvolby.h"
+#include "text/texty.h"
+#include "ui/castkapole.h"
+#include "ui/filtry.h"
+#include "ui/navigace.h"
+#include "ui/obsluha.h"
+#include "ui/zpravy.h"
+
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+struct PopisPole {
+    int pole;
+    int x, y, sirka, limit;
+    FiltrKlaves filtr;
+    int textId; // 0: shares the label before
+};
+
+constexpr PopisPole Pole[] = {
+    {Nazev, 128, 16, 249, 0, FiltrKlaves::Zadny, 255},
+    {Ulice, 128, 40, 249, 0, FiltrKlaves::Zadny, 256},
+    {Obec, 128, 64, 249, 0, FiltrKlaves::Zadny, 257},
+    {PSC, 128, 88, 65, 6, FiltrKlaves::PSC, 258},
+    {PredcisliUctu, 128, 128, 65, 6, FiltrKlaves::Cislice, 259},
+    {CisloUctu, 200, 128, 177, 10, FiltrKlaves::Cislice, 0},
+    {KodBanky, 128, 152, 65, 4, FiltrKlaves::Cislice, 260},
+    {VariabilniSymbol, 128, 176, 113, 10, FiltrKlaves::Cislice, 261},
+    {KonstantniSymbol, 128, 200, 65, 4, FiltrKlaves::Cislice, 262},
+    {SpecifickySymbol, 128, 224, 113, 10, FiltrKlaves::Cislice, 263},
+    {UcelPlatby, 128, 264, 289, 0, FiltrKlaves::Zadny, 267},
+    {Castka, 128, 288, 113, 0, FiltrKlaves::Cislice, 264},
+    {CastkaDesetiny, 248, 288, 33, 2, FiltrKlaves::Cislice, 0},
+    {CastkaSlovy, 128, 312, 289, 0, FiltrKlaves::Zadny, 265},
+    {Zprava, 128, 352, 249, 24, FiltrKlaves::Zadny, 266},
+};
+
+QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y)
+{
+    auto *t = new QPushButton(rodic);
+    t->setObjectName(QString::fromLatin1(jmeno));
+    t->setGeometry(x, y, 75, 25);
+    t->setAutoDefault(false);
+    return t;
+}
+
+} // namespace
+
+TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &ini, QWidget *rodic)
+    : QDialog(rodic), m_cestaPredvoleb(cestaPredvoleb), m_ini(ini)
+{
+    setObjectName(QStringLiteral("PredvolbyPlateb"));
+    m_listBox = new QListWidget(this);
+    m_listBox->setObjectName(QStringLiteral("ListBox1"));
+    m_listBox->setGeometry(8, 8, 321, 425);
+    m_tlPridat = tlacitko(this, "Tl_PridatPolozku", 352, 8);
+    m_tlEditovat = tlacitko(this, "Tl_EditovatPolozku", 352, 40);
+    m_tlOdstranit = tlacitko(this, "Tl_OdstranitPolozku", 352, 72);
+    m_tlZavrit = tlacitko(this, "Tl_Zavrit", 352, 136);
+
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panel->setAutoFillBackground(true);
+    m_panel->resize(441, 433);
+    QLabel *popisek = nullptr;
+    for (const PopisPole &popis : Pole) {
+        auto *pole = new QLineEdit(m_panel);
+        pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
+        pole->setGeometry(popis.x, popis.y, popis.sirka, 21);
+        pripravPole(pole, popis.limit, popis.filtr);
+        if (popis.textId) {
+            popisek = new QLabel(m_panel);
+            popisek->setObjectName(QStringLiteral("La_") + klicPlatby(popis.pole == PredcisliUctu ? CisloUctu : popis.pole));
+            popisek->setGeometry(16, popis.y + 3, 105, 16);
+            popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            popisek->setBuddy(pole);
+        }
+        m_pole[static_cast<std::size_t>(popis.pole)] = pole;
+        m_popisky[static_cast<std::size_t>(popis.pole)] = popisek;
+    }
+    m_pole[Castka]->installEventFilter(this);
+    m_tlOk = tlacitko(m_panel, "Tl_Ok", 224, 392);
+    m_tlStorno2 = tlacitko(m_panel, "Tl_Storno2", 304, 392);
+
+    new NavigaceKlavesami(this, true);
+    napoj(m_listBox, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    napoj(m_tlPridat, &QPushButton::clicked, this, [this] { Tl_PridatPolozkuClick(); });
+    napoj(m_tlEditovat, &QPushButton::clicked, this, [this] { Tl_EditovatPolozkuClick(); });
+    napoj(m_tlOdstranit, &QPushButton::clicked, this, [this] { Tl_OdstranitPolozkuClick(); });
+    napoj(m_tlZavrit, &QPushButton::clicked, this, [this] { Tl_ZavritClick(); });
+    napoj(m_tlOk, &QPushButton::clicked, this, [this] { Tl_OkClick(); });
+    napoj(m_tlStorno2, &QPushButton::clicked, this, [this] { Tl_Storno2Click(); });
+    for (QLineEdit *pole : m_pole)
+        connect(pole, &QLineEdit::textChanged, m_tlOk, [this] { m_tlOk->setEnabled(true); });
+
+    FormCreate();
+}
+
+void TPredvolbyPlateb::FormCreate()
+{
+    setWindowTitle(NactiText(90));
+    m_tlPridat->setText(NactiText(251));
+    m_tlEditovat->setText(NactiText(252));
+    m_tlOdstranit->setText(NactiText(253));
+    m_tlZavrit->setText(NactiText(254));
+    for (const PopisPole &popis : Pole)
+        if (popis.textId)
+            m_popisky[static_cast<std::size_t>(popis.pole)]->setText(NactiText(popis.textId));
+    m_tlOk->setText(NactiText(268));
+    m_tlStorno2->setText(NactiText(269));
+
+    setFixedSize(457, m_panel->height() + 16);
+    m_panel->move(8, 8);
+    m_panel->hide();
+    m_panel->setEnabled(false);
+
+    if (QFileInfo::exists(m_cestaPredvoleb)) {
+        QString chyba;
+        if (!NactiPredvolby(m_cestaPredvoleb, &m_radky, &chyba))
+            throw Chyba(chyba);
+        for (const QString &radek : std::as_const(m_radky))
+            m_listBox->addItem(NazevPredvolby(radek));
+    }
+    m_popisky[Castka]->setText(NactiText(20) + u' ' + m_ini.Mena);
+    for (int i = 0; i < PocetPoliPlatby; ++i)
+        m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popisky[static_cast<std::size_t>(i)]->text());
+    m_listBox->setAccessibleName(NactiText(90));
+    VymazPole();
+    NastavTlacitka();
+}
+
+void TPredvolbyPlateb::VymazPole()
+{
+    for (QLineEdit *pole : m_pole)
+        pole->clear();
+}
+
+TPlatba TPredvolbyPlateb::hodnotyPanelu() const
+{
+    TPlatba hodnoty;
+    for (int i = 0; i < PocetPoliPlatby; ++i)
+        hodnoty[i] = m_pole[static_cast<std::size_t>(i)]->text();
+    return hodnoty;
+}
+
+void TPredvolbyPlateb::NastavTlacitka()
+{
+    const bool neprazdny = m_listBox->count() > 0;
+    m_tlEditovat->setEnabled(neprazdny);
+    m_tlOdstranit->setEnabled(neprazdny);
+}
+
+void TPredvolbyPlateb::ListBox1Click()
+{
+    NastavTlacitka();
+}
+
+void TPredvolbyPlateb::Tl_PridatPolozkuClick()
+{
+    m_puvodniRadek.clear();
+    m_panel->show();
+    m_panel->raise();
+    m_panel->setEnabled(true);
+    m_tlOk->setEnabled(false);
+    m_pole[Nazev]->setFocus(Qt::OtherFocusReason);
+}
+
+void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
+{
+    const int pozice = m_listBox->currentRow();
+    if (pozice < 0 || !m_listBox->currentItem()->isSelected()) {
+        ZobrazZpravu(NactiText(281));
+        return;
+    }
+    m_puvodniRadek = m_radky.at(pozice);
+    const TPlatba hodnoty = RozlozRadek(m_puvodniRadek);
+    for (int i = 0; i < PocetPoliPlatby; ++i)
+        m_pole[static_cast<std::size_t>(i)]->setText(hodnoty[i]);
+    m_panel->show();
+    m_panel->raise();
+    m_panel->setEnabled(true);
+    m_tlOk->setEnabled(false);
+    m_pole[Nazev]->setFocus(Qt::OtherFocusReason);
+}
+
+void TPredvolbyPlateb::Tl_OdstranitPolozkuClick()
+{
+    const int pozice = m_listBox->currentRow();
+    if (pozice < 0 || !m_listBox->currentItem()->isSelected()) {
+        ZobrazZpravu(NactiText(281));
+        return;
+    }
+    if (Dotaz(QString(), NactiText(283), 1) == zpravy::Ne)
+        return;
+    delete m_listBox->takeItem(pozice);
+    m_radky.removeAt(pozice);
+    QString chyba;
+    if (!UlozPredvolby(m_cestaPredvoleb, m_radky, &chyba))
+        throw Chyba(chyba);
+    NastavTlacitka();
+}
+
+void TPredvolbyPlateb::Tl_ZavritClick()
+{
+    accept();
+}
+
+void TPredvolbyPlateb::Tl_OkClick()
+{
+    if (orez(m_pole[Nazev]->text()).isEmpty()) {
+        ZobrazZpravu(NactiText(126) + u' ' + m_popisky[Nazev]->text());
+        return;
+    }
+    const int spatnePole = poleSeZnakemOddelovace(hodnotyPanelu());
+    if (spatnePole >= 0) {
+        ZobrazZpravu(NactiText(131) + u' ' + m_popisky[static_cast<std::size_t>(spatnePole)]->text());
+        return;
+    }
+    UlozPolozku();
+    skryjPanel();
+}
+
+void TPredvolbyPlateb::UlozPolozku()
+{
+    const QString radek = SestavRadek(hodnotyPanelu());
+    const int pozice = m_listBox->currentRow();
+    if (!m_puvodniRadek.isEmpty() && pozice >= 0) {
+        m_radky[pozice] = radek;
+        m_listBox->item(pozice)->setText(m_pole[Nazev]->text());
+    } else {
+        m_radky.append(radek);
+        m_listBox->addItem(m_pole[Nazev]->text());
+    }
+    QString chyba;
+    if (!UlozPredvolby(m_cestaPredvoleb, m_radky, &chyba))
+        throw Chyba(chyba);
+    NastavTlacitka();
+}
+
+void TPredvolbyPlateb::skryjPanel()
+{
+    VymazPole();
+    m_tlOk->setEnabled(false);
+    m_panel->hide();
+    m_panel->setEnabled(false);
+}
+
+void TPredvolbyPlateb::Tl_Storno2Click()
+{
+    m_puvodniRadek.clear();
+    skryjPanel();
+}
+
+void TPredvolbyPlateb::Ed_CastkaExit()
+{
+    ::Ed_CastkaExit(m_pole[Castka], m_pole[CastkaDesetiny], m_pole[CastkaSlovy], m_ini.Verze);
+}
+
+bool TPredvolbyPlateb::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == m_pole[Castka] && udalost->type() == QEvent::FocusOut) {
+        const auto duvod = static_cast<QFocusEvent *>(udalost)->reason();
+        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
+            chranene([this] { Ed_CastkaExit(); });
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}

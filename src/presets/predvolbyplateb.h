@@ -1,0 +1,60 @@
+#pragma once
+
+#include "documents/doklad.h"
+#include "settings/nastaveni.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The presets dialog: a list face with add, edit and delete, and an edit panel over it.
+class TPredvolbyPlateb final : public QDialog
+{
+    Q_OBJECT
+public:
+    TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &ini, QWidget *rodic = nullptr);
+
+    const QStringList &radky() const { return m_radky; }
+
+    void ListBox1Click();
+    void Tl_PridatPolozkuClick();
+    void Tl_EditovatPolozkuClick();
+    void Tl_OdstranitPolozkuClick();
+    void Tl_ZavritClick();
+    void Tl_OkClick();
+    void Tl_Storno2Click();
+    void Ed_CastkaExit();
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    void FormCreate();
+    void VymazPole();
+    void UlozPolozku();
+    void NastavTlacitka();
+    void skryjPanel();
+    TPlatba hodnotyPanelu() const;
+
+    QString m_cestaPredvoleb;
+    const TINI &m_ini;
+    QStringList m_radky;      // Radky: the file's lines; list entry i is line i
+    QString m_puvodniRadek;   // PuvodniRadek: the stored line being edited, empty when adding
+
+    QListWidget *m_listBox = nullptr;
+    QPushButton *m_tlPridat = nullptr;
+    QPushButton *m_tlEditovat = nullptr;
+    QPushButton *m_tlOdstranit = nullptr;
+    QPushButton *m_tlZavrit = nullptr;
+    QFrame *m_panel = nullptr;
+    std::array<QLineEdit *, PocetPoliPlatby> m_pole{};
+    std::array<QLabel *, PocetPoliPlatby> m_popisky{};
+    QPushButton *m_tlOk = nullptr;
+    QPushButton *m_tlStorno2 = nullptr;
+};

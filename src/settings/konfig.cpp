@@ -1,0 +1,90 @@
+#include "konfig.h"
+
+#include "text/texty.h"
+#include "ui/filtry.h"
+#include "ui/obsluha.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()> poZapisu, QWidget *rodic)
+    : QDialog(rodic), m_ini(ini), m_cestaNastaveni(cestaNastaveni), m_poZapisu(std::move(poZapisu))
+{
+    setObjectName(QStringLiteral("Konfig"));
+    setFixedSize(343, 216);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    m_rgVerze = new QGroupBox(this);
+    m_rgVerze->setObjectName(QStringLiteral("RG_Verze"));
+    m_rgVerze->setGeometry(16, 16, 311, 89);
+    m_skupina = new QButtonGroup(this);
+    const QString polozky[] = {QStringLiteral("České"), QStringLiteral("Slovenské")};
+    for (int i = 0; i < 2; ++i) {
+        auto *volba = new QRadioButton(polozky[i], m_rgVerze);
+        volba->setObjectName(QStringLiteral("RG_Verze_%1").arg(i));
+        volba->setGeometry(16, 24 + 28 * i, 200, 20);
+        m_skupina->addButton(volba, i);
+    }
+    m_laMena = new QLabel(this);
+    m_laMena->setObjectName(QStringLiteral("La_Mena"));
+    m_laMena->setGeometry(16, 127, 120, 16);
+    m_laMena->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_edMena = new QLineEdit(this);
+    m_edMena->setObjectName(QStringLiteral("Ed_Mena"));
+    m_edMena->setGeometry(144, 124, 81, 21);
+    pripravPole(m_edMena, 0, FiltrKlaves::Zadny);
+    m_laMena->setBuddy(m_edMena);
+
+    m_tlOk = new QPushButton(this);
+    m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
+    m_tlOk->setGeometry(168, 176, 75, 25);
+    m_tlOk->setDefault(true);
+    m_tlStorno = new QPushButton(this);
+    m_tlStorno->setObjectName(QStringLiteral("Tl_Storno"));
+    m_tlStorno->setGeometry(252, 176, 75, 25);
+    m_tlStorno->setAutoDefault(false);
+
+    napoj(m_tlOk, &QPushButton::clicked, this, [this] { Tl_OkClick(); });
+    napoj(m_tlStorno, &QPushButton::clicked, this, [this] { Tl_StornoClick(); });
+    FormCreate();
+    connect(m_skupina, &QButtonGroup::idClicked, m_tlOk, [this] { m_tlOk->setEnabled(true); });
+    connect(m_edMena, &QLineEdit::textChanged, m_tlOk, [this] { m_tlOk->setEnabled(true); });
+}
+
+void TKonfig::FormCreate()
+{
+    setWindowTitle(NactiText(91));
+    m_laMena->setText(NactiText(151));
+    m_edMena->setAccessibleName(NactiText(151));
+    m_tlOk->setText(NactiText(152));
+    m_tlStorno->setText(NactiText(153));
+    m_rgVerze->setTitle(NactiText(154));
+    m_rgVerze->setAccessibleName(NactiText(154));
+    // Versions above 1 select the last item; negative ones select none.
+    if (m_ini.Verze >= 0)
+        m_skupina->button(std::min(m_ini.Verze, 1))->setChecked(true);
+    m_edMena->setText(m_ini.Mena);
+    m_tlOk->setEnabled(false);
+}
+
+void TKonfig::Tl_OkClick()
+{
+    m_ini.Verze = m_skupina->checkedId(); // -1 when none is selected
+    m_ini.Mena = m_edMena->text();
+    texty::nastavVerzi(m_ini.Verze);
+    QString chyba;
+    if (!zapisKonfig(m_cestaNastaveni, m_ini, &chyba))
+        throw Chyba(chyba);
+    if (m_poZapisu)
+        m_poZapisu();
+    accept();
+}
+
+void TKonfig::Tl_StornoClick()
+{
+    reject();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "settings/nastaveni.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The environment configuration: language version and currency unit, written to section Konfig.
+class TKonfig final : public QDialog
+{
+    Q_OBJECT
+public:
+    // poZmeneMeny runs after a successful write with the new amount caption's currency.
+    TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()> poZapisu, QWidget *rodic = nullptr);
+
+    void Tl_OkClick();
+    void Tl_StornoClick();
+
+private:
+    void FormCreate();
+
+    TINI &m_ini;
+    QString m_cestaNastaveni;
+    std::function<void()> m_poZapisu;
+    QGroupBox *m_rgVerze = nullptr;
+    QButtonGroup *m_skupina = nullptr;
+    QLabel *m_laMena = nullptr;
+    QLineEdit *m_edMena = nullptr;
+    QPushButton *m_tlOk = nullptr;
+    QPushButton *m_tlStorno = nullptr;
+};

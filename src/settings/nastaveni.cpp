@@ -1,0 +1,38 @@
+#include "nastaveni.h"
+
+#include "platform/profil.h"
+
+QString klicPlatce(int pole)
+{
+    static const std::array<QString, PocetPoliPlatce> klice = {
+        QStringLiteral("Jmeno"), QStringLiteral("Prijmeni"), QStringLiteral("Ulice"), QStringLiteral("Cislo"),
+        QStringLiteral("PSC"), QStringLiteral("Obec"), QStringLiteral("Posta"), QStringLiteral("Rezerva"),
+    };
+    return klice.at(static_cast<std::size_t>(pole));
+}
+
+Nastaveni nactiNastaveni(const QString &cestaSouboru)
+{
+    const Profil profil = Profil::nacti(cestaSouboru);
+    Nastaveni n;
+    for (int pole = 0; pole < PocetPoliPlatce; ++pole)
+        n.platce[pole] = profil.cti(SekceUdaje, klicPlatce(pole), QString());
+    n.ini.Verze = profil.ctiCislo(SekceKonfig, QStringLiteral("Verze"), 0);
+    n.ini.Mena = profil.cti(SekceKonfig, QStringLiteral("Mena"), QStringLiteral("Kč"));
+    return n;
+}
+
+bool zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, QString *chyba)
+{
+    QList<std::pair<QString, QString>> hodnoty;
+    for (int pole = 0; pole < PocetPoliPlatce; ++pole)
+        hodnoty.append({klicPlatce(pole), platce[pole]});
+    return zapisDoProfilu(cestaSouboru, SekceUdaje, hodnoty, chyba);
+}
+
+bool zapisKonfig(const QString &cestaSouboru, const TINI &ini, QString *chyba)
+{
+    return zapisDoProfilu(cestaSouboru, SekceKonfig,
+                          {{QStringLiteral("Verze"), QString::number(ini.Verze)}, {QStringLiteral("Mena"), ini.Mena}},
+                          chyba);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The payer's eight values, printed with the prefix "Pl_".
+enum PolePlatce { Jmeno, Prijmeni, UliceP, Cislo, PSCP, ObecP, Posta, Rezerva, PocetPoliPlatce };
+using TPlatce = std::array<QString, PocetPoliPlatce>;
+QString klicPlatce(int pole);
+
+// The environment settings: language version (0 Czech, 1 Slovak) and currency unit.
+struct TINI {
+    int Verze = 0;
+    QString Mena = QStringLiteral("Kč");
+};
+
+inline const QString SouborNastaveni = QStringLiteral("Kvitanky.ini");
+inline const QString SekceUdaje = QStringLiteral("Udaje");
+inline const QString SekceKonfig = QStringLiteral("Konfig");
+
+struct Nastaveni {
+    TPlatce platce;
+    TINI ini;
+};
+
+// Read once at start-up; a missing file or key gives the defaults. Nothing is written.
+Nastaveni nactiNastaveni(const QString &cestaSouboru);
+
+// Each dialog writes only its own section. On failure chyba gets "Unable to write to <path>".
+bool zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, QString *chyba);
+bool zapisKonfig(const QString &cestaSouboru, const TINI &ini, QString *chyba);

@@ -1,0 +1,81 @@
+#include "filtry.h"
+
+#include "platform/cp1250.h"
+#include "zpravy.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+class FiltrUdalosti final : public QObject
+{
+public:
+    FiltrUdalosti(QObject *rodic, FiltrKlaves filtr) : QObject(rodic), m_filtr(filtr) {}
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objekt, udalost);
+        const auto *klavesa = static_cast<QKeyEvent *>(udalost);
+        switch (klavesa->key()) {
+        case Qt::Key_Delete:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return false;
+        default:
+            break;
+        }
+        const QString text = klavesa->text();
+        if (text.isEmpty())
+            return false;
+        for (const QChar znak : text) {
+            if (!filtrPropusti(m_filtr, znak)) {
+                zpravy::pipni();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    FiltrKlaves m_filtr;
+};
+
+} // namespace
+
+bool filtrPropusti(FiltrKlaves filtr, QChar znak)
+{
+    if (filtr == FiltrKlaves::Zadny)
+        return true;
+    if ((znak >= u'0' && znak <= u'9') || znak == u'.' || znak == QChar(8))
+        return true;
+    return filtr == FiltrKlaves::PSC && znak == u' ';
+}
+
+ValidatorPole::ValidatorPole(QLineEdit *pole, int limit)
+    : QValidator(pole), m_pole(pole), m_limit(limit)
+{
+}
+
+QValidator::State ValidatorPole::validate(QString &vstup, int &) const
+{
+    if (vstup.contains(u'|') || !cp1250::lzeUlozit(vstup)) {
+        zpravy::pipni();
+        return Invalid;
+    }
+    if (m_limit > 0 && vstup.size() > m_limit && vstup.size() > m_pole->text().size())
+        return Invalid;
+    return Acceptable;
+}
+
+void pripravPole(QLineEdit *pole, int limit, FiltrKlaves filtr)
+{
+    pole->setValidator(new ValidatorPole(pole, limit));
+    if (filtr != FiltrKlaves::Zadny)
+        pole->installEventFilter(new FiltrUdalosti(pole, filtr));
+}

@@ -1,0 +1,154 @@
+#include "zpravy.h"
+
+#include "platform/cp1250.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zpravy {
+namespace {
+
+Zobrazovac &zobrazovac()
+{
+    static Zobrazovac z;
+    return z;
+}
+
+std::function<void()> &pipani()
+{
+    static std::function<void()> p;
+    return p;
+}
+
+QString &titul()
+{
+    static QString t = QStringLiteral("Kvitanky");
+    return t;
+}
+
+Odpoved ukazSkutecne(const Box &box)
+{
+    QMessageBox okno(QApplication::activeWindow());
+    okno.setWindowTitle(box.titulek);
+    okno.setText(box.text);
+    switch (box.ikona) {
+    case Ikona::Informace: okno.setIcon(QMessageBox::Information); break;
+    case Ikona::Varovani: okno.setIcon(QMessageBox::Warning); break;
+    case Ikona::Otaznik: okno.setIcon(QMessageBox::Question); break;
+    case Ikona::Stop: okno.setIcon(QMessageBox::Critical); break;
+    }
+    QList<std::pair<QAbstractButton *, Odpoved>> tlacitka;
+    for (const Odpoved odpoved : box.tlacitka) {
+        QMessageBox::StandardButton druh = QMessageBox::Ok;
+        if (odpoved == Ano)
+            druh = QMessageBox::Yes;
+        else if (odpoved == Ne)
+            druh = QMessageBox::No;
+        else if (odpoved == Zrusit)
+            druh = QMessageBox::Cancel;
+        QPushButton *tlacitko = okno.addButton(druh);
+        tlacitka.append({tlacitko, odpoved});
+        if (odpoved == box.vychozi)
+            okno.setDefaultButton(tlacitko);
+    }
+    okno.exec();
+    for (const auto &[tlacitko, odpoved] : tlacitka)
+        if (okno.clickedButton() == tlacitko)
+            return odpoved;
+    // Esc or the close button: the box's escape answer.
+    return box.tlacitka.contains(Zrusit) ? Zrusit : box.tlacitka.contains(Ne) ? Ne : Ok;
+}
+
+} // namespace
+
+void nastavZobrazovac(Zobrazovac z)
+{
+    zobrazovac() = std::move(z);
+}
+
+Odpoved zobraz(const Box &box)
+{
+    if (zobrazovac())
+        return zobrazovac()(box);
+    return ukazSkutecne(box);
+}
+
+void nastavPipani(std::function<void()> p)
+{
+    pipani() = std::move(p);
+}
+
+void pipni()
+{
+    if (pipani())
+        pipani()();
+    else
+        QApplication::beep();
+}
+
+void nastavTitulAplikace(const QString &t)
+{
+    titul() = t;
+    QGuiApplication::setApplicationDisplayName(t);
+}
+
+QString titulAplikace()
+{
+    return titul();
+}
+
+} // namespace zpravy
+
+namespace {
+
+QString titulek(const QString &vlastni)
+{
+    return vlastni.isEmpty() ? zpravy::titulAplikace() : vlastni;
+}
+
+void zobrazOk(zpravy::Ikona ikona, const QString &nadpis, const QString &text)
+{
+    zpravy::zobraz({ikona, titulek(nadpis), text, {zpravy::Ok}, zpravy::Ok});
+}
+
+} // namespace
+
+void ZobrazZpravu(const QString &text)
+{
+    zobrazOk(zpravy::Ikona::Informace, QString(), text);
+}
+
+void ZobrazInformaci(const QString &nadpis, const QString &text)
+{
+    zobrazOk(zpravy::Ikona::Informace, nadpis, text);
+}
+
+void ZobrazVarovani(const QString &nadpis, const QString &text)
+{
+    zobrazOk(zpravy::Ikona::Varovani, nadpis, text);
+}
+
+int Dotaz(const QString &nadpis, const QString &text, int styl)
+{
+    if (styl < 1 || styl > 4)
+        return zpravy::Zadna;
+    const auto ikona = (styl == 1 || styl == 3) ? zpravy::Ikona::Otaznik : zpravy::Ikona::Varovani;
+    QList<zpravy::Odpoved> tlacitka = {zpravy::Ano, zpravy::Ne};
+    if (styl >= 3)
+        tlacitka.append(zpravy::Zrusit);
+    return zpravy::zobraz({ikona, titulek(nadpis), text, tlacitka, zpravy::Ne});
+}
+
+QString textChyby(const QString &text)
+{
+    if (!text.isEmpty() && cp1250::bajtZnaku(text.back()) != '.' &&
+        (cp1250::bajtZnaku(text.back()) < 0 || cp1250::bajtZnaku(text.back()) > '.'))
+        return text + u'.';
+    return text;
+}
+
+void ZobrazChybu(const QString &text)
+{
+    zobrazOk(zpravy::Ikona::Stop, QString(), textChyby(text));
+}

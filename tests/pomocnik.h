@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/zpravy.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+// Answers the program's message boxes without a screen and records what they showed.
+class ZachytZprav
+{
+public:
+    ZachytZprav()
+    {
+        zpravy::nastavZobrazovac([this](const zpravy::Box &box) {
+            boxy.append(box);
+            return odpovedi.isEmpty() ? box.vychozi : odpovedi.takeFirst();
+        });
+        zpravy::nastavPipani([this] { ++pipnuti; });
+    }
+    ~ZachytZprav()
+    {
+        zpravy::nastavZobrazovac({});
+        zpravy::nastavPipani({});
+    }
+    ZachytZprav(const ZachytZprav &) = delete;
+    ZachytZprav &operator=(const ZachytZprav &) = delete;
+
+    QList<zpravy::Box> boxy;
+    QList<zpravy::Odpoved> odpovedi; // answered in turn; the default button when empty
+    int pipnuti = 0;
+};
+
+inline QByteArray obsahSouboru(const QString &cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {};
+    return soubor.readAll();
+}
+
+inline bool zapisSoubor(const QString &cesta, const QByteArray &obsah)
+{
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::WriteOnly) && soubor.write(obsah) == obsah.size();
+}

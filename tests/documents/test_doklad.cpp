@@ -1,0 +1,153 @@
+#include "documents/doklad.h"
+#include "pomocnik.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDoklad : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void zapisOdZacatku();
+    void prepisZachovaCiziRadky();
+    void cteniSVychozimi();
+    void cteniPoradiVelikostUvozovky();
+    void cislovani_data();
+    void cislovani();
+    void radekSeznamu_data();
+    void radekSeznamu();
+};
+
+void TestDoklad::zapisOdZacatku()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("001.slo"));
+    TPlatba p;
+    p[Nazev] = QStringLiteral("Vodárna Žďár");
+    p[Ulice] = QStringLiteral("Hlavní 1");
+    p[PSC] = QStringLiteral("100 00");
+    p[CisloUctu] = QStringLiteral("123456789");
+    p[Castka] = QStringLiteral("500");
+    p[CastkaDesetiny] = QStringLiteral("00");
+    p[CastkaSlovy] = QStringLiteral("pětset");
+    QString chyba;
+    QVERIFY(zapisDoklad(cesta, p, &chyba));
+    const QByteArray ocekavano =
+        "[Hodnoty]\r\n"
+        "Nazev=Vod\xe1rna \x8e\xef\xe1r\r\n"
+        "Ulice=Hlavn\xed 1\r\n"
+        "Obec=\r\n"
+        "PSC=100 00\r\n"
+        "PredcisliUctu=\r\n"
+        "CisloUctu=123456789\r\n"
+        "KodBanky=\r\n"
+        "VariabilniSymbol=\r\n"
+        "KonstantniSymbol=\r\n"
+        "SpecifickySymbol=\r\n"
+        "UcelPlatby=\r\n"
+        "Castka=500\r\n"
+        "CastkaDesetiny=00\r\n"
+        "CastkaSlovy=p\xec" "tset\r\n"
+        "Zprava=\r\n";
+    QCOMPARE(obsahSouboru(cesta), ocekavano);
+    QCOMPARE(nactiDoklad(cesta), p);
+}
+
+void TestDoklad::prepisZachovaCiziRadky()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("002.slo"));
+    QVERIFY(zapisSoubor(cesta, "; my note\r\n[Jine]\r\na=1\r\n[hodnoty]\r\nNAZEV=old\r\nPoznamka=keep\r\n"));
+    TPlatba p;
+    p[Nazev] = QStringLiteral("new");
+    QString chyba;
+    QVERIFY(zapisDoklad(cesta, p, &chyba));
+    const QByteArray obsah = obsahSouboru(cesta);
+    QVERIFY(obsah.startsWith("; my note\r\n[Jine]\r\na=1\r\n[hodnoty]\r\nNAZEV=new\r\nPoznamka=keep\r\nUlice=\r\n"));
+    QVERIFY(obsah.endsWith("Zprava=\r\n"));
+}
+
+void TestDoklad::cteniSVychozimi()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("003.slo"));
+    QVERIFY(zapisSoubor(cesta, "[Hodnoty]\r\nNazev=x\r\n"));
+    TPlatba p = nactiDoklad(cesta);
+    QCOMPARE(p[PredcisliUctu], QStringLiteral("000000"));
+    QCOMPARE(p[Castka], QStringLiteral("0"));
+    QCOMPARE(p[CastkaDesetiny], QStringLiteral("00"));
+    QCOMPARE(p[Ulice], QString());
+    // Present but empty is not the default.
+    QVERIFY(zapisSoubor(cesta, "[Hodnoty]\r\nPredcisliUctu=\r\n"));
+    QCOMPARE(nactiDoklad(cesta)[PredcisliUctu], QString());
+    // A file that vanished: every default.
+    p = nactiDoklad(dir.filePath(QStringLiteral("missing.slo")));
+    QCOMPARE(p[PredcisliUctu], QStringLiteral("000000"));
+}
+
+void TestDoklad::cteniPoradiVelikostUvozovky()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("004.slo"));
+    QVERIFY(zapisSoubor(cesta, "x=y\r\n[HODNOTY]\r\nzprava='ahoj'\r\nCASTKA = 12 \r\nnazev=\" Nov\xe1k \"\r\n"));
+    const TPlatba p = nactiDoklad(cesta);
+    QCOMPARE(p[Zprava], QStringLiteral("ahoj"));
+    QCOMPARE(p[Castka], QStringLiteral("12"));
+    QCOMPARE(p[Nazev], QStringLiteral(" Novák "));
+}
+
+void TestDoklad::cislovani_data()
+{
+    QTest::addColumn<QStringList>("soubory");
+    QTest::addColumn<QString>("dalsi");
+    auto jmena = [](int od, int po) {
+        QStringList seznam;
+        for (int i = od; i <= po; ++i)
+            seznam << QString::number(i).rightJustified(3, u'0') + QStringLiteral(".slo");
+        return seznam;
+    };
+    QTest::newRow("empty") << QStringList() << "001.slo";
+    QTest::newRow("1 to 7") << jmena(1, 7) << "008.slo";
+    QTest::newRow("gap") << QStringList({QStringLiteral("001.slo"), QStringLiteral("003.slo")}) << "004.slo";
+    QTest::newRow("099") << jmena(98, 99) << "100.slo";
+    QTest::newRow("999") << jmena(998, 999) << "1000.slo";
+    QTest::newRow("past 1000") << QStringList({QStringLiteral("999.slo"), QStringLiteral("1000.slo")}) << "1001.slo";
+    QTest::newRow("foreign name") << QStringList({QStringLiteral("001.slo"), QStringLiteral("zaloha.slo")}) << "002.slo";
+    QTest::newRow("only foreign") << QStringList({QStringLiteral("001x.slo")}) << "001.slo";
+    QTest::newRow("hidden candidate skipped") << QStringList({QStringLiteral("001.slo")}) << "002.slo";
+}
+
+void TestDoklad::cislovani()
+{
+    QFETCH(QStringList, soubory);
+    QFETCH(QString, dalsi);
+    QTemporaryDir dir;
+    for (const QString &jmeno : soubory)
+        QVERIFY(zapisSoubor(dir.filePath(jmeno), "[Hodnoty]\r\n"));
+    QCOMPARE(DalsiJmenoSouboru(dir.path()), dalsi);
+}
+
+void TestDoklad::radekSeznamu_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QString>("celkem");
+    QTest::newRow("one digit") << QByteArray("[Hodnoty]\r\nCastka=1250\r\nCastkaDesetiny=5\r\n") << "1250,50";
+    QTest::newRow("three digits") << QByteArray("[Hodnoty]\r\nCastka=1250\r\nCastkaDesetiny=123\r\n") << "1250,12";
+    QTest::newRow("missing") << QByteArray("[Hodnoty]\r\nCastka=1250\r\n") << "1250,00";
+    QTest::newRow("empty") << QByteArray("[Hodnoty]\r\nCastka=1250\r\nCastkaDesetiny=\r\n") << "1250,00";
+    QTest::newRow("no amount") << QByteArray("[Hodnoty]\r\n") << ",00";
+}
+
+void TestDoklad::radekSeznamu()
+{
+    QFETCH(QByteArray, obsah);
+    QFETCH(QString, celkem);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("001.slo"));
+    QVERIFY(zapisSoubor(cesta, obsah));
+    QCOMPARE(NactiRadekSeznamu(cesta).celkem, celkem);
+}
+
+QTEST_GUILESS_MAIN(TestDoklad)
+#include "test_doklad.moc"

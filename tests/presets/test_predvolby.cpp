@@ -1,0 +1,124 @@
+#include "presets/predvolby.h"
+#include "pomocnik.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPredvolby : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void radekBajtPoBajtu();
+    void cteniKoncuRadku_data();
+    void cteniKoncuRadku();
+    void rozlozRadek();
+    void nazevPredvolby();
+    void existujeBezOhleduNaVelikost();
+    void chybyCteniAZapisu();
+};
+
+void TestPredvolby::radekBajtPoBajtu()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(SouborPredvoleb);
+    TPlatba p;
+    p[Nazev] = QStringLiteral("Vodárna");
+    p[Ulice] = QStringLiteral("Hlavní 1");
+    p[Obec] = QStringLiteral("Město");
+    p[PSC] = QStringLiteral("100 00");
+    p[CisloUctu] = QStringLiteral("123456789");
+    p[KodBanky] = QStringLiteral("1234");
+    p[VariabilniSymbol] = QStringLiteral("2024");
+    p[UcelPlatby] = QStringLiteral("Vodné");
+    p[Castka] = QStringLiteral("500");
+    p[CastkaDesetiny] = QStringLiteral("00");
+    p[CastkaSlovy] = QStringLiteral("pětset");
+    const QString radek = SestavRadek(p);
+    // Fifteen values, each followed by "|": no constant and no specific symbol leave two empty
+    // values between the variable symbol and the purpose.
+    QCOMPARE(radek, QStringLiteral("Vodárna|Hlavní 1|Město|100 00||123456789|1234|2024|||Vodné|500|00|pětset||"));
+    QCOMPARE(radek.count(u'|'), 15);
+    QString chyba;
+    QVERIFY(UlozPredvolby(cesta, {radek}, &chyba));
+    QCOMPARE(obsahSouboru(cesta),
+             QByteArray("Vod\xe1rna|Hlavn\xed 1|M\xec" "sto|100 00||123456789|1234|2024|||Vodn\xe9|500|00|p\xec" "tset||\r\n"));
+    QCOMPARE(RozlozRadek(radek), p);
+}
+
+void TestPredvolby::cteniKoncuRadku_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QStringList>("radky");
+    QTest::newRow("crlf") << QByteArray("a|\r\nb|\r\n") << QStringList({QStringLiteral("a|"), QStringLiteral("b|")});
+    QTest::newRow("no final break") << QByteArray("a|\r\nb|") << QStringList({QStringLiteral("a|"), QStringLiteral("b|")});
+    QTest::newRow("empty line in the middle") << QByteArray("a|\r\n\r\nb|\r\n")
+                                              << QStringList({QStringLiteral("a|"), QString(), QStringLiteral("b|")});
+    QTest::newRow("lone cr and lf") << QByteArray("a|\rb|\nc|") << QStringList({QStringLiteral("a|"), QStringLiteral("b|"), QStringLiteral("c|")});
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+}
+
+void TestPredvolby::cteniKoncuRadku()
+{
+    QFETCH(QByteArray, obsah);
+    QFETCH(QStringList, radky);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(SouborPredvoleb);
+    QVERIFY(zapisSoubor(cesta, obsah));
+    QStringList precteno;
+    QString chyba;
+    QVERIFY(NactiPredvolby(cesta, &precteno, &chyba));
+    QCOMPARE(precteno, radky);
+}
+
+void TestPredvolby::rozlozRadek()
+{
+    TPlatba abc = RozlozRadek(QStringLiteral("A|B|C"));
+    QCOMPARE(abc[Nazev], QStringLiteral("A"));
+    QCOMPARE(abc[Ulice], QStringLiteral("B"));
+    for (int i = Obec; i < PocetPoliPlatby; ++i)
+        QCOMPARE(abc[i], QString());
+    QCOMPARE(RozlozRadek(QStringLiteral("bez oddelovace")), TPlatba{});
+    // Text after the fifteenth separator is ignored.
+    const TPlatba dlouhy = RozlozRadek(QString(QStringLiteral("x|")).repeated(15) + QStringLiteral("navic|"));
+    QCOMPARE(dlouhy[Zprava], QStringLiteral("x"));
+}
+
+void TestPredvolby::nazevPredvolby()
+{
+    QCOMPARE(NazevPredvolby(QStringLiteral("Novák|a|")), QStringLiteral("Novák"));
+    QCOMPARE(NazevPredvolby(QStringLiteral("bez")), QString());
+    QCOMPARE(NazevPredvolby(QStringLiteral("|x|")), QString());
+}
+
+void TestPredvolby::existujeBezOhleduNaVelikost()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(SouborPredvoleb);
+    QString chyba;
+    QVERIFY(UlozPredvolby(cesta, {QStringLiteral("NOVÁK|x|"), QStringLiteral("cely radek"), QStringLiteral("|zacina")}, &chyba));
+    QVERIFY(PredvolbaExistuje(cesta, QStringLiteral("novák"), &chyba));
+    QVERIFY(!PredvolbaExistuje(cesta, QStringLiteral("novak"), &chyba));
+    QVERIFY(PredvolbaExistuje(cesta, QStringLiteral("CELY RADEK"), &chyba));
+    QVERIFY(PredvolbaExistuje(cesta, QStringLiteral("|zacina"), &chyba));
+    QVERIFY(chyba.isEmpty());
+}
+
+void TestPredvolby::chybyCteniAZapisu()
+{
+    QTemporaryDir dir;
+    const QString chybi = dir.filePath(QStringLiteral("chybi.pvb"));
+    QStringList radky;
+    QString chyba;
+    QVERIFY(!NactiPredvolby(chybi, &radky, &chyba));
+    QVERIFY2(chyba.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(chybi)), qPrintable(chyba));
+    QVERIFY(chyba.size() > QStringLiteral("Cannot open file \"%1\". ").arg(chybi).size());
+
+    const QString slozka = dir.filePath(QStringLiteral("predvolby.pvb"));
+    QVERIFY(QDir().mkdir(slozka));
+    QVERIFY(!UlozPredvolby(slozka, {QStringLiteral("a|")}, &chyba));
+    QVERIFY2(chyba.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(slozka)), qPrintable(chyba));
+}
+
+QTEST_GUILESS_MAIN(TestPredvolby)
+#include "test_predvolby.moc"

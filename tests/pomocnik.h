@@ -45,3 +45,19 @@ inline bool zapisSoubor(const QString &cesta, const QByteArray &obsah)
     QFile soubor(cesta);
     return soubor.open(QIODevice::WriteOnly) && soubor.write(obsah) == obsah.size();
 }
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+// Types a text into a widget key by key, Czech letters included (QTest knows only ASCII keys).
+inline void pis(QWidget *widget, const QString &text)
+{
+    for (const QChar znak : text) {
+        const int klavesa = znak.unicode() < 128 ? QChar(znak).toUpper().unicode() : 0;
+        QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(widget, &stisk);
+        QKeyEvent uvolneni(QEvent::KeyRelease, klavesa, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(widget, &uvolneni);
+    }
+}

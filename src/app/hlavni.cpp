@@ -54,7 +54,6 @@ THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic)
 {
     setObjectName(QStringLiteral("Hlavni"));
     setWindowTitle(QStringLiteral("Kvitanky"));
-    setWindowIcon(QIcon(QStringLiteral(":/kvitanky.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvitanky"));
     QApplication::setApplicationVersion(QStringLiteral(KVITANKY_VERZE));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvitanky.svg")));
     // The windows are laid out in pixels for a small dialog font.
     QFont pismo = QApplication::font();
     pismo.setPointSize(8);

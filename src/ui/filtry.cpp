@@ -58,8 +58,10 @@ bool filtrPropusti(FiltrKlaves filtr, QChar znak)
 }
 
 ValidatorPole::ValidatorPole(QLineEdit *pole, int limit)
-    : QValidator(pole), m_pole(pole), m_limit(limit)
+    : QValidator(pole), m_limit(limit), m_predchozi(pole->text())
 {
+    // Text put in by the program is never validated; remember it as the text before typing.
+    connect(pole, &QLineEdit::textChanged, this, [this](const QString &text) { m_predchozi = text; });
 }
 
 QValidator::State ValidatorPole::validate(QString &vstup, int &) const
@@ -68,8 +70,9 @@ QValidator::State ValidatorPole::validate(QString &vstup, int &) const
         zpravy::pipni();
         return Invalid;
     }
-    if (m_limit > 0 && vstup.size() > m_limit && vstup.size() > m_pole->text().size())
+    if (m_limit > 0 && vstup.size() > m_limit && vstup.size() > m_predchozi.size())
         return Invalid;
+    m_predchozi = vstup;
     return Acceptable;
 }
 

@@ -19,8 +19,8 @@ public:
     State validate(QString &vstup, int &pozice) const override;
 
 private:
-    QLineEdit *m_pole;
     int m_limit;
+    mutable QString m_predchozi;
 };
 
 // Prepares one edit field: the validator above (limit 0 = none) and the key filter.

@@ -1,0 +1,433 @@
+#include "app/editordokladu.h"
+#include "app/hlavni.h"
+#include "pomocnik.h"
+#include "text/texty.h"
+#include "ui/obsluha.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestHlavni : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startCesky();
+    void startSlovensky();
+    void startNeznamaVerze();
+    void novyZavritBezZmeny();
+    void novyPsatZavritAno();
+    void novyPsatZavritNe();
+    void konecAnoZapise();
+    void neuspesneUlozeniNechaVseOtevrene();
+    void otevritAPrepsat();
+    void filtryAMeze();
+    void priznakZmeny();
+    void navigaceKlavesami();
+    void opusteniCastky();
+    void predvolbyBezSouboru();
+    void predvolbySeznamAVyplneni();
+    void ulozeniDoPredvoleb();
+    void prepnutiJazyka();
+
+private:
+    THlavni &okno(const QByteArray &nastaveni = {});
+    QLineEdit *pole(int p) { return m_okno->editor()->pole(p); }
+    QAction *akce(const char *jmeno) { return m_okno->findChild<QAction *>(QString::fromLatin1(jmeno)); }
+    QString data(const QString &jmeno) { return m_dir->path() + QStringLiteral("/Data/") + jmeno; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<THlavni> m_okno;
+    std::unique_ptr<ZachytZprav> m_zpravy;
+};
+
+void TestHlavni::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_zpravy = std::make_unique<ZachytZprav>();
+}
+
+void TestHlavni::cleanup()
+{
+    if (m_okno)
+        m_okno->editor()->hide(); // nothing to ask when the window goes
+    m_okno.reset();
+    m_zpravy.reset();
+    m_dir.reset();
+    texty::nastavVerzi(0);
+}
+
+THlavni &TestHlavni::okno(const QByteArray &nastaveni)
+{
+    if (!nastaveni.isEmpty())
+        zapisSoubor(m_dir->filePath(QStringLiteral("Kvitanky.ini")), nastaveni);
+    m_okno = std::make_unique<THlavni>(m_dir->path() + u'/');
+    m_okno->show();
+    QApplication::setActiveWindow(m_okno.get());
+    (void)QTest::qWaitForWindowActive(m_okno.get());
+    return *m_okno;
+}
+
+void TestHlavni::startCesky()
+{
+    THlavni &w = okno();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kvitanky"));
+    QVERIFY(akce("HMenu_Novy")->isEnabled());
+    QVERIFY(akce("TB_Otevrit")->isEnabled());
+    QVERIFY(!akce("HMenu_Zavrit")->isEnabled());
+    QVERIFY(!akce("TB_Tisk")->isEnabled());
+    QVERIFY(!akce("HMenu_TxtVypis")->isEnabled());
+    QVERIFY(akce("HMenu_Prehledy")->isEnabled());
+    QVERIFY(QFileInfo(data(QString())).isDir());
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Kvitanky.ini"))));
+    QVERIFY(!w.editor()->isVisible());
+    QCOMPARE(w.cestaDokladu(), QString());
+    QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Částka v Kč"));
+    QCOMPARE(akce("TB_Novy")->toolTip(), QStringLiteral("Nová kvitanka"));
+    QCOMPARE(w.findChild<QMenu *>(QStringLiteral("HMenu_Servis"))->title(), QStringLiteral("Servis"));
+    QCOMPARE(pole(Nazev)->accessibleName(), QStringLiteral("Název majitele účtu"));
+    QCOMPARE(akce("HMenu_Novy")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+}
+
+void TestHlavni::startSlovensky()
+{
+    THlavni &w = okno("[Konfig]\r\nVerze=1\r\n");
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kvitenky"));
+    QCOMPARE(w.editor()->popisek(Nazev)->text(), QStringLiteral("Názov majiteľa účtu"));
+    QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Suma v Kč"));
+    QCOMPARE(akce("HMenu_Konec")->text(), QStringLiteral("Koniec"));
+    ZobrazZpravu(QStringLiteral("x"));
+    QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Kvitenky"));
+}
+
+void TestHlavni::startNeznamaVerze()
+{
+    THlavni &w = okno("[Konfig]\r\nVerze=7\r\nMena=EUR\r\n");
+    QCOMPARE(w.windowTitle(), QString());
+    QCOMPARE(w.editor()->popisek(Nazev)->text(), QString());
+    QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral(" EUR"));
+}
+
+void TestHlavni::novyZavritBezZmeny()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kvitanka - 001.slo"));
+    QCOMPARE(w.cestaDokladu(), data(QStringLiteral("001.slo")));
+    QVERIFY(!akce("HMenu_Novy")->isEnabled());
+    QVERIFY(akce("TB_Zavrit")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    w.HMenu_ZavritClick();
+    QVERIFY(m_zpravy->boxy.isEmpty());
+    QVERIFY(!QFile::exists(data(QStringLiteral("001.slo"))));
+    w.HMenu_NovyClick();
+    QCOMPARE(w.cestaDokladu(), data(QStringLiteral("001.slo")));
+}
+
+void TestHlavni::novyPsatZavritAno()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    pis(pole(Nazev), QStringLiteral("Žena"));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    w.HMenu_ZavritClick();
+    QCOMPARE(m_zpravy->boxy.size(), 1);
+    QCOMPARE(m_zpravy->boxy[0].text, QStringLiteral("V dokladě byly provedeny změny. Chcete tyto změny uložit?"));
+    QCOMPARE(m_zpravy->boxy[0].titulek, QStringLiteral("Kvitanky"));
+    QCOMPARE(m_zpravy->boxy[0].vychozi, zpravy::Ne);
+    const QByteArray obsah = obsahSouboru(data(QStringLiteral("001.slo")));
+    QVERIFY(obsah.startsWith("[Hodnoty]\r\nNazev=\x8e" "ena\r\n"));
+    QVERIFY(obsah.contains("\r\nCastka=0\r\nCastkaDesetiny=00\r\n"));
+    QVERIFY(!w.editor()->isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kvitanky"));
+    QCOMPARE(w.cestaDokladu(), QString());
+    QCOMPARE(pole(Nazev)->text(), QString());
+    QVERIFY(!w.zmeneno());
+    w.HMenu_NovyClick();
+    QCOMPARE(w.cestaDokladu(), data(QStringLiteral("002.slo")));
+}
+
+void TestHlavni::novyPsatZavritNe()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
+    w.HMenu_ZavritClick(); // the default answer: No
+    QVERIFY(!QFile::exists(data(QStringLiteral("001.slo"))));
+    QVERIFY(!w.editor()->isVisible());
+    QVERIFY(!w.zmeneno());
+}
+
+void TestHlavni::konecAnoZapise()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    QVERIFY(w.close());
+    QVERIFY(QFile::exists(data(QStringLiteral("001.slo"))));
+}
+
+void TestHlavni::neuspesneUlozeniNechaVseOtevrene()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    // A folder in the place of the slip file makes the save fail.
+    QVERIFY(QDir().mkpath(data(QStringLiteral("001.slo"))));
+    QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    chranene([&] { w.HMenu_ZavritClick(); });
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(data(QStringLiteral("001.slo"))));
+    QCOMPARE(m_zpravy->boxy.last().ikona, zpravy::Ikona::Stop);
+    QVERIFY(w.editor()->isVisible());
+    QVERIFY(w.zmeneno());
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("x"));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QVERIFY(QFileInfo(data(QStringLiteral("001.slo"))).isDir());
+}
+
+void TestHlavni::otevritAPrepsat()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Data"))));
+    const QByteArray puvodni("[Hodnoty]\r\nNazev=Dlouh\xfd n\xe1zev\r\nPSC=123 456 789\r\n; moje\r\n");
+    QVERIFY(zapisSoubor(data(QStringLiteral("005.slo")), puvodni));
+    THlavni &w = okno();
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto *seznam = dialog->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+        seznam->setCurrentItem(seznam->topLevelItem(0));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
+        const bool povolenoKlavesnici = ok->isEnabled();
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->topLevelItem(0)).center());
+        const bool povolenoMysi = ok->isEnabled();
+        ok->click();
+        dialog->close(); // never leave the test waiting on an open dialog
+        QVERIFY(!povolenoKlavesnici);
+        QVERIFY(povolenoMysi);
+    });
+    w.HMenu_OtevritClick();
+    QCOMPARE(w.cestaDokladu(), data(QStringLiteral("005.slo")));
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Dlouhý název"));
+    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789")); // longer than typing allows
+    QCOMPARE(pole(PredcisliUctu)->text(), QStringLiteral("000000"));
+    QVERIFY(!w.zmeneno());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kvitanka - 005.slo"));
+    QCOMPARE(w.focusWidget(), pole(Nazev));
+    pole(Ulice)->setText(QStringLiteral("Nová"));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    w.HMenu_ZavritClick();
+    const QByteArray obsah = obsahSouboru(data(QStringLiteral("005.slo")));
+    QVERIFY(obsah.startsWith("[Hodnoty]\r\nNazev=Dlouh\xfd n\xe1zev\r\nPSC=123 456 789\r\nUlice=Nov\xe1\r\n"));
+    QVERIFY(obsah.endsWith("\r\nZprava=\r\n; moje\r\n"));
+}
+
+void TestHlavni::filtryAMeze()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QTest::keyClicks(pole(KodBanky), QStringLiteral("12a3"));
+    QCOMPARE(pole(KodBanky)->text(), QStringLiteral("123"));
+    QCOMPARE(m_zpravy->pipnuti, 1);
+    QTest::keyClicks(pole(PSC), QStringLiteral("110 00x9"));
+    QCOMPARE(pole(PSC)->text(), QStringLiteral("110 00")); // the letter beeps, the seventh is refused
+    QCOMPARE(m_zpravy->pipnuti, 2);
+    QTest::keyClicks(pole(Castka), QStringLiteral("1.5"));
+    QCOMPARE(pole(Castka)->text(), QStringLiteral("1.5"));
+    QTest::keyClicks(pole(CastkaDesetiny), QStringLiteral("123"));
+    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("12"));
+    QTest::keyClicks(pole(PredcisliUctu), QStringLiteral("1234567"));
+    QCOMPARE(pole(PredcisliUctu)->text(), QStringLiteral("123456"));
+    pis(pole(Nazev), QStringLiteral("a|b漢c"));
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("abc")); // nothing that cannot be stored
+    QTest::keyClick(pole(KodBanky), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pole(KodBanky)->text(), QStringLiteral("123"));
+    // A longer text put in by the program stays whole and can be shortened.
+    pole(UcelPlatby)->setText(QString(30, u'u'));
+    QCOMPARE(pole(UcelPlatby)->text().size(), 30);
+    QTest::keyClick(pole(UcelPlatby), Qt::Key_Backspace);
+    QCOMPARE(pole(UcelPlatby)->text().size(), 29);
+    QTest::keyClick(pole(UcelPlatby), Qt::Key_A);
+    QCOMPARE(pole(UcelPlatby)->text().size(), 29);
+}
+
+void TestHlavni::priznakZmeny()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Data"))));
+    QVERIFY(zapisSoubor(data(QStringLiteral("001.slo")), "[Hodnoty]\r\nNazev=a\r\n"));
+    THlavni &w = okno();
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = QApplication::activeModalWidget();
+        auto *seznam = dialog->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+        const QRect radek = seznam->visualItemRect(seznam->topLevelItem(0));
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, radek.center());
+        QTest::mouseDClick(seznam->viewport(), Qt::LeftButton, {}, radek.center());
+        const bool otevreno = dialog->isVisible();
+        dialog->close();
+        QVERIFY(!otevreno);
+    });
+    w.HMenu_OtevritClick();
+    QVERIFY(!w.zmeneno());
+    QTest::keyClicks(pole(Obec), QStringLiteral("x"));
+    QTest::keyClick(pole(Obec), Qt::Key_Backspace);
+    QCOMPARE(pole(Obec)->text(), QString());
+    QVERIFY(w.zmeneno());
+    w.HMenu_ZavritClick();
+    QCOMPARE(m_zpravy->boxy.size(), 1);
+}
+
+void TestHlavni::navigaceKlavesami()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), pole(Ulice));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), pole(Obec));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // wraps to the last control
+    QCOMPARE(QApplication::focusWidget(), w.editor()->tlUlozitDoPredvoleb());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    QVERIFY(pole(Nazev)->text().isEmpty()); // Enter never reaches a field
+}
+
+void TestHlavni::opusteniCastky()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    pole(Castka)->setFocus();
+    QTest::keyClicks(pole(Castka), QStringLiteral("1250"));
+    QTest::keyClick(pole(Castka), Qt::Key_Tab);
+    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00"));
+    QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("jedentisícdvěstěpadesát"));
+    pole(CastkaDesetiny)->setText(QStringLiteral("5"));
+    pole(Castka)->setFocus();
+    QTest::keyClick(pole(Castka), Qt::Key_Tab);
+    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("5"));
+    pole(Castka)->setText(QStringLiteral("100000"));
+    pole(Castka)->setFocus();
+    QTest::keyClick(pole(Castka), Qt::Key_Tab);
+    QCOMPARE(pole(CastkaSlovy)->text(), QString());
+}
+
+void TestHlavni::predvolbyBezSouboru()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
+    QCOMPARE(m_zpravy->boxy.size(), 1);
+    QCOMPARE(m_zpravy->boxy[0].text,
+             QStringLiteral("Není nalezen soubor predvolby.pvb pro ukládání předvolených platebních údajů.\r\n"
+                            "Založte nový soubor příkazem Servis | Nastavení předvoleb plateb."));
+    QVERIFY(!w.editor()->listBox()->isVisible());
+    zapisSoubor(m_dir->filePath(QStringLiteral("predvolby.pvb")), QByteArray());
+    QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není definovaná žádná předvolba platebních údajů."));
+    QVERIFY(!w.editor()->listBox()->isVisible());
+}
+
+void TestHlavni::predvolbySeznamAVyplneni()
+{
+    const QString dlouhyUcel(40, u'u');
+    zapisSoubor(m_dir->filePath(QStringLiteral("predvolby.pvb")),
+                "Nov\xe1k|U1|O1|11111|1|2|3|4|5|6|" + QByteArray(40, 'u') + "|700|70|sedmset|Z1|\r\n"
+                "Nov\xe1k|U2||||||||||||||\r\nDruh\xfd|||||||||||||||\r\n");
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
+    QListWidget *seznam = w.editor()->listBox();
+    QVERIFY(seznam->isVisible());
+    QCOMPARE(seznam->count(), 3);
+    QCOMPARE(seznam->currentRow(), 0);
+    QCOMPARE(pole(Nazev)->text(), QString()); // dropping down fills nothing
+    QVERIFY(!w.zmeneno());
+    // The second Novák fills from the first of the same name.
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->item(1)).center());
+    QVERIFY(!seznam->isVisible());
+    QCOMPARE(pole(Ulice)->text(), QStringLiteral("U1"));
+    QCOMPARE(pole(UcelPlatby)->text(), dlouhyUcel);
+    QCOMPARE(pole(PSC)->text(), QStringLiteral("11111"));
+    QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("sedmset"));
+    QCOMPARE(pole(Zprava)->text(), QStringLiteral("Z1"));
+    QVERIFY(w.zmeneno());
+    // Down moves the focus away and hides the list.
+    QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
+    QVERIFY(seznam->isVisible());
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QVERIFY(!seznam->isVisible());
+    QCOMPARE(pole(Ulice)->text(), QStringLiteral("U1"));
+}
+
+void TestHlavni::ulozeniDoPredvoleb()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    const QString cesta = m_dir->filePath(QStringLiteral("predvolby.pvb"));
+    QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vyplněna kolonka Název majitele účtu"));
+    QVERIFY(!QFile::exists(cesta));
+    pole(Nazev)->setText(QStringLiteral("novák"));
+    QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Údaje z formuláře byly uloženy do předvoleb."));
+    QCOMPARE(obsahSouboru(cesta), QByteArray("nov\xe1k|||||||||||||||\r\n"));
+    // Compared trimmed and ignoring letter case, stored as typed.
+    pole(Nazev)->setText(QStringLiteral(" NOVÁK "));
+    QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Předvolba se zadaným názvem již existuje."));
+    pole(Nazev)->setText(QStringLiteral(" Jiný "));
+    QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
+    QCOMPARE(obsahSouboru(cesta), QByteArray("nov\xe1k|||||||||||||||\r\n Jin\xfd |||||||||||||||\r\n"));
+    QVERIFY(w.editor()->isVisible());
+}
+
+void TestHlavni::prepnutiJazyka()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
+        const bool zakazano = !ok->isEnabled();
+        QTest::mouseClick(dialog->findChild<QRadioButton *>(QStringLiteral("RG_Verze_1")), Qt::LeftButton, {}, QPoint(8, 10));
+        const bool povoleno = ok->isEnabled();
+        ok->click();
+        dialog->close();
+        QVERIFY(zakazano);
+        QVERIFY(povoleno);
+    });
+    w.HMenu_KonfigClick();
+    QCOMPARE(w.ini().Verze, 1);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kvitenky"));
+    QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Suma v Kč"));
+    QCOMPARE(w.editor()->popisek(Zprava)->text(), QStringLiteral("Správa pre príjemcu"));
+    QCOMPARE(akce("TB_Novy")->toolTip(), QStringLiteral("Nová kvitenka"));
+    QCOMPARE(obsahSouboru(m_dir->filePath(QStringLiteral("Kvitanky.ini"))), QByteArray("[Konfig]\r\nVerze=1\r\nMena=K\xe8\r\n"));
+    QApplication::setActiveWindow(&w);
+    pole(Castka)->setText(QStringLiteral("3003"));
+    pole(Castka)->setFocus();
+    QTest::keyClick(pole(Castka), Qt::Key_Tab);
+    QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("tritisíckytri"));
+}
+
+QTEST_MAIN(TestHlavni)
+#include "test_hlavni.moc"

@@ -1,0 +1,91 @@
+#include "documents/otevrit.h"
+#include "pomocnik.h"
+#include "text/texty.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TestOtevrit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { texty::nastavVerzi(0); }
+    void radkyASoucty();
+    void slovenskaHlavicka();
+    void okBezVyberuAStorno();
+};
+
+namespace {
+
+QString pripravData(const QTemporaryDir &dir)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("Data")));
+    const QString data = dir.filePath(QStringLiteral("Data/"));
+    zapisSoubor(data + QStringLiteral("001.slo"), "[Hodnoty]\r\nNazev=Nov\xe1k\r\nUcelPlatby=N\xe1jem\r\nCastka=1250\r\nCastkaDesetiny=5\r\n");
+    zapisSoubor(data + QStringLiteral("002.slo"), "[Hodnoty]\r\nCastka=1250\r\nCastkaDesetiny=123\r\n");
+    zapisSoubor(data + QStringLiteral("1000.slo"), "[Hodnoty]\r\nCastka=1250\r\n");
+    zapisSoubor(data + QStringLiteral("003.slo"), "");
+    return dir.path() + u'/';
+}
+
+} // namespace
+
+void TestOtevrit::radkyASoucty()
+{
+    QTemporaryDir dir;
+    TOtevrit dialog(pripravData(dir), QStringLiteral("Kč"));
+    auto *seznam = dialog.findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+    QCOMPARE(seznam->topLevelItemCount(), 4);
+    const QStringList jmena = {QStringLiteral("001.slo"), QStringLiteral("002.slo"), QStringLiteral("003.slo"), QStringLiteral("1000.slo")};
+    const QStringList soucty = {QStringLiteral("1250,50"), QStringLiteral("1250,12"), QStringLiteral(",00"), QStringLiteral("1250,00")};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(seznam->topLevelItem(i)->text(0), jmena[i]);
+        QCOMPARE(seznam->topLevelItem(i)->text(3), soucty[i]);
+    }
+    QCOMPARE(seznam->topLevelItem(0)->text(1), QStringLiteral("Novák"));
+    QCOMPARE(seznam->topLevelItem(0)->text(2), QStringLiteral("Nájem"));
+    QCOMPARE(seznam->headerItem()->text(3), QStringLiteral("Celkem Kč"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Otevřít ..."));
+
+    dialog.show();
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
+    QVERIFY(!ok->isEnabled());
+    seznam->setFocus();
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QVERIFY(!ok->isEnabled()); // the keyboard does not enable Ok
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->topLevelItem(1)).center());
+    QVERIFY(ok->isEnabled());
+    ok->click();
+    QCOMPARE(dialog.volba(), TOtevrit::Volba::Vybrano);
+    QCOMPARE(dialog.cesta(), dir.filePath(QStringLiteral("Data/002.slo")));
+}
+
+void TestOtevrit::slovenskaHlavicka()
+{
+    QTemporaryDir dir;
+    texty::nastavVerzi(1);
+    TOtevrit dialog(pripravData(dir), QStringLiteral("EUR"));
+    QCOMPARE(dialog.findChild<QTreeWidget *>()->headerItem()->text(3), QStringLiteral("Celkem EUR"));
+    QCOMPARE(dialog.findChild<QTreeWidget *>()->headerItem()->text(1), QStringLiteral("Príjemca"));
+}
+
+void TestOtevrit::okBezVyberuAStorno()
+{
+    QTemporaryDir dir;
+    ZachytZprav zachyt;
+    TOtevrit dialog(dir.path() + u'/', QStringLiteral("Kč")); // no Data folder: an empty list
+    QCOMPARE(dialog.findChild<QTreeWidget *>()->topLevelItemCount(), 0);
+    dialog.Tl_OkClick();
+    QCOMPARE(zachyt.boxy.size(), 1);
+    QCOMPARE(zachyt.boxy[0].text, QStringLiteral("Není vybrána žádná položka."));
+    QCOMPARE(dialog.volba(), TOtevrit::Volba::Zadna);
+    dialog.Tl_StornoClick();
+    QCOMPARE(dialog.volba(), TOtevrit::Volba::Storno);
+    QCOMPARE(dialog.cesta(), QString());
+}
+
+QTEST_MAIN(TestOtevrit)
+#include "test_otevrit.moc"

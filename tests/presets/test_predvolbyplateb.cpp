@@ -1,0 +1,167 @@
+#include "pomocnik.h"
+#include "presets/predvolbyplateb.h"
+#include "text/texty.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPredvolbyPlateb : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void prazdnySeznam();
+    void pridatDuplicitu();
+    void editovatNaMiste();
+    void editovatPrazdnyRadekPripoji();
+    void odstranitSeptaSeNe();
+    void okBezNazvu();
+
+private:
+    TPredvolbyPlateb &dialog();
+    QLineEdit *pole(int p) { return m_dialog->findChild<QLineEdit *>(QStringLiteral("Ed_") + klicPlatby(p)); }
+    QPushButton *tl(const char *jmeno) { return m_dialog->findChild<QPushButton *>(QString::fromLatin1(jmeno)); }
+    QListWidget *seznam() { return m_dialog->findChild<QListWidget *>(QStringLiteral("ListBox1")); }
+    void vyber(int radek)
+    {
+        QTest::mouseClick(seznam()->viewport(), Qt::LeftButton, {}, seznam()->visualItemRect(seznam()->item(radek)).center());
+    }
+    QString cesta() const { return m_dir->filePath(QStringLiteral("predvolby.pvb")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TPredvolbyPlateb> m_dialog;
+    std::unique_ptr<ZachytZprav> m_zpravy;
+    TINI m_ini;
+};
+
+void TestPredvolbyPlateb::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_zpravy = std::make_unique<ZachytZprav>();
+}
+
+void TestPredvolbyPlateb::cleanup()
+{
+    m_dialog.reset();
+    m_zpravy.reset();
+    m_dir.reset();
+}
+
+TPredvolbyPlateb &TestPredvolbyPlateb::dialog()
+{
+    m_dialog = std::make_unique<TPredvolbyPlateb>(cesta(), m_ini);
+    m_dialog->show();
+    QApplication::setActiveWindow(m_dialog.get());
+    (void)QTest::qWaitForWindowActive(m_dialog.get());
+    return *m_dialog;
+}
+
+void TestPredvolbyPlateb::prazdnySeznam()
+{
+    dialog();
+    QCOMPARE(seznam()->count(), 0);
+    QVERIFY(!tl("Tl_EditovatPolozku")->isEnabled());
+    QVERIFY(!tl("Tl_OdstranitPolozku")->isEnabled());
+    QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("La_Castka"))->text(), QStringLiteral("Částka v Kč"));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Nastavení předvoleb plateb"));
+    QVERIFY(m_zpravy->boxy.isEmpty());
+}
+
+void TestPredvolbyPlateb::pridatDuplicitu()
+{
+    zapisSoubor(cesta(), "nov\xe1k||||||||||||||\r\n");
+    auto &d = dialog();
+    QVERIFY(tl("Tl_EditovatPolozku")->isEnabled()); // enabled with entries, nothing selected
+    d.Tl_EditovatPolozkuClick();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vybraná žádná položka."));
+    d.Tl_PridatPolozkuClick();
+    QVERIFY(m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
+    QVERIFY(!tl("Tl_Ok")->isEnabled());
+    pis(pole(Nazev), QStringLiteral("nováK"));
+    QVERIFY(tl("Tl_Ok")->isEnabled());
+    pole(UcelPlatby)->setFocus();
+    QTest::keyClicks(pole(UcelPlatby), QString(30, u'u')); // no typing limit here
+    pole(Castka)->setFocus();
+    QTest::keyClicks(pole(Castka), QStringLiteral("500"));
+    QTest::keyClick(pole(Castka), Qt::Key_Down); // leaving the amount writes the words
+    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00"));
+    QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("pětset"));
+    tl("Tl_Ok")->click();
+    QCOMPARE(seznam()->count(), 2);
+    QCOMPARE(seznam()->item(1)->text(), QStringLiteral("nováK"));
+    QCOMPARE(obsahSouboru(cesta()), QByteArray("nov\xe1k||||||||||||||\r\nnov\xe1K||||||||||" + QByteArray(30, 'u') + "|500|00|p\xec" "tset||\r\n"));
+    QVERIFY(!m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
+    QCOMPARE(pole(Nazev)->text(), QString());
+}
+
+void TestPredvolbyPlateb::editovatNaMiste()
+{
+    zapisSoubor(cesta(), "A|||||||||||||||\r\nB|x||||||||||||||\r\nC|||||||||||||||\r\n");
+    auto &d = dialog();
+    vyber(1);
+    d.Tl_EditovatPolozkuClick();
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("B"));
+    QCOMPARE(pole(Ulice)->text(), QStringLiteral("x"));
+    QVERIFY(!tl("Tl_Ok")->isEnabled()); // no change yet
+    pole(Ulice)->setText(QStringLiteral("y"));
+    tl("Tl_Ok")->click();
+    QCOMPARE(obsahSouboru(cesta()), QByteArray("A|||||||||||||||\r\nB|y||||||||||||||\r\nC|||||||||||||||\r\n"));
+    QCOMPARE(seznam()->count(), 3);
+}
+
+void TestPredvolbyPlateb::editovatPrazdnyRadekPripoji()
+{
+    zapisSoubor(cesta(), "A|||||||||||||||\r\n\r\n");
+    auto &d = dialog();
+    QCOMPARE(seznam()->count(), 2);
+    QCOMPARE(seznam()->item(1)->text(), QString());
+    vyber(1);
+    d.Tl_EditovatPolozkuClick();
+    pis(pole(Nazev), QStringLiteral("N"));
+    tl("Tl_Ok")->click();
+    QCOMPARE(obsahSouboru(cesta()), QByteArray("A|||||||||||||||\r\n\r\nN|||||||||||||||\r\n"));
+}
+
+void TestPredvolbyPlateb::odstranitSeptaSeNe()
+{
+    zapisSoubor(cesta(), "A|||||||||||||||\r\nB|||||||||||||||\r\n");
+    auto &d = dialog();
+    vyber(0);
+    d.Tl_OdstranitPolozkuClick(); // default answer: No
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Opravdu chcete vybranou položku odstranit?"));
+    QCOMPARE(m_zpravy->boxy.last().vychozi, zpravy::Ne);
+    QCOMPARE(seznam()->count(), 2);
+    m_zpravy->odpovedi = {zpravy::Ano};
+    d.Tl_OdstranitPolozkuClick();
+    QCOMPARE(seznam()->count(), 1);
+    QCOMPARE(obsahSouboru(cesta()), QByteArray("B|||||||||||||||\r\n"));
+    vyber(0);
+    m_zpravy->odpovedi = {zpravy::Ano};
+    d.Tl_OdstranitPolozkuClick();
+    QVERIFY(!tl("Tl_EditovatPolozku")->isEnabled());
+    QCOMPARE(obsahSouboru(cesta()), QByteArray());
+}
+
+void TestPredvolbyPlateb::okBezNazvu()
+{
+    auto &d = dialog();
+    d.Tl_PridatPolozkuClick();
+    pis(pole(Nazev), QStringLiteral("  "));
+    tl("Tl_Ok")->click();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vyplněna kolonka Název majitele účtu"));
+    QVERIFY(m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
+    QVERIFY(!QFile::exists(cesta()));
+    d.Tl_Storno2Click();
+    QVERIFY(!m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
+    QCOMPARE(pole(Nazev)->text(), QString());
+    QVERIFY(!QFile::exists(cesta()));
+}
+
+QTEST_MAIN(TestPredvolbyPlateb)
+#include "test_predvolbyplateb.moc"

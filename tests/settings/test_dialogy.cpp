@@ -1,0 +1,107 @@
+#include "pomocnik.h"
+#include "settings/konfig.h"
+#include "settings/nastaveniplatce.h"
+#include "text/texty.h"
+#include "ui/obsluha.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDialogy : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { texty::nastavVerzi(0); }
+    void platceOk();
+    void platcePsc();
+    void platceNezdarenyZapis();
+    void konfigVerze_data();
+    void konfigVerze();
+};
+
+void TestDialogy::platceOk()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Kvitanky.ini"));
+    TPlatce platce;
+    platce[Jmeno] = QStringLiteral("Jan");
+    TNastaveniPlatce dialog(platce, ini);
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OK"));
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Jmeno"))->text(), QStringLiteral("Jan"));
+    QVERIFY(!ok->isEnabled());
+    dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Obec"))->setText(QStringLiteral(" Brno "));
+    QVERIFY(ok->isEnabled());
+    ok->click();
+    QCOMPARE(platce[ObecP], QStringLiteral(" Brno "));
+    QCOMPARE(obsahSouboru(ini), QByteArray("[Udaje]\r\nJmeno=Jan\r\nPrijmeni=\r\nUlice=\r\nCislo=\r\nPSC=\r\nObec= Brno \r\nPosta=\r\nRezerva=\r\n"));
+}
+
+void TestDialogy::platcePsc()
+{
+    QTemporaryDir dir;
+    ZachytZprav zachyt;
+    TPlatce platce;
+    TNastaveniPlatce dialog(platce, dir.filePath(QStringLiteral("Kvitanky.ini")));
+    dialog.show();
+    auto *psc = dialog.findChild<QLineEdit *>(QStringLiteral("Ed_PSC"));
+    QTest::keyClicks(psc, QStringLiteral("1-1.0 a"));
+    QCOMPARE(psc->text(), QStringLiteral("11.0 "));
+    QCOMPARE(zachyt.pipnuti, 2);
+}
+
+void TestDialogy::platceNezdarenyZapis()
+{
+    QTemporaryDir dir;
+    ZachytZprav zachyt;
+    const QString ini = dir.filePath(QStringLiteral("Kvitanky.ini"));
+    QVERIFY(QDir().mkdir(ini));
+    TPlatce platce;
+    TNastaveniPlatce dialog(platce, ini);
+    dialog.show();
+    dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Jmeno"))->setText(QStringLiteral("Eva"));
+    dialog.findChild<QPushButton *>(QStringLiteral("OK"))->click();
+    QCOMPARE(zachyt.boxy.size(), 1);
+    QCOMPARE(zachyt.boxy[0].text, QStringLiteral("Unable to write to %1.").arg(ini));
+    QVERIFY(dialog.isVisible()); // the dialog stays open
+    QCOMPARE(platce[Jmeno], QStringLiteral("Eva")); // memory already holds the values
+}
+
+void TestDialogy::konfigVerze_data()
+{
+    QTest::addColumn<int>("verze");
+    QTest::addColumn<int>("vybrano");
+    QTest::addColumn<QByteArray>("zapsano");
+    QTest::newRow("czech") << 0 << 0 << QByteArray("Verze=0\r\n");
+    QTest::newRow("five shows slovak") << 5 << 1 << QByteArray("Verze=1\r\n");
+    QTest::newRow("negative selects none") << -3 << -1 << QByteArray("Verze=-1\r\n");
+}
+
+void TestDialogy::konfigVerze()
+{
+    QFETCH(int, verze);
+    QFETCH(int, vybrano);
+    QFETCH(QByteArray, zapsano);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Kvitanky.ini"));
+    QVERIFY(zapisSoubor(ini, "[Udaje]\r\nJmeno=Jan\r\n"));
+    TINI nastaveni;
+    nastaveni.Verze = verze;
+    bool popisek = false;
+    TKonfig dialog(nastaveni, ini, [&] { popisek = true; });
+    QCOMPARE(dialog.findChild<QButtonGroup *>()->checkedId(), vybrano);
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
+    QVERIFY(!ok->isEnabled());
+    dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Mena"))->setText(QStringLiteral("EUR"));
+    ok->click();
+    QVERIFY(popisek);
+    QCOMPARE(nastaveni.Mena, QStringLiteral("EUR"));
+    QCOMPARE(obsahSouboru(ini), QByteArray("[Udaje]\r\nJmeno=Jan\r\n[Konfig]\r\n") + zapsano + "Mena=EUR\r\n");
+}
+
+QTEST_MAIN(TestDialogy)
+#include "test_dialogy.moc"

@@ -2,6 +2,7 @@
 
 #include "bezpecnyzapis.h"
 #include "cp1250.h"
+#include "radky.h"
 
 #include <QFile>
 
@@ -28,22 +29,12 @@ QByteArrayView orez(QByteArrayView text)
 
 Profil::Profil(const QByteArray &obsah)
 {
-    qsizetype zacatek = 0;
-    const qsizetype delka = obsah.size();
-    while (zacatek < delka) {
-        qsizetype i = zacatek;
-        while (i < delka && obsah[i] != '\r' && obsah[i] != '\n')
-            ++i;
+    for (RadekBajtu &bajty : rozdelNaRadky(obsah)) {
         Radek radek;
-        radek.text = obsah.sliced(zacatek, i - zacatek);
-        if (i < delka) {
-            const qsizetype delkaKonce = (obsah[i] == '\r' && i + 1 < delka && obsah[i + 1] == '\n') ? 2 : 1;
-            radek.konec = obsah.sliced(i, delkaKonce);
-            i += delkaKonce;
-        }
+        radek.text = std::move(bajty.text);
+        radek.konec = std::move(bajty.konec);
         rozeber(radek);
         m_radky.append(std::move(radek));
-        zacatek = i;
     }
 }
 

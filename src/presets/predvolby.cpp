@@ -2,6 +2,7 @@
 
 #include "platform/bezpecnyzapis.h"
 #include "platform/cp1250.h"
+#include "platform/radky.h"
 
 #include <QFile>
 
@@ -13,19 +14,9 @@ bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba)
             *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, soubor.errorString());
         return false;
     }
-    const QByteArray obsah = soubor.readAll();
     radky->clear();
-    qsizetype zacatek = 0;
-    const qsizetype delka = obsah.size();
-    while (zacatek < delka) {
-        qsizetype i = zacatek;
-        while (i < delka && obsah[i] != '\r' && obsah[i] != '\n')
-            ++i;
-        radky->append(cp1250::naText(obsah.constData() + zacatek, i - zacatek));
-        if (i < delka)
-            i += (obsah[i] == '\r' && i + 1 < delka && obsah[i + 1] == '\n') ? 2 : 1;
-        zacatek = i;
-    }
+    for (const RadekBajtu &radek : rozdelNaRadky(soubor.readAll()))
+        radky->append(cp1250::naText(radek.text));
     return true;
 }
 

@@ -60,7 +60,8 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
         if (popis.popisek) {
             posledniPopisek = new QLabel(this);
             posledniPopisek->setObjectName(QString::fromLatin1(popis.popisek));
-            posledniPopisek->setGeometry(16, popis.y + 3, 105, 16);
+            // A little wider than the classic 105 pixels: the desktop font is wider.
+            posledniPopisek->setGeometry(2, popis.y + 3, 119, 16);
             posledniPopisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             posledniPopisek->setBuddy(pole);
         }
@@ -156,4 +157,28 @@ void EditorDokladu::mousePressEvent(QMouseEvent *udalost)
 {
     Q_EMIT klikNaPanel();
     QFrame::mousePressEvent(udalost);
+}
+
+QString EditorDokladu::textovyVypis() const
+{
+    auto radek = [this](int p, const QString &hodnota) { return popisek(p)->text() + QStringLiteral(": ") + hodnota; };
+    const QStringList radky = {
+        radek(Nazev, pole(Nazev)->text()),
+        radek(Ulice, pole(Ulice)->text()),
+        radek(Obec, pole(Obec)->text()),
+        radek(PSC, pole(PSC)->text()),
+        QString(),
+        radek(CisloUctu, pole(PredcisliUctu)->text() + pole(CisloUctu)->text()),
+        radek(KodBanky, pole(KodBanky)->text()),
+        radek(VariabilniSymbol, pole(VariabilniSymbol)->text()),
+        radek(KonstantniSymbol, pole(KonstantniSymbol)->text()),
+        radek(SpecifickySymbol, pole(SpecifickySymbol)->text()),
+        QString(),
+        radek(UcelPlatby, pole(UcelPlatby)->text()),
+        radek(Castka, pole(Castka)->text() + u',' + pole(CastkaDesetiny)->text()),
+        radek(CastkaSlovy, pole(CastkaSlovy)->text()),
+        QString(),
+        radek(Zprava, pole(Zprava)->text()),
+    };
+    return radky.join(QStringLiteral("\r\n"));
 }

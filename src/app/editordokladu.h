@@ -34,6 +34,9 @@ public:
     void nastavPopisky(const QString &mena);
     void nastavPopisekCastky(const QString &mena);
 
+    // The slip as sixteen lines of "caption: value", CR LF between them, as the fields stand.
+    QString textovyVypis() const;
+
     // Places the preset list under the recipient field and hides it.
     void umistiSeznam();
 

@@ -11,6 +11,7 @@
 #include "ui/castkapole.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
+#include "ui/textokno.h"
 #include "ui/zpravy.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic)
     napoj(m_editor->tlUlozitDoPredvoleb(), &QPushButton::clicked, this, [this] { Tl_UlozitDoPredvolebClick(); });
     napoj(m_editor->listBox(), &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     m_editor->listBox()->installEventFilter(this);
-    new NavigaceKlavesami(this, true);
+    new NavigaceKlavesami(this, true, [this](bool dopredu) { focusNextPrevChild(dopredu); });
 
     FormCreate();
     // 716 x 503 of client area below the menu.
@@ -333,9 +334,31 @@ void THlavni::HMenu_KonfigClick()
 
 void THlavni::HMenu_PrehledyClick() {}
 void THlavni::HMenu_TiskClick() {}
-void THlavni::HMenu_TxtVypisClick() {}
-void THlavni::HMenu_HelpClick() {}
-void THlavni::HMenu_ObsahNapovedyClick() {}
+void THlavni::HMenu_TxtVypisClick()
+{
+    if (!m_editor->isVisibleTo(this))
+        return;
+    ZobrazText(windowTitle(), m_editor->textovyVypis(), 550, 400, false, 0, true, false);
+}
+
+void THlavni::otevriNapovedu(const QString &soubor)
+{
+    const QString cesta = m_adresarProgramu + soubor;
+    if (QFileInfo::exists(cesta))
+        SpustSoubor(cesta);
+    else
+        ZobrazZpravu(NactiText(125) + QStringLiteral("  (") + soubor + u')');
+}
+
+void THlavni::HMenu_HelpClick()
+{
+    otevriNapovedu(QStringLiteral("PrvniKroky.pdf"));
+}
+
+void THlavni::HMenu_ObsahNapovedyClick()
+{
+    otevriNapovedu(QStringLiteral("Kvitanky.chm"));
+}
 void THlavni::HMenu_OprogramuClick() {}
 
 void THlavni::Ed_CastkaExit()

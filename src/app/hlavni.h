@@ -73,6 +73,7 @@ private:
     QAction *pridejTlacitko(const char *jmeno, QAction *menu, void (THlavni::*obsluha)());
     void nastavCestuDokladu(const QString &cesta);
     QString cestaPredvoleb() const;
+    void otevriNapovedu(const QString &soubor);
 
     QString m_adresarProgramu;
     TPlatce m_platce;

@@ -81,7 +81,7 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
         if (popis.textId) {
             popisek = new QLabel(m_panel);
             popisek->setObjectName(QStringLiteral("La_") + klicPlatby(popis.pole == PredcisliUctu ? CisloUctu : popis.pole));
-            popisek->setGeometry(16, popis.y + 3, 105, 16);
+            popisek->setGeometry(2, popis.y + 3, 119, 16);
             popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             popisek->setBuddy(pole);
         }
@@ -92,7 +92,7 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
     m_tlOk = tlacitko(m_panel, "Tl_Ok", 224, 392);
     m_tlStorno2 = tlacitko(m_panel, "Tl_Storno2", 304, 392);
 
-    new NavigaceKlavesami(this, true);
+    new NavigaceKlavesami(this, true, [this](bool dopredu) { focusNextPrevChild(dopredu); });
     napoj(m_listBox, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     napoj(m_tlPridat, &QPushButton::clicked, this, [this] { Tl_PridatPolozkuClick(); });
     napoj(m_tlEditovat, &QPushButton::clicked, this, [this] { Tl_EditovatPolozkuClick(); });

@@ -4,22 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace {
-
-// QWidget::focusNextPrevChild is protected; this reaches it for any window.
-class PristupKFokusu : public QWidget
-{
-public:
-    static bool posun(QWidget *okno, bool dopredu)
-    {
-        return static_cast<PristupKFokusu *>(okno)->focusNextPrevChild(dopredu);
-    }
-};
-
-} // namespace
-
-NavigaceKlavesami::NavigaceKlavesami(QWidget *okno, bool enterPosouva)
-    : QObject(okno), m_okno(okno), m_enterPosouva(enterPosouva)
+NavigaceKlavesami::NavigaceKlavesami(QWidget *okno, bool enterPosouva, std::function<void(bool)> posun)
+    : QObject(okno), m_okno(okno), m_enterPosouva(enterPosouva), m_posun(std::move(posun))
 {
     qApp->installEventFilter(this);
 }
@@ -38,16 +24,16 @@ bool NavigaceKlavesami::eventFilter(QObject *objekt, QEvent *udalost)
         return false;
     switch (static_cast<QKeyEvent *>(udalost)->key()) {
     case Qt::Key_Up:
-        PristupKFokusu::posun(m_okno, false);
+        m_posun(false);
         return true;
     case Qt::Key_Down:
-        PristupKFokusu::posun(m_okno, true);
+        m_posun(true);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!m_enterPosouva)
             return false;
-        PristupKFokusu::posun(m_okno, true);
+        m_posun(true);
         return true;
     default:
         return false;

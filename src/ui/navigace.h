@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 // Lets a window see every key before its focused control: Up moves the focus to the previous
@@ -9,7 +11,9 @@ class QWidget;
 class NavigaceKlavesami final : public QObject
 {
 public:
-    NavigaceKlavesami(QWidget *okno, bool enterPosouva);
+    // posun moves the focus to the next (true) or previous (false) control of the window;
+    // windows pass their own focusNextPrevChild.
+    NavigaceKlavesami(QWidget *okno, bool enterPosouva, std::function<void(bool)> posun);
     ~NavigaceKlavesami() override;
 
 protected:
@@ -18,4 +22,5 @@ protected:
 private:
     QWidget *m_okno;
     bool m_enterPosouva;
+    std::function<void(bool)> m_posun;
 };

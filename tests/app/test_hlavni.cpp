@@ -3,6 +3,8 @@
 #include "pomocnik.h"
 #include "text/texty.h"
 #include "ui/obsluha.h"
+#include "ui/textokno.h"
+#include <QPlainTextEdit>
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void predvolbySeznamAVyplneni();
     void ulozeniDoPredvoleb();
     void prepnutiJazyka();
+    void textovyVypis();
+    void napoveda();
 
 private:
     THlavni &okno(const QByteArray &nastaveni = {});
@@ -427,6 +431,55 @@ void TestHlavni::prepnutiJazyka()
     pole(Castka)->setFocus();
     QTest::keyClick(pole(Castka), Qt::Key_Tab);
     QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("tritisíckytri"));
+}
+
+void TestHlavni::textovyVypis()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    QStringList prazdne = w.editor()->textovyVypis().split(QStringLiteral("\r\n"));
+    QCOMPARE(prazdne.size(), 16);
+    QCOMPARE(prazdne[0], QStringLiteral("Název majitele účtu: "));
+    QCOMPARE(prazdne[4], QString());
+    QCOMPARE(prazdne[12], QStringLiteral("Částka v Kč: ,"));
+    pole(Nazev)->setText(QStringLiteral("Obecní úřad"));
+    pole(PredcisliUctu)->setText(QStringLiteral("12"));
+    pole(CisloUctu)->setText(QStringLiteral("345678"));
+    pole(Castka)->setText(QStringLiteral("1250"));
+    pole(CastkaDesetiny)->setText(QStringLiteral("50"));
+    const QStringList radky = w.editor()->textovyVypis().split(QStringLiteral("\r\n"));
+    QCOMPARE(radky[0], QStringLiteral("Název majitele účtu: Obecní úřad"));
+    QCOMPARE(radky[5], QStringLiteral("Číslo účtu: 12345678"));
+    QCOMPARE(radky[12], QStringLiteral("Částka v Kč: 1250,50"));
+    QVERIFY(!w.editor()->textovyVypis().endsWith(QStringLiteral("\r\n")));
+
+    QTimer::singleShot(0, this, [] {
+        auto *okno = QApplication::activeModalWidget();
+        const QString titulek = okno ? okno->windowTitle() : QString();
+        const QString text = okno ? okno->findChild<QPlainTextEdit *>()->toPlainText() : QString();
+        if (okno)
+            okno->close();
+        QCOMPARE(titulek, QStringLiteral("Kvitanka - 001.slo"));
+        QVERIFY(text.startsWith(QStringLiteral("Název majitele účtu: Obecní úřad\n")));
+    });
+    w.HMenu_TxtVypisClick();
+}
+
+void TestHlavni::napoveda()
+{
+    THlavni &w = okno("[Konfig]\r\nVerze=1\r\n");
+    QStringList otevreno;
+    nastavOtevirac([&](const QString &soubor) { otevreno << soubor; return true; });
+    w.HMenu_ObsahNapovedyClick();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Nie je nájdený súbor nápovedy.  (Kvitanky.chm)"));
+    texty::nastavVerzi(0);
+    QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není nalezen soubor nápovědy.  (Kvitanky.chm)"));
+    QVERIFY(otevreno.isEmpty());
+    zapisSoubor(m_dir->filePath(QStringLiteral("PrvniKroky.pdf")), "%PDF");
+    w.HMenu_HelpClick();
+    nastavOtevirac({});
+    QCOMPARE(otevreno, QStringList(m_dir->path() + QStringLiteral("/PrvniKroky.pdf")));
 }
 
 QTEST_MAIN(TestHlavni)

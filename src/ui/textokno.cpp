@@ -1,0 +1,67 @@
+#include "textokno.h"
+
+#include "zpravy.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<bool(const QString &)> &otevirac()
+{
+    static std::function<bool(const QString &)> o;
+    return o;
+}
+
+} // namespace
+
+void ZobrazText(const QString &titulek, const QString &text, int sirka, int vyska, bool zalamovat,
+                int posuvniky, bool pevnePismo, bool jenCteni)
+{
+    QDialog okno(QApplication::activeWindow());
+    okno.setObjectName(QStringLiteral("TextoveOkno"));
+    okno.setWindowTitle(titulek.isEmpty() ? zpravy::titulAplikace() : titulek);
+    okno.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    okno.setFixedSize(sirka, vyska);
+    auto *pole = new QPlainTextEdit(&okno);
+    pole->setObjectName(QStringLiteral("Memo"));
+    pole->setPlainText(text);
+    pole->setLineWrapMode(zalamovat ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    pole->setReadOnly(jenCteni);
+    pole->setAccessibleName(okno.windowTitle());
+    if (posuvniky == 1 || posuvniky == 3)
+        pole->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (posuvniky == 1)
+        pole->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (pevnePismo) {
+        // Liberation Mono has the metrics of Courier New.
+        QFont pismo(QStringLiteral("Liberation Mono"), 10);
+        pismo.setStyleHint(QFont::Monospace);
+        if (!QFontInfo(pismo).fixedPitch())
+            pismo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        pole->setFont(pismo);
+    }
+    auto *rozlozeni = new QVBoxLayout(&okno);
+    rozlozeni->setContentsMargins(0, 0, 0, 0);
+    rozlozeni->addWidget(pole);
+    okno.exec();
+}
+
+bool SpustSoubor(const QString &soubor, const QString &)
+{
+    // No shell and no command string: the desktop opens the file itself, so a path with blanks
+    // or quotes reaches it whole.
+    if (otevirac())
+        return otevirac()(soubor);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
+}
+
+void nastavOtevirac(std::function<bool(const QString &)> o)
+{
+    otevirac() = std::move(o);
+}

@@ -17,7 +17,7 @@ class TKonfig final : public QDialog
 {
     Q_OBJECT
 public:
-    // poZmeneMeny runs after a successful write with the new amount caption's currency.
+    // poZapisu runs after a successful write, so that the main window's amount label follows.
     TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()> poZapisu, QWidget *rodic = nullptr);
 
     void Tl_OkClick();

@@ -142,10 +142,11 @@ int Dotaz(const QString &nadpis, const QString &text, int styl)
 
 QString textChyby(const QString &text)
 {
-    if (!text.isEmpty() && cp1250::bajtZnaku(text.back()) != '.' &&
-        (cp1250::bajtZnaku(text.back()) < 0 || cp1250::bajtZnaku(text.back()) > '.'))
-        return text + u'.';
-    return text;
+    if (text.isEmpty())
+        return text;
+    // A character without a code-page byte counts as one after the full stop.
+    const int posledni = cp1250::bajtZnaku(text.back());
+    return (posledni < 0 || posledni > '.') ? text + u'.' : text;
 }
 
 void ZobrazChybu(const QString &text)

@@ -425,6 +425,8 @@ void TestHlavni::prepnutiJazyka()
     QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Suma v Kč"));
     QCOMPARE(w.editor()->popisek(Zprava)->text(), QStringLiteral("Správa pre príjemcu"));
     QCOMPARE(akce("TB_Novy")->toolTip(), QStringLiteral("Nová kvitenka"));
+    ZobrazZpravu(QStringLiteral("x"));
+    QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Kvitenky"));
     QCOMPARE(obsahSouboru(m_dir->filePath(QStringLiteral("Kvitanky.ini"))), QByteArray("[Konfig]\r\nVerze=1\r\nMena=K\xe8\r\n"));
     QApplication::setActiveWindow(&w);
     pole(Castka)->setText(QStringLiteral("3003"));

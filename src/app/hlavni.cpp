@@ -220,8 +220,9 @@ void THlavni::NastavPopisky()
     }
     const int idMenu[] = {81, 88, 94};
     for (int i = 0; i < m_menu.size(); ++i) {
-        m_menu[i]->setTitle(NactiText(idMenu[i]));
-        m_menu[i]->menuAction()->setText(NactiText(idMenu[i]));
+        // The first letter opens the menu with Alt, so the menus are reachable from the keyboard.
+        const QString text = NactiText(idMenu[i]);
+        m_menu[i]->setTitle(text.isEmpty() ? text : u'&' + text);
     }
     for (const auto &[akce, id] : std::as_const(m_textyMenu)) {
         akce->setText(NactiText(id));

@@ -44,11 +44,11 @@ constexpr PopisPole Pole[] = {
     {Zprava, 128, 352, 249, 24, FiltrKlaves::Zadny, 266},
 };
 
-QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y)
+QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int sirka = 75)
 {
     auto *t = new QPushButton(rodic);
     t->setObjectName(QString::fromLatin1(jmeno));
-    t->setGeometry(x, y, 75, 25);
+    t->setGeometry(x, y, sirka, 25);
     t->setAutoDefault(false);
     return t;
 }
@@ -62,10 +62,11 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
     m_listBox = new QListWidget(this);
     m_listBox->setObjectName(QStringLiteral("ListBox1"));
     m_listBox->setGeometry(8, 8, 321, 425);
-    m_tlPridat = tlacitko(this, "Tl_PridatPolozku", 352, 8);
-    m_tlEditovat = tlacitko(this, "Tl_EditovatPolozku", 352, 40);
-    m_tlOdstranit = tlacitko(this, "Tl_OdstranitPolozku", 352, 72);
-    m_tlZavrit = tlacitko(this, "Tl_Zavrit", 352, 136);
+    // The list buttons use the free width up to the edge: the desktop font is wider.
+    m_tlPridat = tlacitko(this, "Tl_PridatPolozku", 352, 8, 97);
+    m_tlEditovat = tlacitko(this, "Tl_EditovatPolozku", 352, 40, 97);
+    m_tlOdstranit = tlacitko(this, "Tl_OdstranitPolozku", 352, 72, 97);
+    m_tlZavrit = tlacitko(this, "Tl_Zavrit", 352, 136, 97);
 
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("Panel1"));

@@ -101,7 +101,7 @@ void TestHlavni::startCesky()
     QCOMPARE(w.cestaDokladu(), QString());
     QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Částka v Kč"));
     QCOMPARE(akce("TB_Novy")->toolTip(), QStringLiteral("Nová kvitanka"));
-    QCOMPARE(w.findChild<QMenu *>(QStringLiteral("HMenu_Servis"))->title(), QStringLiteral("Servis"));
+    QCOMPARE(w.findChild<QMenu *>(QStringLiteral("HMenu_Servis"))->title(), QStringLiteral("&Servis"));
     QCOMPARE(pole(Nazev)->accessibleName(), QStringLiteral("Název majitele účtu"));
     QCOMPARE(akce("HMenu_Novy")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 }

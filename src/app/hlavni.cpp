@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,7 @@ THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic)
     napoj(m_editor->tlUlozitDoPredvoleb(), &QPushButton::clicked, this, [this] { Tl_UlozitDoPredvolebClick(); });
     napoj(m_editor->listBox(), &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     m_editor->listBox()->installEventFilter(this);
+    m_editor->pole(Nazev)->installEventFilter(this);
     new NavigaceKlavesami(this, true, [this](bool dopredu) { focusNextPrevChild(dopredu); });
 
     FormCreate();
@@ -460,5 +462,11 @@ bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (objekt == m_editor->listBox() && udalost->type() == QEvent::FocusOut)
         chranene([this] { ListBox1Exit(); });
+    // The "..." button takes no focus; F4 in the name field drops the list from the keyboard.
+    if (objekt == m_editor->pole(Nazev) && udalost->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_F4) {
+        chranene([this] { Tl_MajitelClick(); });
+        return true;
+    }
     return QMainWindow::eventFilter(objekt, udalost);
 }

@@ -373,6 +373,13 @@ void TestHlavni::predvolbySeznamAVyplneni()
     QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("sedmset"));
     QCOMPARE(pole(Zprava)->text(), QStringLiteral("Z1"));
     QVERIFY(w.zmeneno());
+    // F4 in the name field drops the list from the keyboard.
+    pole(Nazev)->setFocus();
+    QTest::keyClick(pole(Nazev), Qt::Key_F4);
+    QVERIFY(seznam->isVisible());
+    QCOMPARE(QApplication::focusWidget(), seznam);
+    QTest::keyClick(seznam, Qt::Key_Up);
+    QVERIFY(!seznam->isVisible());
     // Down moves the focus away and hides the list.
     QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
     QVERIFY(seznam->isVisible());

@@ -2,6 +2,7 @@
 
 #include "app/editordokladu.h"
 #include "documents/otevrit.h"
+#include "overview/prehledy.h"
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
 #include "presets/predvolbyplateb.h"
@@ -335,7 +336,20 @@ void THlavni::HMenu_KonfigClick()
         NastavPopisky();
 }
 
-void THlavni::HMenu_PrehledyClick() {}
+void THlavni::HMenu_PrehledyClick()
+{
+    const QString data = m_adresarProgramu + QStringLiteral("Data");
+    if (!QFileInfo(data).isDir()) {
+        ZobrazZpravu(QStringLiteral("Není nalezen adresář \"") + data + QStringLiteral("\"."));
+        return;
+    }
+    VstupPrehledu vstup{m_adresarProgramu, m_platce, m_ini, {}};
+    for (int pole : {Nazev, Ulice, Obec, PSC, CisloUctu, KodBanky, VariabilniSymbol, KonstantniSymbol,
+                     SpecifickySymbol, UcelPlatby, Castka, Zprava})
+        vstup.popisky << m_editor->popisek(pole)->text();
+    TPrehledy okno(vstup, this);
+    okno.exec();
+}
 void THlavni::HMenu_TiskClick() {}
 void THlavni::HMenu_TxtVypisClick()
 {

@@ -1,0 +1,31 @@
+/* The table handed to the print module's SestavaStandard. Plain C, so that the module never
+   depends on the program's classes. Texts are zero-terminated Windows-1250, valid until the
+   next call through the same table. Only the rows that pass the overview's filter are reached. */
+#ifndef KVITANKY_TABULKAPROTISK_H
+#define KVITANKY_TABULKAPROTISK_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct TabulkaProTisk {
+    void *kontext;
+    int (*pocetSloupcu)(void *kontext);
+    const char *(*nazevSloupce)(void *kontext, int sloupec);
+    void (*prvni)(void *kontext);
+    void (*dalsi)(void *kontext);
+    int (*konec)(void *kontext);
+    const char *(*hodnota)(void *kontext, int sloupec);
+} TabulkaProTisk;
+
+typedef const char *(*FunkceOznaceniVerzeDLL)(void);
+typedef void (*FunkceSestavaNeDB)(void *aplikace, const char *sablona, const char *titulek,
+                                  const char *hodnoty, int rezim);
+typedef void (*FunkceSestavaStandard)(void *aplikace, const char *sablona, const char *titulek,
+                                      const char *hodnoty, int rezim, const TabulkaProTisk *tabulka);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

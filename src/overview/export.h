@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+class Tabulka;
+
+// The export writers walk the rows that pass the table's filter, every column in table order.
+// They leave the table on the row it was on and its displays live again, however they end.
+
+enum class TypExportu { XLS = 1, XML = 2, CSV = 3 };
+
+struct TTyp {
+    QString popis;
+    QString pripona; // with its dot, lower case
+};
+const TTyp &typExportu(TypExportu typ);
+// "Tabulka MS Excel (*.xls)|*.xls|..." as a list of Qt name filters, in type order.
+QStringList filtryExportu();
+
+// The chosen name with the type's extension: appended when the name has none, replaced when it
+// differs (ignoring the case of ASCII letters).
+QString upravPriponu(const QString &jmeno, const QString &pripona);
+
+bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &text);
+// Fails (with chyba set) on a write error or with more rows than the format's 16-bit numbers take.
+bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *chyba);
+bool ExportDoCSV(Tabulka &tabulka, bool sHlavickou, bool oddelovacNaKonci, QChar oddelovac, QIODevice &soubor);
+// The whole document; atributy holds names and values in turn (an odd last entry is ignored).
+QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList &atributy = {});
+
+// Writes the overview's export of that type to cesta, whole or not at all. Returns the error
+// text to show, or an empty text on success.
+QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta);

@@ -1,0 +1,48 @@
+#include "exportujtabulku.h"
+
+#include "overview/export.h"
+#include "overview/tabulka.h"
+#include "text/texty.h"
+#include "ui/dialogy.h"
+#include "ui/obsluha.h"
+#include "ui/zpravy.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+int g_posledniTyp = 0; // the type chosen last since the program started
+}
+
+void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJmeno)
+{
+    if (!tabulka.jeOtevrena()) {
+        ZobrazZpravu(QStringLiteral("Databáze není aktivní ..."));
+        return;
+    }
+    if (tabulka.pocetRadku() == 0) {
+        ZobrazZpravu(QStringLiteral("Databáze neobsahuje žádný záznam ..."));
+        return;
+    }
+    ZadaniUlozeni zadani;
+    zadani.jmeno = vychoziJmeno;
+    zadani.filtry = filtryExportu();
+    zadani.typ = g_posledniTyp;
+    const auto volba = vyberSouborKUlozeni(rodic, zadani);
+    if (!volba || volba->cesta.isEmpty())
+        return;
+    g_posledniTyp = std::clamp(volba->typ, 0, 2);
+    const auto typ = TypExportu(g_posledniTyp + 1);
+    const QString cesta = upravPriponu(volba->cesta, typExportu(typ).pripona);
+    if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(117) + u' ' + NactiText(118), 2) == zpravy::Ne)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString chyba = exportuj(typ, tabulka, cesta);
+    QApplication::restoreOverrideCursor();
+    if (chyba.isEmpty())
+        return;
+    if (typ == TypExportu::XML)
+        ZobrazZpravu(chyba);
+    else
+        throw Chyba(chyba);
+}

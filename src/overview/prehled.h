@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class Tabulka;
+
+// One slip file's values for one overview row: the thirteen text columns after Id.
+enum SloupecDat {
+    D_Doklad, D_Nazev, D_Ulice, D_Obec, D_PSC, D_CisloUctu, D_KodBanky, D_VariabilniSymbol,
+    D_KonstantniSymbol, D_SpecifickySymbol, D_UcelPlatby, D_Castka, D_Zprava, PocetDat
+};
+using TData = std::array<QString, PocetDat>;
+
+// Reads the slip file jmeno of the folder slozkaDat; a missing file or key gives the defaults.
+TData NactiData(const QString &slozkaDat, const QString &jmeno);
+
+// Defines the fourteen columns (Id, then the TData columns) and opens the table empty.
+void pripravTabulkuPrehledu(Tabulka &tabulka);
+
+// Reads every slip file of slozkaDat into the table, the last row current. Returns false, with
+// the table closed, when there is no slip file. prubeh(hotovo, celkem) is called now and then
+// so that a window can show progress and repaint.
+bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka,
+                  const std::function<void(int, int)> &prubeh = {});

@@ -1,0 +1,286 @@
+#include "prehledy.h"
+
+#include "overview/exportujtabulku.h"
+#include "overview/modeltabulky.h"
+#include "overview/prehled.h"
+#include "overview/tabulka.h"
+#include "platform/retezce.h"
+#include "printing/hodnoty.h"
+#include "printing/modultisku.h"
+#include "text/texty.h"
+#include "ui/dialogy.h"
+#include "ui/obsluha.h"
+#include "ui/zpravy.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int sirka)
+{
+    auto *t = new QPushButton(rodic);
+    t->setObjectName(QString::fromLatin1(jmeno));
+    t->setGeometry(x, 8, sirka, 25);
+    t->setAutoDefault(false);
+    return t;
+}
+
+} // namespace
+
+TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic), m_vstup(vstup)
+{
+    setObjectName(QStringLiteral("Prehledy"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setMinimumSize(838, 597);
+    resize(838, 597);
+
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(41);
+    m_tlTisk01 = tlacitko(panel, "Tl_Tisk01", 16, 97);
+    m_tlTisk02 = tlacitko(panel, "Tl_Tisk02", 120, 97);
+    m_tlExport = tlacitko(panel, "Tl_Export", 248, 75);
+    m_tlFiltr = tlacitko(panel, "Tl_Filtr", 352, 75);
+    m_tlFiltrZrusit = tlacitko(panel, "Tl_FiltrZrusit", 432, 85);
+    m_tlStorno = tlacitko(panel, "Tl_Storno", 0, 75);
+
+    m_tabulka = new Tabulka(this);
+    m_model = new ModelTabulky(m_tabulka, this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setModel(m_model);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setSectionsClickable(false);
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid->installEventFilter(this);
+
+    auto *stav = new QStatusBar(this);
+    stav->setObjectName(QStringLiteral("StatusBar1"));
+    stav->setSizeGripEnabled(true);
+    m_stav1 = new QLabel(stav);
+    m_stav1->setMinimumWidth(120);
+    m_stav1->setAlignment(Qt::AlignCenter);
+    m_stav2 = new QLabel(stav);
+    m_stav2->setMinimumWidth(50);
+    stav->addWidget(m_stav1);
+    stav->addWidget(m_stav2, 1);
+
+    auto *rozlozeni = new QVBoxLayout(this);
+    rozlozeni->setContentsMargins(0, 0, 0, 0);
+    rozlozeni->setSpacing(0);
+    rozlozeni->addWidget(panel);
+    rozlozeni->addWidget(m_grid, 1);
+    rozlozeni->addWidget(stav);
+
+    setTabOrder(m_grid, m_tlTisk01);
+    setTabOrder(m_tlTisk01, m_tlTisk02);
+    setTabOrder(m_tlTisk02, m_tlExport);
+    setTabOrder(m_tlExport, m_tlFiltr);
+    setTabOrder(m_tlFiltr, m_tlFiltrZrusit);
+    setTabOrder(m_tlFiltrZrusit, m_tlStorno);
+
+    napoj(m_tlTisk01, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(m_tlTisk01); });
+    napoj(m_tlTisk02, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(m_tlTisk02); });
+    napoj(m_tlExport, &QPushButton::clicked, this, [this] { Tl_ExportClick(); });
+    napoj(m_tlFiltr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
+    napoj(m_tlFiltrZrusit, &QPushButton::clicked, this, [this] { Tl_FiltrZrusitClick(); });
+    napoj(m_tlStorno, &QPushButton::clicked, this, [this] { Tl_StornoClick(); });
+    connect(m_tabulka, &Tabulka::zmenaPozice, this, [this] { DataSource1DataChange(); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &nyni, const QModelIndex &predtim) {
+                if (nyni.isValid() && m_model->radekTabulky(nyni.row()) != m_tabulka->aktualni())
+                    m_tabulka->nastavAktualni(m_model->radekTabulky(nyni.row()));
+                if (nyni.isValid() && nyni.column() != predtim.column())
+                    DBGrid1ColEnter(nyni.column());
+            });
+
+    FormCreate();
+    m_grid->setFocus();
+}
+
+TPrehledy::~TPrehledy()
+{
+    if (m_tabulka->jeOtevrena())
+        m_tabulka->zavri();
+}
+
+void TPrehledy::FormCreate()
+{
+    setWindowTitle(NactiText(92));
+    m_tlTisk01->setText(NactiText(201));
+    m_tlExport->setText(NactiText(202));
+    m_tlTisk02->setText(NactiText(203));
+    m_tlFiltr->setText(NactiText(204));
+    m_tlStorno->setText(NactiText(205));
+    m_tlFiltrZrusit->setText(NactiText(206));
+
+    // A large folder takes a while: show progress and keep the screen painted.
+    QProgressDialog prubeh(parentWidget());
+    prubeh.setWindowTitle(NactiText(92));
+    prubeh.setCancelButton(nullptr);
+    prubeh.setMinimumDuration(500);
+    const bool nacteno = NactiPrehled(m_vstup.adresarProgramu + QStringLiteral("Data/"), *m_tabulka,
+                                      [&prubeh](int hotovo, int celkem) {
+                                          prubeh.setMaximum(celkem);
+                                          prubeh.setValue(hotovo);
+                                          QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                      });
+    prubeh.reset();
+    if (!nacteno) {
+        ZobrazZpravu(NactiText(221));
+    } else {
+        QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
+        titulky += m_vstup.popisky;
+        m_model->nastavTitulky(titulky);
+        const int posledni = m_model->rowCount() - 1;
+        m_grid->setCurrentIndex(m_model->index(posledni, 0));
+        m_grid->scrollToBottom();
+    }
+    m_aktualniPole = QStringLiteral("Id");
+    m_stav2->setText(QStringLiteral("Id"));
+    m_tlFiltrZrusit->setEnabled(false);
+    DataSource1DataChange();
+}
+
+QString TPrehledy::stav1() const
+{
+    return m_stav1->text();
+}
+
+QString TPrehledy::stav2() const
+{
+    return m_stav2->text();
+}
+
+void TPrehledy::DataSource1DataChange()
+{
+    m_stav1->setText(QString::number(m_tabulka->pozice()) + QStringLiteral(" z ") + QString::number(m_tabulka->pocetRadku()));
+    const int radek = m_model->radekModelu(m_tabulka->aktualni());
+    if (radek >= 0 && m_grid->currentIndex().row() != radek)
+        m_grid->setCurrentIndex(m_model->index(radek, std::max(0, m_grid->currentIndex().column())));
+}
+
+QString TPrehledy::NazevSloupce(const QString &sloupec) const
+{
+    const int i = m_tabulka->indexSloupce(sloupec);
+    if (i < 0)
+        return QStringLiteral("none");
+    return m_model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+void TPrehledy::DBGrid1ColEnter(int sloupec)
+{
+    if (sloupec < 0 || sloupec >= m_tabulka->pocetSloupcu())
+        return;
+    m_aktualniPole = m_tabulka->sloupec(sloupec).nazev;
+    m_stav2->setText(NazevSloupce(m_aktualniPole));
+}
+
+void TPrehledy::Tl_FiltrClick()
+{
+    const int sloupec = m_tabulka->indexSloupce(m_aktualniPole);
+    if (!m_tabulka->jeOtevrena() || sloupec < 0)
+        throw Chyba(QStringLiteral("ADODataSet1: Field '%1' not found").arg(m_aktualniPole));
+    const QString navrh = m_tabulka->aktualni() >= 0 ? m_tabulka->hodnota(sloupec) : QString();
+    const auto zadano = zadejText(this, m_tlFiltr->text(), NactiText(223) + u' ' + m_stav2->text(), navrh);
+    if (!zadano)
+        return;
+    const QString vyraz = orez(*zadano).toLower();
+    if (vyraz.isEmpty()) {
+        ZobrazInformaci(QString(), NactiText(224));
+        return;
+    }
+    m_filtrVyraz = vyraz;
+    Tabulka *tabulka = m_tabulka;
+    m_tabulka->nastavFiltr([tabulka, sloupec, vyraz](int radek) {
+        return tabulka->hodnota(radek, sloupec).toLower().contains(vyraz);
+    });
+    m_tlFiltr->setEnabled(false);
+    m_tlFiltrZrusit->setEnabled(true);
+}
+
+void TPrehledy::Tl_FiltrZrusitClick()
+{
+    m_tabulka->zrusFiltr();
+    m_filtrVyraz.clear();
+    m_tlFiltr->setEnabled(true);
+    m_tlFiltrZrusit->setEnabled(false);
+}
+
+void TPrehledy::Tl_Tisk01Click(QPushButton *tlacitko)
+{
+    const QString cislo = tlacitko->objectName().mid(7, 2);
+    QString sablona;
+    if (m_vstup.ini.Verze == 0)
+        sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral(".fr3");
+    else if (m_vstup.ini.Verze == 1)
+        sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral("Slov.fr3");
+    if (sablona.isEmpty() || !QFileInfo::exists(sablona)) {
+        ZobrazVarovani(QString(), NactiText(225) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
+        return;
+    }
+    SpustSestavuStandard(m_vstup.adresarProgramu, m_vstup.ini.Verze, sablona, tlacitko->text(),
+                         hodnotySestavy(m_vstup.ini.Mena, m_vstup.platce), m_tabulka);
+}
+
+void TPrehledy::Tl_ExportClick()
+{
+    if (!m_tabulka->jeOtevrena()) {
+        ZobrazZpravu(NactiText(222));
+        return;
+    }
+    ExportujTabulku(this, *m_tabulka, QStringLiteral("PrehledPlateb"));
+}
+
+void TPrehledy::Tl_StornoClick()
+{
+    close();
+}
+
+void TPrehledy::changeEvent(QEvent *udalost)
+{
+    // Minimizing the overview takes the whole program to the taskbar.
+    if (udalost->type() == QEvent::WindowStateChange && isMinimized()) {
+        for (QWidget *okno : QApplication::topLevelWidgets())
+            if (okno != this && okno->isVisible() && !okno->isMinimized())
+                okno->showMinimized();
+    }
+    QDialog::changeEvent(udalost);
+}
+
+bool TPrehledy::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == m_grid && udalost->type() == QEvent::KeyPress) {
+        const auto *klavesa = static_cast<QKeyEvent *>(udalost);
+        // Insert appends a row and Ctrl+Del deletes the current one, as in a data grid.
+        if (klavesa->key() == Qt::Key_Insert && klavesa->modifiers() == Qt::NoModifier) {
+            if (m_model->insertRows(m_model->rowCount(), 1))
+                m_grid->setCurrentIndex(m_model->index(m_model->rowCount() - 1, std::max(0, m_grid->currentIndex().column())));
+            return true;
+        }
+        if (klavesa->key() == Qt::Key_Delete && klavesa->modifiers() == Qt::ControlModifier) {
+            if (m_grid->currentIndex().isValid())
+                m_model->removeRows(m_grid->currentIndex().row(), 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+void TPrehledy::resizeEvent(QResizeEvent *udalost)
+{
+    QDialog::resizeEvent(udalost);
+    m_tlStorno->move(width() - 86, 8);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "settings/nastaveni.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class ModelTabulky;
+class QLabel;
+class QPushButton;
+class QTableView;
+class Tabulka;
+
+// What the overview reads from the main window.
+struct VstupPrehledu {
+    QString adresarProgramu;
+    TPlatce platce;
+    TINI ini;
+    QStringList popisky; // the editor's label captions for Nazev ... Zprava, in column order
+};
+
+// The overview of all slips: grid, status line, filter, the two reports and the export.
+class TPrehledy final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TPrehledy(const VstupPrehledu &vstup, QWidget *rodic = nullptr);
+    ~TPrehledy() override;
+
+    Tabulka &tabulka() { return *m_tabulka; }
+    QString aktualniPole() const { return m_aktualniPole; }
+    QString stav1() const;
+    QString stav2() const;
+
+    void Tl_FiltrClick();
+    void Tl_FiltrZrusitClick();
+    void Tl_Tisk01Click(QPushButton *tlacitko);
+    void Tl_ExportClick();
+    void Tl_StornoClick();
+    void DBGrid1ColEnter(int sloupec);
+    QString NazevSloupce(const QString &sloupec) const;
+
+protected:
+    void changeEvent(QEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    void resizeEvent(QResizeEvent *udalost) override;
+
+private:
+    void FormCreate();
+    void DataSource1DataChange();
+
+    VstupPrehledu m_vstup;
+    Tabulka *m_tabulka = nullptr;
+    ModelTabulky *m_model = nullptr;
+    QTableView *m_grid = nullptr;
+    QLabel *m_stav1 = nullptr;
+    QLabel *m_stav2 = nullptr;
+    QPushButton *m_tlTisk01 = nullptr;
+    QPushButton *m_tlTisk02 = nullptr;
+    QPushButton *m_tlExport = nullptr;
+    QPushButton *m_tlFiltr = nullptr;
+    QPushButton *m_tlFiltrZrusit = nullptr;
+    QPushButton *m_tlStorno = nullptr;
+    QString m_aktualniPole = QStringLiteral("Id");
+    QString m_filtrVyraz;
+};

@@ -1,0 +1,168 @@
+#include "tabulka.h"
+
+#include <algorithm>
+#include <numeric>
+
+Tabulka::Tabulka(QObject *rodic) : QObject(rodic) {}
+
+void Tabulka::definuj(const QList<Sloupec> &sloupce)
+{
+    m_sloupce = sloupce;
+}
+
+void Tabulka::otevri()
+{
+    m_radky.clear();
+    m_viditelne.clear();
+    m_predikat = nullptr;
+    m_aktualni = -1;
+    m_konec = true;
+    m_otevrena = true;
+    oznamData();
+}
+
+void Tabulka::zavri()
+{
+    m_radky.clear();
+    m_viditelne.clear();
+    m_predikat = nullptr;
+    m_aktualni = -1;
+    m_konec = true;
+    m_otevrena = false;
+    oznamData();
+}
+
+int Tabulka::indexSloupce(const QString &nazev) const
+{
+    for (int i = 0; i < m_sloupce.size(); ++i)
+        if (m_sloupce[i].nazev.compare(nazev, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void Tabulka::pridejRadek()
+{
+    m_radky.emplace_back(std::size_t(m_sloupce.size()));
+    // A new row is shown even under a filter, until the filter is set again.
+    const int radek = int(m_radky.size()) - 1;
+    m_viditelne.push_back(radek);
+    m_aktualni = radek;
+    m_konec = false;
+    oznamData();
+}
+
+void Tabulka::nastav(int radek, int sloupec, const QString &hodnota)
+{
+    if (radek < 0 || radek >= pocetRadku() || sloupec < 0 || sloupec >= pocetSloupcu())
+        return;
+    const int sirka = m_sloupce[sloupec].sirka;
+    QString &bunka = m_radky[std::size_t(radek)][std::size_t(sloupec)];
+    const QString nova = (sirka > 0 && hodnota.size() > sirka) ? hodnota.left(sirka) : hodnota;
+    if (bunka == nova)
+        return;
+    bunka = nova;
+    oznamData();
+}
+
+void Tabulka::smazRadek(int radek)
+{
+    if (radek < 0 || radek >= pocetRadku())
+        return;
+    m_radky.erase(m_radky.begin() + radek);
+    prepocitejViditelne();
+    // The next passing row becomes current, or the last one before it.
+    const auto dalsiRadek = std::lower_bound(m_viditelne.begin(), m_viditelne.end(), radek);
+    if (dalsiRadek != m_viditelne.end())
+        m_aktualni = *dalsiRadek;
+    else
+        m_aktualni = m_viditelne.empty() ? -1 : m_viditelne.back();
+    m_konec = m_aktualni < 0;
+    oznamData();
+}
+
+void Tabulka::prvni()
+{
+    m_aktualni = m_viditelne.empty() ? -1 : m_viditelne.front();
+    m_konec = m_aktualni < 0;
+    oznamPozici();
+}
+
+void Tabulka::dalsi()
+{
+    if (m_konec)
+        return;
+    const auto it = std::upper_bound(m_viditelne.begin(), m_viditelne.end(), m_aktualni);
+    if (it == m_viditelne.end()) {
+        m_konec = true; // past the end: the last row stays current
+    } else {
+        m_aktualni = *it;
+        oznamPozici();
+    }
+}
+
+void Tabulka::nastavAktualni(int radek)
+{
+    if (radek < -1 || radek >= pocetRadku())
+        return;
+    m_aktualni = radek;
+    m_konec = radek < 0;
+    oznamPozici();
+}
+
+void Tabulka::prepocitejViditelne()
+{
+    m_viditelne.clear();
+    m_viditelne.reserve(m_radky.size());
+    for (int i = 0; i < pocetRadku(); ++i)
+        if (!m_predikat || m_predikat(i))
+            m_viditelne.push_back(i);
+}
+
+void Tabulka::nastavFiltr(Predikat predikat)
+{
+    m_predikat = std::move(predikat);
+    prepocitejViditelne();
+    oznamData();
+    prvni();
+}
+
+void Tabulka::zrusFiltr()
+{
+    m_predikat = nullptr;
+    prepocitejViditelne();
+    oznamData();
+    prvni();
+}
+
+void Tabulka::pozastavZobrazeni()
+{
+    ++m_pozastaveno;
+}
+
+void Tabulka::obnovZobrazeni()
+{
+    if (m_pozastaveno > 0 && --m_pozastaveno == 0 && m_zmeneno) {
+        m_zmeneno = false;
+        Q_EMIT zmenaDat();
+        Q_EMIT zmenaPozice();
+    }
+}
+
+void Tabulka::oznamData()
+{
+    if (m_pozastaveno > 0) {
+        m_zmeneno = true;
+        return;
+    }
+    Q_EMIT zmenaDat();
+    Q_EMIT zmenaPozice();
+}
+
+void Tabulka::oznamPozici()
+{
+    if (m_pozastaveno > 0) {
+        m_zmeneno = true;
+        return;
+    }
+    Q_EMIT zmenaPozice();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The in-memory table of the overview: typed columns with widths, rows, a current row, a filter
+// that every reader obeys, bookmarks and suspended display updates.
+class Tabulka : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Typ { Cele, Text };
+    struct Sloupec {
+        QString nazev;
+        Typ typ = Typ::Text;
+        int sirka = 0; // the longest text a cell takes; longer values are cut
+    };
+    using Predikat = std::function<bool(int radek)>;
+
+    explicit Tabulka(QObject *rodic = nullptr);
+
+    void definuj(const QList<Sloupec> &sloupce);
+    void otevri();
+    void zavri();
+    bool jeOtevrena() const { return m_otevrena; }
+
+    int pocetSloupcu() const { return int(m_sloupce.size()); }
+    const Sloupec &sloupec(int i) const { return m_sloupce.at(i); }
+    int indexSloupce(const QString &nazev) const;
+
+    // Appends an empty row and makes it current; values are then set by column.
+    void pridejRadek();
+    void nastav(int radek, int sloupec, const QString &hodnota);
+    void nastav(const QString &sloupec, const QString &hodnota) { nastav(m_aktualni, indexSloupce(sloupec), hodnota); }
+    void nastav(const QString &sloupec, int hodnota) { nastav(sloupec, QString::number(hodnota)); }
+    void smazRadek(int radek);
+
+    // Rows of the whole table, the filter ignored.
+    int pocetRadku() const { return int(m_radky.size()); }
+    QString hodnota(int radek, int sloupec) const { return m_radky[std::size_t(radek)][std::size_t(sloupec)]; }
+
+    // Navigation over the rows that pass the filter.
+    void prvni();
+    void dalsi();
+    bool konec() const { return m_konec; }
+    int aktualni() const { return m_aktualni; } // index in the whole table, -1 for none
+    void nastavAktualni(int radek);
+    QString hodnota(int sloupec) const { return hodnota(m_aktualni, sloupec); }
+    // 1-based position in the whole table, -1 when no row is current.
+    int pozice() const { return m_aktualni < 0 ? -1 : m_aktualni + 1; }
+
+    int zalozka() const { return m_aktualni; }
+    void vratSeNa(int zalozka) { nastavAktualni(zalozka); }
+
+    // The filter: switching it on makes the first passing row current; off, the first row.
+    void nastavFiltr(Predikat predikat);
+    void zrusFiltr();
+    bool filtrZapnut() const { return bool(m_predikat); }
+    // The rows that pass the filter, in table order (all rows without a filter).
+    const std::vector<int> &viditelneRadky() const { return m_viditelne; }
+
+    // While suspended, no change is announced; resuming announces the state once.
+    void pozastavZobrazeni();
+    void obnovZobrazeni();
+
+Q_SIGNALS:
+    void zmenaDat();       // rows, values or the filter changed
+    void zmenaPozice();    // the current row moved
+
+private:
+    void prepocitejViditelne();
+    void oznamData();
+    void oznamPozici();
+
+    QList<Sloupec> m_sloupce;
+    std::vector<std::vector<QString>> m_radky;
+    std::vector<int> m_viditelne;
+    Predikat m_predikat;
+    bool m_otevrena = false;
+    bool m_konec = true;
+    int m_aktualni = -1;
+    int m_pozastaveno = 0;
+    bool m_zmeneno = false;
+};

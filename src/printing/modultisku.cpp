@@ -1,0 +1,159 @@
+#include "modultisku.h"
+
+#include "tabulkaprotisk.h"
+#include "overview/tabulka.h"
+#include "platform/cp1250.h"
+#include "text/texty.h"
+#include "ui/obsluha.h"
+#include "ui/zpravy.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace modulTisku {
+
+QString cestaModulu(const QString &adresarProgramu, int verze)
+{
+    if (verze == 0)
+        return adresarProgramu + QStringLiteral("PX42.so");
+    if (verze == 1)
+        return adresarProgramu + QStringLiteral("PX42_SLOV.so");
+    return {};
+}
+
+QString seznamHodnot(const QStringList &dvojice)
+{
+    return dvojice.join(u'|');
+}
+
+} // namespace modulTisku
+
+namespace {
+
+// Loads the module for one call and frees it, also when the call throws.
+class NactenyModul
+{
+public:
+    NactenyModul(const QString &adresarProgramu, int verze)
+    {
+        const QString cesta = modulTisku::cestaModulu(adresarProgramu, verze);
+        if (!cesta.isEmpty() && QFileInfo(cesta).isAbsolute()) {
+            m_knihovna.setFileName(cesta);
+            m_knihovna.load();
+        }
+    }
+    ~NactenyModul()
+    {
+        if (m_knihovna.isLoaded())
+            m_knihovna.unload();
+    }
+    NactenyModul(const NactenyModul &) = delete;
+    NactenyModul &operator=(const NactenyModul &) = delete;
+
+    bool nacteno() const { return m_knihovna.isLoaded(); }
+    QFunctionPointer funkce(const char *jmeno) { return m_knihovna.resolve(jmeno); }
+
+private:
+    QLibrary m_knihovna;
+};
+
+// The overview table seen through the module's C interface.
+struct KontextTabulky {
+    Tabulka *tabulka;
+    QByteArray text;
+};
+
+TabulkaProTisk rozhraniTabulky(KontextTabulky &kontext)
+{
+    TabulkaProTisk t{};
+    t.kontext = &kontext;
+    t.pocetSloupcu = [](void *k) { return static_cast<KontextTabulky *>(k)->tabulka->pocetSloupcu(); };
+    t.nazevSloupce = [](void *k, int s) -> const char * {
+        auto *kt = static_cast<KontextTabulky *>(k);
+        kt->text = s >= 0 && s < kt->tabulka->pocetSloupcu() ? cp1250::naBajty(kt->tabulka->sloupec(s).nazev) : QByteArray();
+        return kt->text.constData();
+    };
+    t.prvni = [](void *k) { static_cast<KontextTabulky *>(k)->tabulka->prvni(); };
+    t.dalsi = [](void *k) { static_cast<KontextTabulky *>(k)->tabulka->dalsi(); };
+    t.konec = [](void *k) { return static_cast<KontextTabulky *>(k)->tabulka->konec() ? 1 : 0; };
+    t.hodnota = [](void *k, int s) -> const char * {
+        auto *kt = static_cast<KontextTabulky *>(k);
+        const bool platny = s >= 0 && s < kt->tabulka->pocetSloupcu() && kt->tabulka->aktualni() >= 0;
+        kt->text = platny ? cp1250::naBajty(kt->tabulka->hodnota(s)) : QByteArray();
+        return kt->text.constData();
+    };
+    return t;
+}
+
+bool pripravSestavu(const QString &adresarProgramu, const QString &sablona)
+{
+    if (!QFileInfo::exists(adresarProgramu + QStringLiteral("PX42.so"))) {
+        ZobrazVarovani(QString(), NactiText(115));
+        return false;
+    }
+    if (!QFileInfo::exists(sablona)) {
+        ZobrazZpravu(NactiText(116) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString NactiVerziDLL(const QString &adresarProgramu, int verze)
+{
+    NactenyModul modul(adresarProgramu, verze);
+    if (!modul.nacteno()) {
+        ZobrazZpravu(NactiText(111));
+        return {};
+    }
+    auto oznaceni = reinterpret_cast<FunkceOznaceniVerzeDLL>(modul.funkce("OznaceniVerzeDLL"));
+    if (!oznaceni) {
+        ZobrazZpravu(NactiText(112));
+        return {};
+    }
+    const char *text = oznaceni();
+    return text ? cp1250::naText(QByteArray(text)) : QString();
+}
+
+void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QString &sablona,
+                          const QString &titulek, const QString &hodnoty, Tabulka *tabulka)
+{
+    if (!pripravSestavu(adresarProgramu, sablona))
+        return;
+    NactenyModul modul(adresarProgramu, verze);
+    if (!modul.nacteno())
+        throw Chyba(NactiText(111));
+    auto sestava = reinterpret_cast<FunkceSestavaStandard>(modul.funkce("SestavaStandard"));
+    if (!sestava) {
+        ZobrazZpravu(NactiText(112));
+        return;
+    }
+    KontextTabulky kontext{tabulka, {}};
+    const TabulkaProTisk rozhrani = rozhraniTabulky(kontext);
+    const int zalozka = tabulka ? tabulka->zalozka() : -1;
+    if (tabulka)
+        tabulka->pozastavZobrazeni();
+    sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),
+            cp1250::naBajty(hodnoty).constData(), 1, tabulka && tabulka->jeOtevrena() ? &rozhrani : nullptr);
+    if (tabulka) {
+        tabulka->vratSeNa(zalozka);
+        tabulka->obnovZobrazeni();
+    }
+}
+
+void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
+                      const QString &titulek, const QString &hodnoty)
+{
+    NactenyModul modul(adresarProgramu, verze);
+    if (!modul.nacteno())
+        throw Chyba(NactiText(111));
+    auto sestava = reinterpret_cast<FunkceSestavaNeDB>(modul.funkce("SestavaNeDB"));
+    if (!sestava) {
+        ZobrazZpravu(NactiText(112));
+        return;
+    }
+    sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),
+            cp1250::naBajty(hodnoty).constData(), 1);
+}

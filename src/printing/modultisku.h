@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Tabulka;
+
+// The print module: PX42.so (Czech) or PX42_SLOV.so (Slovak) in the program directory, always
+// loaded by its full path, never by a bare name that the search path could substitute. It is
+// loaded for one call and freed after it.
+namespace modulTisku {
+
+// The module file for the language version, or an empty text for other versions.
+QString cestaModulu(const QString &adresarProgramu, int verze);
+
+// The values list: name, "|", value, "|", ... without a separator at either end.
+QString seznamHodnot(const QStringList &dvojice);
+
+} // namespace modulTisku
+
+// The module's version text; empty after a failure, which has been shown (ID 111 or ID 112).
+QString NactiVerziDLL(const QString &adresarProgramu, int verze);
+
+// The overview reports: messages ID 115 and ID 116 stop it; a module that cannot be loaded
+// throws Chyba with ID 111; a missing export shows ID 112.
+void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QString &sablona,
+                          const QString &titulek, const QString &hodnoty, Tabulka *tabulka);
+
+// Slip printing: the same loading for the export SestavaNeDB.
+void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
+                      const QString &titulek, const QString &hodnoty);

@@ -1,0 +1,125 @@
+#include "overview/prehled.h"
+#include "overview/tabulka.h"
+#include "pomocnik.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPrehled : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void nactiData_data();
+    void nactiData();
+    void nazevSouboruZkracen();
+    void nactiPrehled();
+    void zadnySoubor();
+    void filtrAPozice();
+};
+
+void TestPrehled::nactiData_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<int>("sloupec");
+    QTest::addColumn<QString>("hodnota");
+    QTest::newRow("150 and 5") << QByteArray("[Hodnoty]\r\nCastka=150\r\nCastkaDesetiny=5\r\n") << int(D_Castka) << "150,50";
+    QTest::newRow("123") << QByteArray("[Hodnoty]\r\nCastka=150\r\nCastkaDesetiny=123\r\n") << int(D_Castka) << "150,12";
+    QTest::newRow("absent") << QByteArray("[Hodnoty]\r\n") << int(D_Castka) << "0,00";
+    QTest::newRow("empty hundredths") << QByteArray("[Hodnoty]\r\nCastkaDesetiny=\r\n") << int(D_Castka) << "0,00";
+    QTest::newRow("prefix") << QByteArray("[Hodnoty]\r\nPredcisliUctu=12\r\nCisloUctu=345678\r\n") << int(D_CisloUctu) << "12-345678";
+    QTest::newRow("no prefix") << QByteArray("[Hodnoty]\r\nPredcisliUctu=\r\nCisloUctu=345678\r\n") << int(D_CisloUctu) << "345678";
+    QTest::newRow("prefix alone") << QByteArray("[Hodnoty]\r\nPredcisliUctu=12\r\n") << int(D_CisloUctu) << "12-";
+    QTest::newRow("blanks trimmed by the file rules") << QByteArray("[Hodnoty]\r\nNazev=  Nov\xe1k\r\n") << int(D_Nazev) << "Novák";
+    QTest::newRow("quoted blanks kept") << QByteArray("[Hodnoty]\r\nNazev=\"  Nov\xe1k\"\r\n") << int(D_Nazev) << "  Novák";
+}
+
+void TestPrehled::nactiData()
+{
+    QFETCH(QByteArray, obsah);
+    QFETCH(int, sloupec);
+    QFETCH(QString, hodnota);
+    QTemporaryDir dir;
+    QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("001.slo")), obsah));
+    const TData d = NactiData(dir.path() + u'/', QStringLiteral("001.slo"));
+    QCOMPARE(d[sloupec], hodnota);
+    QCOMPARE(d[D_Doklad], QStringLiteral("001.slo"));
+}
+
+void TestPrehled::nazevSouboruZkracen()
+{
+    QTemporaryDir dir;
+    QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("1234567890.slo")),
+                        "[Hodnoty]\r\nNazev=" + QByteArray(40, 'n') + "\r\nPredcisliUctu=123456\r\nCisloUctu=1234567890\r\n"));
+    Tabulka tabulka;
+    QVERIFY(NactiPrehled(dir.path() + u'/', tabulka));
+    QCOMPARE(tabulka.hodnota(0, 1), QStringLiteral("1234567890"));
+    QCOMPARE(tabulka.hodnota(0, 2), QString(30, u'n'));
+    QCOMPARE(tabulka.hodnota(0, 6), QStringLiteral("123456-1234567890")); // 17 characters, the full width
+}
+
+void TestPrehled::nactiPrehled()
+{
+    QTemporaryDir dir;
+    for (const char *jmeno : {"002.slo", "001.slo", "003.slo", ".004.slo"})
+        QVERIFY(zapisSoubor(dir.filePath(QString::fromLatin1(jmeno)), "[Hodnoty]\r\nNazev=x\r\n"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.slo")));
+    Tabulka tabulka;
+    QVERIFY(NactiPrehled(dir.path() + u'/', tabulka));
+    QVERIFY(tabulka.jeOtevrena());
+    QCOMPARE(tabulka.pocetRadku(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(tabulka.hodnota(i, 0), QString::number(i + 1));
+        QCOMPARE(tabulka.hodnota(i, 1), QStringLiteral("00%1.slo").arg(i + 1));
+    }
+    QCOMPARE(tabulka.pozice(), 3);
+    QCOMPARE(tabulka.sloupec(0).typ, Tabulka::Typ::Cele);
+    QCOMPARE(tabulka.sloupec(13).nazev, QStringLiteral("Zprava"));
+}
+
+void TestPrehled::zadnySoubor()
+{
+    QTemporaryDir dir;
+    Tabulka tabulka;
+    QVERIFY(!NactiPrehled(dir.path() + u'/', tabulka));
+    QVERIFY(!tabulka.jeOtevrena());
+    QVERIFY(!NactiPrehled(dir.path() + QStringLiteral("/chybi/"), tabulka));
+}
+
+void TestPrehled::filtrAPozice()
+{
+    Tabulka tabulka;
+    pripravTabulkuPrehledu(tabulka);
+    for (int i = 1; i <= 10; ++i) {
+        tabulka.pridejRadek();
+        tabulka.nastav(QStringLiteral("Id"), i);
+    }
+    QCOMPARE(tabulka.pozice(), 10);
+    tabulka.nastavFiltr([&](int r) { return tabulka.hodnota(r, 0).toInt() >= 3 && tabulka.hodnota(r, 0).toInt() % 3 == 0; });
+    QCOMPARE(tabulka.pozice(), 3);
+    QCOMPARE(tabulka.pocetRadku(), 10);
+    QStringList prosle;
+    for (tabulka.prvni(); !tabulka.konec(); tabulka.dalsi())
+        prosle << tabulka.hodnota(0);
+    QCOMPARE(prosle, QStringList({QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("9")}));
+    tabulka.nastavFiltr([](int) { return false; });
+    QCOMPARE(tabulka.pozice(), -1);
+    QVERIFY(tabulka.konec());
+    tabulka.zrusFiltr();
+    QCOMPARE(tabulka.pozice(), 1);
+    const int zalozka = tabulka.zalozka();
+    tabulka.dalsi();
+    tabulka.vratSeNa(zalozka);
+    QCOMPARE(tabulka.pozice(), 1);
+    // Updates are announced once after a suspended walk.
+    int oznameni = 0;
+    connect(&tabulka, &Tabulka::zmenaPozice, this, [&] { ++oznameni; });
+    tabulka.pozastavZobrazeni();
+    for (tabulka.prvni(); !tabulka.konec(); tabulka.dalsi()) {}
+    QCOMPARE(oznameni, 0);
+    tabulka.obnovZobrazeni();
+    QCOMPARE(oznameni, 1);
+}
+
+QTEST_GUILESS_MAIN(TestPrehled)
+#include "test_prehled.moc"

@@ -1,0 +1,227 @@
+#include "overview/modeltabulky.h"
+#include "overview/prehledy.h"
+#include "overview/tabulka.h"
+#include "pomocnik.h"
+#include "text/texty.h"
+#include "ui/dialogy.h"
+#include "ui/obsluha.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPrehledy : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void otevreni();
+    void filtr_data();
+    void filtr();
+    void filtrPrazdny();
+    void filtrBezShody();
+    void exportSPrepsanim();
+    void sestavaBezPredlohy();
+    void mrizkaPridaAMaze();
+    void zadnyDoklad();
+
+private:
+    TPrehledy &okno();
+    void pripravDoklady(const QList<QByteArray> &nazvy);
+    QPushButton *tl(const char *jmeno) { return m_okno->findChild<QPushButton *>(QString::fromLatin1(jmeno)); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TPrehledy> m_okno;
+    std::unique_ptr<ZachytZprav> m_zpravy;
+    std::optional<QString> m_odpovedFiltru;
+};
+
+void TestPrehledy::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(m_dir->filePath(QStringLiteral("Data")));
+    m_zpravy = std::make_unique<ZachytZprav>();
+    nastavVstupniDialog([this](const QString &, const QString &, const QString &) { return m_odpovedFiltru; });
+}
+
+void TestPrehledy::cleanup()
+{
+    m_okno.reset();
+    nastavVstupniDialog({});
+    nastavUkladaciDialog({});
+    m_zpravy.reset();
+    m_dir.reset();
+}
+
+void TestPrehledy::pripravDoklady(const QList<QByteArray> &nazvy)
+{
+    for (int i = 0; i < nazvy.size(); ++i)
+        zapisSoubor(m_dir->filePath(QStringLiteral("Data/%1.slo").arg(i + 1, 3, 10, QLatin1Char('0'))),
+                    "[Hodnoty]\r\nNazev=" + nazvy[i] + "\r\nCastka=10\r\n");
+}
+
+TPrehledy &TestPrehledy::okno()
+{
+    VstupPrehledu vstup;
+    vstup.adresarProgramu = m_dir->path() + u'/';
+    for (int id : {11, 12, 13, 14, 15, 17, 16, 18, 19, 23})
+        vstup.popisky << NactiText(id);
+    vstup.popisky << QStringLiteral("Částka v Kč") << NactiText(22);
+    m_okno = std::make_unique<TPrehledy>(vstup);
+    m_okno->show();
+    return *m_okno;
+}
+
+void TestPrehledy::otevreni()
+{
+    pripravDoklady({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
+    auto &w = okno();
+    QCOMPARE(w.stav1(), QStringLiteral("12 z 12"));
+    QCOMPARE(w.stav2(), QStringLiteral("Id"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Přehledy"));
+    auto *grid = w.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Název majitele účtu"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Doklad"));
+    QCOMPARE(grid->model()->headerData(12, Qt::Horizontal).toString(), QStringLiteral("Částka v Kč"));
+    QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    QCOMPARE(w.aktualniPole(), QStringLiteral("Nazev"));
+    QCOMPARE(w.stav2(), QStringLiteral("Název majitele účtu"));
+    QCOMPARE(w.stav1(), QStringLiteral("3 z 12"));
+    QVERIFY(!tl("Tl_FiltrZrusit")->isEnabled());
+}
+
+void TestPrehledy::filtr_data()
+{
+    QTest::addColumn<int>("sloupec");
+    QTest::addColumn<QString>("vyraz");
+    QTest::addColumn<QStringList>("doklady");
+    QTest::addColumn<QString>("stav");
+    // 001 Novák, 002 NOVÁ, 003 Kanovník, 004 "  novotný", 005 Černý, 006 Dvořák
+    QTest::newRow("nov with blanks") << 2 << "  Nov " << QStringList({QStringLiteral("001.slo"), QStringLiteral("002.slo"), QStringLiteral("003.slo"), QStringLiteral("004.slo")}) << "1 z 6";
+    QTest::newRow("accented") << 2 << "č" << QStringList({QStringLiteral("005.slo")}) << "5 z 6";
+    QTest::newRow("id 1") << 0 << "1" << QStringList({QStringLiteral("001.slo")}) << "1 z 6";
+    QTest::newRow("third of many") << 2 << "kan" << QStringList({QStringLiteral("003.slo")}) << "3 z 6";
+}
+
+void TestPrehledy::filtr()
+{
+    QFETCH(int, sloupec);
+    QFETCH(QString, vyraz);
+    QFETCH(QStringList, doklady);
+    QFETCH(QString, stav);
+    pripravDoklady({"Nov\xe1k", "NOV\xc1", "Kanovn\xedk", "\"  novotn\xfd\"", "\xc8\x65rn\xfd", "Dvo\xf8\xe1k"});
+    auto &w = okno();
+    auto *grid = w.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    grid->setCurrentIndex(grid->model()->index(0, sloupec));
+    m_odpovedFiltru = vyraz;
+    tl("Tl_Filtr")->click();
+    QStringList videno;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        videno << grid->model()->index(r, 1).data().toString();
+    QCOMPARE(videno, doklady);
+    QCOMPARE(w.stav1(), stav);
+    QVERIFY(!tl("Tl_Filtr")->isEnabled());
+    QVERIFY(tl("Tl_FiltrZrusit")->isEnabled());
+    tl("Tl_FiltrZrusit")->click();
+    QCOMPARE(grid->model()->rowCount(), 6);
+    QCOMPARE(w.stav1(), QStringLiteral("1 z 6"));
+}
+
+void TestPrehledy::filtrPrazdny()
+{
+    pripravDoklady({"a", "b"});
+    okno();
+    m_odpovedFiltru = QStringLiteral("   ");
+    tl("Tl_Filtr")->click();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Zadali jste neplatnou hodnotu."));
+    QVERIFY(tl("Tl_Filtr")->isEnabled());
+    m_odpovedFiltru.reset(); // cancelled: nothing changes
+    tl("Tl_Filtr")->click();
+    QVERIFY(tl("Tl_Filtr")->isEnabled());
+}
+
+void TestPrehledy::filtrBezShody()
+{
+    QList<QByteArray> nazvy;
+    for (int i = 0; i < 10; ++i)
+        nazvy << "x";
+    pripravDoklady(nazvy);
+    auto &w = okno();
+    m_odpovedFiltru = QStringLiteral("99");
+    tl("Tl_Filtr")->click();
+    QCOMPARE(w.stav1(), QStringLiteral("-1 z 10"));
+    QCOMPARE(w.findChild<QTableView *>()->model()->rowCount(), 0);
+}
+
+void TestPrehledy::exportSPrepsanim()
+{
+    pripravDoklady({"a"});
+    auto &w = okno();
+    const QString cesta = m_dir->filePath(QStringLiteral("vystup.csv"));
+    zapisSoubor(cesta, "old");
+    QList<int> typy;
+    nastavUkladaciDialog([&](const ZadaniUlozeni &z) {
+        typy << z.typ;
+        return std::optional<VolbaSouboru>(VolbaSouboru{m_dir->filePath(QStringLiteral("vystup.txt")), 2});
+    });
+    tl("Tl_Export")->click(); // No to the overwrite question
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor s tímto jménom na určené cestě už existuje. Chcete soubor přepsat?"));
+    QCOMPARE(m_zpravy->boxy.last().ikona, zpravy::Ikona::Varovani);
+    QCOMPARE(obsahSouboru(cesta), QByteArray("old"));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    tl("Tl_Export")->click();
+    QVERIFY(obsahSouboru(cesta).startsWith("Id|Doklad|Nazev|"));
+    QCOMPARE(typy.last(), 2); // the last chosen type is proposed again
+    QCOMPARE(w.stav1(), QStringLiteral("1 z 1"));
+}
+
+void TestPrehledy::sestavaBezPredlohy()
+{
+    pripravDoklady({"a"});
+    okno();
+    tl("Tl_Tisk02")->click();
+    QCOMPARE(m_zpravy->boxy.last().text,
+             QStringLiteral("Nebyl nalezen soubor předlohy sestavy \"%1/Ses/Sestava02.fr3\".").arg(m_dir->path()));
+    QCOMPARE(m_zpravy->boxy.last().ikona, zpravy::Ikona::Varovani);
+    QDir().mkpath(m_dir->filePath(QStringLiteral("Ses")));
+    zapisSoubor(m_dir->filePath(QStringLiteral("Ses/Sestava01.fr3")), "<x/>");
+    tl("Tl_Tisk01")->click(); // no print module beside the program
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Nebyl nalezen modul tisku."));
+}
+
+void TestPrehledy::mrizkaPridaAMaze()
+{
+    pripravDoklady({"a", "b"});
+    auto &w = okno();
+    auto *grid = w.findChild<QTableView *>();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Insert);
+    QCOMPARE(w.tabulka().pocetRadku(), 3);
+    QCOMPARE(w.stav1(), QStringLiteral("3 z 3"));
+    QVERIFY(grid->model()->setData(grid->model()->index(2, 2), QStringLiteral("nový")));
+    QCOMPARE(w.tabulka().hodnota(2, 2), QStringLiteral("nový"));
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(w.tabulka().pocetRadku(), 2);
+    QCOMPARE(w.tabulka().hodnota(0, 1), QStringLiteral("002.slo"));
+    QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("Data/001.slo")))); // never written back
+}
+
+void TestPrehledy::zadnyDoklad()
+{
+    auto &w = okno();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není nalezen žádný datový soubor ..."));
+    QVERIFY(!w.tabulka().jeOtevrena());
+    tl("Tl_Export")->click();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není otevřený dataset..."));
+    tl("Tl_Filtr")->click();
+    QCOMPARE(m_zpravy->boxy.last().ikona, zpravy::Ikona::Stop);
+}
+
+QTEST_MAIN(TestPrehledy)
+#include "test_prehledy.moc"

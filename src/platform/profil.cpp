@@ -2,7 +2,6 @@
 
 #include "bezpecnyzapis.h"
 #include "cp1250.h"
-#include "radky.h"
 
 #include <QFile>
 
@@ -27,23 +26,36 @@ QByteArrayView orez(QByteArrayView text)
 
 } // namespace
 
-Profil::Profil(const QByteArray &obsah)
+Profil::Profil(const QByteArray &obsah) : m_obsah(obsah)
 {
-    for (RadekBajtu &bajty : rozdelNaRadky(obsah)) {
+    // The lines point into the file's bytes, which the profile keeps; a line that is written
+    // gets bytes of its own.
+    const char *data = m_obsah.constData();
+    qsizetype zacatek = 0;
+    const qsizetype delka = m_obsah.size();
+    while (zacatek < delka) {
+        qsizetype i = zacatek;
+        while (i < delka && data[i] != '\r' && data[i] != '\n')
+            ++i;
         Radek radek;
-        radek.text = std::move(bajty.text);
-        radek.konec = std::move(bajty.konec);
+        radek.text = QByteArray::fromRawData(data + zacatek, i - zacatek);
+        if (i < delka) {
+            const qsizetype delkaKonce = (data[i] == '\r' && i + 1 < delka && data[i + 1] == '\n') ? 2 : 1;
+            radek.konec = QByteArray::fromRawData(data + i, delkaKonce);
+            i += delkaKonce;
+        }
         rozeber(radek);
         m_radky.append(std::move(radek));
+        zacatek = i;
     }
 }
 
 Profil Profil::nacti(const QString &cesta)
 {
     QFile soubor(cesta);
-    if (!soubor.exists())
-        return {};
     if (!soubor.open(QIODevice::ReadOnly)) {
+        if (!soubor.exists())
+            return {};
         // Saving over a file that could not be read would lose its other lines.
         Profil necitelny;
         necitelny.m_necitelny = true;
@@ -54,10 +66,11 @@ Profil Profil::nacti(const QString &cesta)
 
 void Profil::rozeber(Radek &radek)
 {
-    const QByteArrayView text = orez(radek.text);
+    const QByteArrayView radekText(radek.text);
+    const QByteArrayView text = orez(radekText);
+    const qsizetype zacatek = text.data() - radekText.data();
     radek.druh = Druh::Jiny;
-    radek.nazev.clear();
-    radek.hodnota.clear();
+    radek.nazevOd = radek.nazevDelka = radek.hodnotaOd = radek.hodnotaDelka = 0;
     if (text.isEmpty())
         return;
     if (text.front() == '[') {
@@ -65,7 +78,8 @@ void Profil::rozeber(Radek &radek)
         if (zavorka > 0) {
             radek.druh = Druh::Sekce;
             const QByteArrayView nazev = orez(text.sliced(1, zavorka - 1));
-            radek.nazev = cp1250::naText(nazev.data(), nazev.size());
+            radek.nazevOd = nazev.data() - radekText.data();
+            radek.nazevDelka = nazev.size();
             return;
         }
     }
@@ -77,14 +91,43 @@ void Profil::rozeber(Radek &radek)
     QByteArrayView hodnota = orez(text.sliced(rovnitko + 1));
     if (hodnota.size() >= 2 && (hodnota.front() == '"' || hodnota.front() == '\'') && hodnota.back() == hodnota.front())
         hodnota = hodnota.sliced(1, hodnota.size() - 2);
-    radek.nazev = cp1250::naText(klic.data(), klic.size());
-    radek.hodnota = cp1250::naText(hodnota.data(), std::min(hodnota.size(), NejdelsiHodnota));
+    radek.nazevOd = klic.isEmpty() ? zacatek : klic.data() - radekText.data();
+    radek.nazevDelka = klic.size();
+    radek.hodnotaOd = hodnota.isEmpty() ? zacatek : hodnota.data() - radekText.data();
+    radek.hodnotaDelka = hodnota.size();
+}
+
+QString Profil::Radek::hodnota() const
+{
+    return cp1250::naText(text.constData() + hodnotaOd, std::min(hodnotaDelka, NejdelsiHodnota));
+}
+
+bool Profil::stejnyNazev(QByteArrayView ulozeny, QStringView hledany)
+{
+    if (ulozeny.size() != hledany.size())
+        return false; // one byte per character in the code page
+    bool ascii = true;
+    for (qsizetype i = 0; ascii && i < ulozeny.size(); ++i)
+        ascii = static_cast<unsigned char>(ulozeny[i]) < 0x80 && hledany[i].unicode() < 0x80;
+    if (!ascii)
+        return cp1250::naText(ulozeny.data(), ulozeny.size()).compare(hledany, Qt::CaseInsensitive) == 0;
+    for (qsizetype i = 0; i < ulozeny.size(); ++i) {
+        char a = ulozeny[i];
+        char b = char(hledany[i].unicode());
+        if (a >= 'A' && a <= 'Z')
+            a = char(a + 32);
+        if (b >= 'A' && b <= 'Z')
+            b = char(b + 32);
+        if (a != b)
+            return false;
+    }
+    return true;
 }
 
 int Profil::najdiSekci(QStringView sekce) const
 {
     for (int i = 0; i < m_radky.size(); ++i)
-        if (m_radky[i].druh == Druh::Sekce && m_radky[i].nazev.compare(sekce, Qt::CaseInsensitive) == 0)
+        if (m_radky[i].druh == Druh::Sekce && stejnyNazev(m_radky[i].nazev(), sekce))
             return i;
     return -1;
 }
@@ -92,7 +135,7 @@ int Profil::najdiSekci(QStringView sekce) const
 int Profil::najdiKlic(int sekce, QStringView klic) const
 {
     for (int i = sekce + 1; i < m_radky.size() && m_radky[i].druh != Druh::Sekce; ++i)
-        if (m_radky[i].druh == Druh::Klic && m_radky[i].nazev.compare(klic, Qt::CaseInsensitive) == 0)
+        if (m_radky[i].druh == Druh::Klic && stejnyNazev(m_radky[i].nazev(), klic))
             return i;
     return -1;
 }
@@ -103,7 +146,7 @@ QString Profil::cti(QStringView sekce, QStringView klic, const QString &vychozi)
     if (s < 0)
         return vychozi;
     const int k = najdiKlic(s, klic);
-    return k < 0 ? vychozi : m_radky[k].hodnota;
+    return k < 0 ? vychozi : m_radky[k].hodnota();
 }
 
 bool Profil::obsahujeKlic(QStringView sekce, QStringView klic) const
@@ -150,7 +193,7 @@ int Profil::ctiCislo(QStringView sekce, QStringView klic, int vychozi) const
 {
     const int s = najdiSekci(sekce);
     const int k = s < 0 ? -1 : najdiKlic(s, klic);
-    return k < 0 ? vychozi : naCislo(m_radky[k].hodnota);
+    return k < 0 ? vychozi : naCislo(m_radky[k].hodnota());
 }
 
 void Profil::vlozRadek(int pozice, const QByteArray &text)
@@ -177,7 +220,7 @@ void Profil::zapis(const QString &sekce, const QString &klic, const QString &hod
     const int k = najdiKlic(s, klic);
     if (k >= 0) {
         Radek &radek = m_radky[k];
-        const QByteArray novy = cp1250::naBajty(radek.nazev) + '=' + cp1250::naBajty(hodnota);
+        const QByteArray novy = radek.nazev().toByteArray() + '=' + cp1250::naBajty(hodnota);
         if (radek.text != novy) {
             radek.text = novy;
             rozeber(radek);

@@ -39,19 +39,25 @@ public:
 
 private:
     enum class Druh { Jiny, Sekce, Klic };
+    // Names and values stay bytes until a lookup needs them: slip folders hold many files.
     struct Radek {
         QByteArray text;  // the line as stored, without its line end
         QByteArray konec; // "\r\n", "\n", "\r" or empty for a last line without one
         Druh druh = Druh::Jiny;
-        QString nazev;    // section or key name, trimmed
-        QString hodnota;  // key value, trimmed and unquoted
+        qsizetype nazevOd = 0, nazevDelka = 0;     // section or key name, trimmed
+        qsizetype hodnotaOd = 0, hodnotaDelka = 0; // key value, trimmed and unquoted
+
+        QByteArrayView nazev() const { return QByteArrayView(text).sliced(nazevOd, nazevDelka); }
+        QString hodnota() const;
     };
+    static bool stejnyNazev(QByteArrayView ulozeny, QStringView hledany);
 
     static void rozeber(Radek &radek);
     int najdiSekci(QStringView sekce) const;
     int najdiKlic(int sekce, QStringView klic) const;
     void vlozRadek(int pozice, const QByteArray &text);
 
+    QByteArray m_obsah; // the file as read; unchanged lines point into it
     QList<Radek> m_radky;
     bool m_zmeneno = false;
     bool m_necitelny = false;

@@ -1,18 +1,22 @@
 #include "seznam.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 QStringList seznamSouboru(const QString &slozka, const QString &vzor)
 {
-    QDir dir(slozka);
-    dir.setNameFilters({vzor});
-    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    QStringList jmena = dir.entryList();
-    // QDir's own ordering is locale-aware; keep the plain case-insensitive order.
-    std::stable_sort(jmena.begin(), jmena.end(), [](const QString &a, const QString &b) {
+    // The iterator is much cheaper than QDir's own sorted listing on large folders.
+    QStringList jmena;
+    QDirIterator it(slozka, {vzor}, QDir::Files | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        jmena.append(it.fileName());
+    }
+    std::sort(jmena.begin(), jmena.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     return jmena;
@@ -36,15 +40,17 @@ qint64 cisloDokladu(const QString &jmeno)
 
 QStringList seznamDokladu(const QString &slozka)
 {
-    QStringList jmena = seznamSouboru(slozka, QStringLiteral("*.slo"));
-    std::stable_sort(jmena.begin(), jmena.end(), [](const QString &a, const QString &b) {
-        const qint64 ca = cisloDokladu(a);
-        const qint64 cb = cisloDokladu(b);
-        if (ca >= 0 && cb >= 0 && ca != cb)
-            return ca < cb;
-        if ((ca >= 0) != (cb >= 0))
-            return ca >= 0;
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    return jmena;
+    const QStringList jmena = seznamSouboru(slozka, QStringLiteral("*.slo"));
+    std::vector<std::pair<qint64, qsizetype>> poradi; // the number, the place in name order
+    poradi.reserve(std::size_t(jmena.size()));
+    for (qsizetype i = 0; i < jmena.size(); ++i) {
+        const qint64 cislo = cisloDokladu(jmena[i]);
+        poradi.emplace_back(cislo < 0 ? std::numeric_limits<qint64>::max() : cislo, i);
+    }
+    std::sort(poradi.begin(), poradi.end());
+    QStringList vysledek;
+    vysledek.reserve(jmena.size());
+    for (const auto &[cislo, i] : poradi)
+        vysledek.append(jmena[i]);
+    return vysledek;
 }

@@ -1,0 +1,159 @@
+#include "sablona.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace px42 {
+namespace {
+
+// Limits that keep a damaged or hostile template from eating the machine.
+constexpr qint64 NejvetsiSoubor = 4 * 1024 * 1024;
+constexpr int NejvicePrvku = 20000;
+constexpr double NejvetsiRozmer = 2000; // millimetres
+
+double cislo(const QXmlStreamAttributes &a, const char *jmeno, double vychozi, double od, double po)
+{
+    bool ok = false;
+    const double hodnota = a.value(QLatin1String(jmeno)).toDouble(&ok);
+    if (!ok || !std::isfinite(hodnota))
+        return vychozi;
+    return std::clamp(hodnota, od, po);
+}
+
+bool ano(const QXmlStreamAttributes &a, const char *jmeno)
+{
+    const auto v = a.value(QLatin1String(jmeno));
+    return v == QLatin1String("1") || v == QLatin1String("ano") || v == QLatin1String("true");
+}
+
+Prvek ctiPrvek(QXmlStreamReader &xml)
+{
+    const auto a = xml.attributes();
+    Prvek p;
+    const QStringView jmeno = xml.name();
+    const double m = NejvetsiRozmer;
+    if (jmeno == QLatin1String("Cara")) {
+        p.druh = Prvek::Druh::Cara;
+        p.mm = QRectF(QPointF(cislo(a, "x1", 0, -m, m), cislo(a, "y1", 0, -m, m)),
+                      QPointF(cislo(a, "x2", 0, -m, m), cislo(a, "y2", 0, -m, m)));
+    } else {
+        p.druh = jmeno == QLatin1String("Obdelnik") ? Prvek::Druh::Obdelnik : Prvek::Druh::Text;
+        p.mm = QRectF(cislo(a, "x", 0, -m, m), cislo(a, "y", 0, -m, m), cislo(a, "sirka", 10, 0, m),
+                      cislo(a, "vyska", 5, 0, m));
+    }
+    p.tloustka = cislo(a, "tloustka", 0.2, 0, 10);
+    if (p.druh == Prvek::Druh::Text) {
+        if (a.hasAttribute(QLatin1String("pismo")))
+            p.pismo = a.value(QLatin1String("pismo")).toString().left(100);
+        p.velikost = cislo(a, "velikost", 10, 1, 200);
+        p.tucne = ano(a, "tucne");
+        p.ramecek = ano(a, "ramecek");
+        p.zalamovat = ano(a, "zalamovat");
+        const auto z = a.value(QLatin1String("zarovnani"));
+        p.zarovnani = z == QLatin1String("vpravo") ? Zarovnani::Vpravo : z == QLatin1String("stred") ? Zarovnani::Stred : Zarovnani::Vlevo;
+        p.text = xml.readElementText(QXmlStreamReader::SkipChildElements).left(10000);
+    } else {
+        xml.skipCurrentElement();
+    }
+    return p;
+}
+
+bool jePrvek(QStringView jmeno)
+{
+    return jmeno == QLatin1String("Text") || jmeno == QLatin1String("Cara") || jmeno == QLatin1String("Obdelnik");
+}
+
+} // namespace
+
+bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
+{
+    *sablona = Sablona();
+    if (obsah.size() > NejvetsiSoubor) {
+        *chyba = QStringLiteral("too large (%1 bytes)").arg(obsah.size());
+        return false;
+    }
+    QXmlStreamReader xml(obsah);
+    int prvku = 0;
+    auto pocitej = [&]() {
+        if (++prvku > NejvicePrvku) {
+            xml.raiseError(QStringLiteral("more than %1 elements").arg(NejvicePrvku));
+            return false;
+        }
+        return true;
+    };
+    if (!xml.readNextStartElement()) {
+        *chyba = xml.hasError() ? xml.errorString() : QStringLiteral("no root element");
+        return false;
+    }
+    const auto koren = xml.attributes();
+    sablona->nazev = koren.value(QLatin1String("ReportOptions.Name")).toString();
+    sablona->popis = koren.value(QLatin1String("ReportOptions.Description.Text")).toString();
+    sablona->autor = koren.value(QLatin1String("ReportOptions.Author")).toString();
+    bool stranka = false;
+    while (xml.readNextStartElement() && pocitej()) {
+        if (xml.name() != QLatin1String("Stranka") || stranka) {
+            xml.skipCurrentElement(); // unknown, or a second page definition
+            continue;
+        }
+        stranka = true;
+        const auto a = xml.attributes();
+        sablona->sirka = cislo(a, "sirka", 210, 10, NejvetsiRozmer);
+        sablona->vyska = cislo(a, "vyska", 297, 10, NejvetsiRozmer);
+        sablona->okraj = cislo(a, "okraj", 10, 0, sablona->vyska / 2);
+        while (xml.readNextStartElement() && pocitej()) {
+            const QStringView jmeno = xml.name();
+            if (jePrvek(jmeno)) {
+                sablona->prvky.append(ctiPrvek(xml));
+                continue;
+            }
+            Pas *pas = jmeno == QLatin1String("Hlavicka") ? &sablona->hlavicka
+                       : jmeno == QLatin1String("Data")   ? &sablona->data
+                       : jmeno == QLatin1String("Souhrn") ? &sablona->souhrn
+                       : jmeno == QLatin1String("Paticka") ? &sablona->paticka
+                                                           : nullptr;
+            if (!pas) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            const auto pa = xml.attributes();
+            pas->existuje = true;
+            pas->y = cislo(pa, "y", 0, 0, sablona->vyska);
+            // A data band of at least a millimetre: a zero height would never fill a page.
+            pas->vyska = cislo(pa, "vyska", 5, pas == &sablona->data ? 1 : 0, sablona->vyska);
+            while (xml.readNextStartElement() && pocitej()) {
+                if (jePrvek(xml.name()))
+                    pas->prvky.append(ctiPrvek(xml));
+                else
+                    xml.skipCurrentElement();
+            }
+        }
+    }
+    if (xml.hasError()) {
+        *chyba = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        return false;
+    }
+    if (!stranka) {
+        *chyba = QStringLiteral("no <Stranka> element");
+        return false;
+    }
+    return true;
+}
+
+bool nactiSablonuZeSouboru(const QString &cesta, Sablona *sablona, QString *chyba)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        *chyba = soubor.errorString();
+        return false;
+    }
+    if (soubor.size() > NejvetsiSoubor) {
+        *chyba = QStringLiteral("too large (%1 bytes)").arg(soubor.size());
+        return false;
+    }
+    return nactiSablonu(soubor.read(NejvetsiSoubor + 1), sablona, chyba);
+}
+
+} // namespace px42

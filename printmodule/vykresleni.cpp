@@ -52,7 +52,11 @@ void vykresliStranku(QPainter &painter, const VystupniStranka &stranka, double d
             if (p.zalamovat)
                 priznaky = (priznaky & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
             const double odsazeni = p.ramecek ? 0.8 * k : 0;
+            // A text never spills out of its box into its neighbours.
+            painter.save();
+            painter.setClipRect(r.adjusted(-0.5, -0.5, 0.5, 0.5));
             painter.drawText(r.adjusted(odsazeni, 0, -odsazeni, 0), priznaky, p.text);
+            painter.restore();
             break;
         }
         }

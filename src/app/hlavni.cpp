@@ -3,6 +3,9 @@
 #include "app/editordokladu.h"
 #include "documents/otevrit.h"
 #include "overview/prehledy.h"
+#include "printing/hodnoty.h"
+#include "printing/modultisku.h"
+#include "printing/vybersestavyfr.h"
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
 #include "presets/predvolbyplateb.h"
@@ -350,7 +353,30 @@ void THlavni::HMenu_PrehledyClick()
     TPrehledy okno(vstup, this);
     okno.exec();
 }
-void THlavni::HMenu_TiskClick() {}
+void THlavni::HMenu_TiskClick()
+{
+    if (!m_editor->isVisibleTo(this))
+        return;
+    QLineEdit *desetiny = m_editor->pole(CastkaDesetiny);
+    if (orez(desetiny->text()).isEmpty() && desetiny->text() != QLatin1String("00"))
+        desetiny->setText(QStringLiteral("00"));
+    QString soubor;
+    {
+        TVyberSestavyFR vyber(m_adresarProgramu, this);
+        if (vyber.exec() != QDialog::Accepted)
+            return;
+        soubor = vyber.soubor();
+    }
+    if (soubor.isEmpty())
+        return;
+    const QString sablona = m_adresarProgramu + QStringLiteral("Ses/") + soubor;
+    if (!QFileInfo(sablona).isFile()) {
+        ZobrazVarovani(QString(), NactiText(123) + QStringLiteral(" \"") + soubor + QStringLiteral("\". ") + NactiText(124));
+        return;
+    }
+    SpustSestavuNeDB(m_adresarProgramu, m_ini.Verze, sablona, windowTitle(),
+                     hodnotyDokladu(m_ini.Mena, m_platce, m_editor->platba()));
+}
 void THlavni::HMenu_TxtVypisClick()
 {
     if (!m_editor->isVisibleTo(this))

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// One print template as the template manager shows it.
+struct TInfoFR {
+    QString Soubor; // file name without folder
+    QString Nazev;
+    QString Popis;
+    QString Autor;
+};
+
+// The three header attributes, found by plain text search in the file's bytes and kept exactly
+// as they stand (entities are not decoded). A file that cannot be read gives false and chyba.
+bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba);
+TInfoFR infoZTextu(const QByteArray &obsah);
+
+// Replaces the characters that file names must not hold by "_".
+QString UpravNazevSouboru(const QString &jmeno);
+
+// The rename rule: a name without an extension gets ".fr3"; another extension is replaced by
+// ".fr3"; ".fr3" in any letter case stays.
+QString priponaPredlohy(const QString &jmeno);
+
+// Copies one file, whole or not at all; never onto the source itself (ignoring letter case).
+bool KopirujSoubor(const QString &zdroj, const QString &cil);

@@ -1,0 +1,288 @@
+#include "vybersestavyfr.h"
+
+#include "platform/retezce.h"
+#include "platform/seznam.h"
+#include "ui/dialogy.h"
+#include "ui/obsluha.h"
+#include "ui/zpravy.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+
+QLabel *popisek(QWidget *rodic, const QString &text, int x, int y, const QColor &barva)
+{
+    auto *l = new QLabel(text, rodic);
+    QFont pismo = l->font();
+    pismo.setBold(true);
+    l->setFont(pismo);
+    l->setGeometry(x, y, 110, 18);
+    QPalette paleta = l->palette();
+    paleta.setColor(QPalette::WindowText, barva);
+    l->setPalette(paleta);
+    return l;
+}
+
+QLabel *hodnota(QWidget *rodic, const char *jmeno, int x, int y, int sirka, int vyska)
+{
+    auto *l = new QLabel(rodic);
+    l->setObjectName(QString::fromLatin1(jmeno));
+    l->setGeometry(x, y, sirka, vyska);
+    l->setTextFormat(Qt::PlainText);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+void cara(QWidget *rodic, int y)
+{
+    auto *c = new QFrame(rodic);
+    c->setFrameShape(QFrame::HLine);
+    c->setFrameShadow(QFrame::Sunken);
+    c->setGeometry(272, y, 329, 2);
+}
+
+} // namespace
+
+TVyberSestavyFR::TVyberSestavyFR(const QString &adresarProgramu, QWidget *rodic)
+    : QDialog(rodic), m_adresarProgramu(adresarProgramu)
+{
+    setObjectName(QStringLiteral("VyberSestavyFR"));
+    setWindowTitle(QStringLiteral("Vyběr předlohy pro tisk"));
+    setFixedSize(614, 424);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setAutoFillBackground(true);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+
+    m_strom = new QTreeWidget(this);
+    m_strom->setObjectName(QStringLiteral("TView_SeznamSestav"));
+    m_strom->setGeometry(8, 8, 249, 393);
+    m_strom->setHeaderHidden(true);
+    m_strom->setRootIsDecorated(false);
+    m_strom->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_strom->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_strom->setAccessibleName(QStringLiteral("Předlohy tisku"));
+
+    const QColor modra(0, 137, 194);
+    popisek(this, QStringLiteral("Název sestavy:"), 272, 12, QColor(128, 0, 0));
+    m_laNazev = hodnota(this, "La_Nazev", 384, 12, 217, 18);
+    cara(this, 36);
+    popisek(this, QStringLiteral("Jméno souboru:"), 272, 44, modra);
+    m_laSoubor = hodnota(this, "La_Soubor", 384, 44, 217, 18);
+    cara(this, 68);
+    popisek(this, QStringLiteral("Autor sestavy:"), 272, 76, modra);
+    m_laAutor = hodnota(this, "La_Autor", 384, 76, 217, 18);
+    cara(this, 100);
+    popisek(this, QStringLiteral("Popis sestavy:"), 272, 108, modra);
+    m_laPopis = hodnota(this, "La_Popis", 272, 130, 329, 201);
+    m_laPopis->setWordWrap(true);
+    m_laPopis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_tlOk = new QPushButton(QStringLiteral("Ok"), this);
+    m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
+    m_tlOk->setGeometry(440, 384, 75, 25);
+    m_tlOk->setDefault(true);
+    m_tlKonec = new QPushButton(QStringLiteral("Storno"), this);
+    m_tlKonec->setObjectName(QStringLiteral("Tl_Konec"));
+    m_tlKonec->setGeometry(524, 384, 75, 25);
+    m_tlKonec->setAutoDefault(false);
+    connect(m_tlOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_tlKonec, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &zkratka, auto obsluha) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(jmeno));
+        a->setShortcut(zkratka);
+        a->setShortcutContext(Qt::WindowShortcut);
+        napoj(a, &QAction::triggered, this, obsluha);
+        addAction(a);
+        m_strom->addAction(a);
+    };
+    akce("Akce_Nova", QStringLiteral("Nová předloha"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Akce_NovaExecute(); });
+    akce("Akce_PrejmenovatSouborPredlohy", QStringLiteral("Přejmenovat soubor předlohy"), QKeySequence(Qt::Key_F2),
+         [this] { Akce_PrejmenovatSouborPredlohyExecute(); });
+    akce("Akce_Odstranit", QStringLiteral("Odstranit"), QKeySequence(Qt::Key_Delete), [this] { Akce_OdstranitExecute(); });
+
+    napoj(m_strom, &QTreeWidget::itemSelectionChanged, this, [this] { TView_SeznamSestavChange(); });
+    m_strom->viewport()->installEventFilter(this); // a double click closes with OK, even on an empty tree
+
+    // FormCreate
+    QDir().mkpath(slozkaSes());
+    chranene([this] { NactiSeznamPredloh(); });
+}
+
+bool TVyberSestavyFR::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == m_strom->viewport() && udalost->type() == QEvent::MouseButtonDblClick) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+void TVyberSestavyFR::showEvent(QShowEvent *udalost)
+{
+    QDialog::showEvent(udalost);
+    m_strom->setFocus();
+    m_tlOk->setEnabled(vybrano());
+}
+
+QString TVyberSestavyFR::soubor() const
+{
+    return m_laSoubor->text();
+}
+
+bool TVyberSestavyFR::vybrano() const
+{
+    return !m_strom->selectedItems().isEmpty();
+}
+
+void TVyberSestavyFR::NactiSeznamPredloh()
+{
+    m_strom->clear();
+    m_seznamPredloh.clear();
+    QList<TInfoFR> seznam;
+    // Names starting with Kvit, ending with .fr3, letter case ignored as the folder listing does.
+    for (const QString &jmeno : seznamSouboru(slozkaSes(), QStringLiteral("Kvit*.fr3"))) {
+        TInfoFR info;
+        QString chyba;
+        if (!NactiInfoFR(slozkaSes() + jmeno, &info, &chyba))
+            throw Chyba(chyba); // the tree stays empty
+        seznam.append(info);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    m_seznamPredloh = seznam;
+    if (!m_seznamPredloh.isEmpty()) {
+        auto *koren = new QTreeWidgetItem(m_strom, {QStringLiteral("Základní")});
+        koren->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+        QFont tucne = m_strom->font();
+        tucne.setBold(true);
+        koren->setFont(0, tucne);
+        koren->setForeground(0, QColor(110, 110, 110));
+        for (const TInfoFR &info : std::as_const(m_seznamPredloh)) {
+            auto *polozka = new QTreeWidgetItem(koren, {info.Nazev});
+            polozka->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+        }
+        koren->setExpanded(true);
+        m_strom->setCurrentItem(koren->child(0));
+    }
+    if (!vybrano())
+        TView_SeznamSestavChange();
+}
+
+void TVyberSestavyFR::TView_SeznamSestavChange()
+{
+    const QList<QTreeWidgetItem *> vybrane = m_strom->selectedItems();
+    int pozice = -1;
+    if (!vybrane.isEmpty()) {
+        QTreeWidgetItem *polozka = vybrane.first();
+        pozice = polozka->parent() ? polozka->parent()->indexOfChild(polozka) : m_strom->indexOfTopLevelItem(polozka);
+    }
+    if (pozice < 0 || pozice >= m_seznamPredloh.size()) {
+        m_laNazev->clear();
+        m_laSoubor->clear();
+        m_laPopis->clear();
+        m_laAutor->clear();
+    } else {
+        const TInfoFR &info = m_seznamPredloh[pozice];
+        m_laNazev->setText(info.Nazev);
+        m_laSoubor->setText(info.Soubor);
+        m_laPopis->setText(info.Popis);
+        m_laAutor->setText(info.Autor);
+    }
+    m_tlOk->setEnabled(!vybrane.isEmpty());
+}
+
+void TVyberSestavyFR::Akce_NovaExecute()
+{
+    const QString zdroj = slozkaSes() + QStringLiteral("_vzor.fr3");
+    if (!QFileInfo::exists(zdroj)) {
+        ZobrazVarovani(QStringLiteral("Chyba"),
+                       QStringLiteral("Nebyl nalezen vzorový soubor výchozí předlohy. Chybu napravíte zkopírováním souboru z instalačního balíčku.\r\n\r\n(soubor: ")
+                           + zdroj + u')');
+        return;
+    }
+    ZadaniUlozeni zadani;
+    zadani.titulek = QStringLiteral("Založení nové předlohy - uveďte název souboru");
+    zadani.slozka = slozkaSes();
+    zadani.jmeno = QStringLiteral("Predloha");
+    zadani.filtry = {QStringLiteral("Soubor předlohy (*.fr3)")};
+    zadani.ptatSePrepsani = true;
+    zadani.priponaNavic = QStringLiteral("fr3");
+    const auto volba = vyberSouborKUlozeni(this, zadani);
+    if (!volba || volba->cesta.isEmpty())
+        return;
+    QString cil = volba->cesta;
+    if (QFileInfo(cil).suffix().isEmpty())
+        cil += QStringLiteral(".fr3");
+    if (KopirujSoubor(zdroj, cil)) {
+        ZobrazZpravu(QStringLiteral("Soubor předlohy je úspěšně založen."));
+        NactiSeznamPredloh();
+    } else {
+        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Soubor předlohy se nepodařilo založit. Možná nemáte oprávnění k zápisu."));
+    }
+}
+
+void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
+{
+    if (!vybrano()) {
+        ZobrazZpravu(QStringLiteral("Není vybrána žádná sestava"));
+        return;
+    }
+    const QString stary = slozkaSes() + m_laSoubor->text();
+    if (!QFileInfo(stary).isFile())
+        return;
+    const auto zadano = zadejText(this, QStringLiteral("Přejmenovat"),
+                                  QStringLiteral("Přejmenovat soubor ") + m_laSoubor->text() + QStringLiteral(": "),
+                                  m_laSoubor->text(), 255);
+    if (!zadano)
+        return;
+    QString nove = orez(*zadano);
+    if (nove.isEmpty()) {
+        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Nebyl zadán žádný název."));
+        return;
+    }
+    nove = priponaPredlohy(UpravNazevSouboru(nove));
+    // A backslash moves the file into a subfolder, as the name asks.
+    const QString cil = slozkaSes() + QString(nove).replace(u'\\', u'/');
+    if (QFileInfo::exists(cil) || QFileInfo(cil).absoluteFilePath().compare(QFileInfo(stary).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+        ZobrazZpravu(QStringLiteral("Soubor s názvem \"") + nove + QStringLiteral("\" již existuje. Zadejte jiný název."));
+        return;
+    }
+    if (QFile::rename(stary, cil)) {
+        m_laSoubor->setText(nove);
+        ZobrazZpravu(QStringLiteral("Soubor byl úspěšně přejmenován."));
+    } else {
+        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Soubor \"") + stary + QStringLiteral("\" se nepodařilo přejmenovat!"));
+    }
+}
+
+void TVyberSestavyFR::Akce_OdstranitExecute()
+{
+    if (!vybrano()) {
+        ZobrazZpravu(QStringLiteral("Není vybrána žádná sestava"));
+        return;
+    }
+    const QString cesta = slozkaSes() + m_laSoubor->text();
+    if (Dotaz(QStringLiteral("Upozornění"),
+              QStringLiteral("Opravdu chcete odstranit předlohu tisku \"") + m_laNazev->text() + QStringLiteral("\"?\r\n\r\n(soubor: ")
+                  + cesta + u')',
+              1) == zpravy::Ne)
+        return;
+    if (QFileInfo(cesta).isFile()) {
+        QFile::remove(cesta);
+        NactiSeznamPredloh();
+    } else {
+        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Soubor předlohy \"") + m_laSoubor->text() + QStringLiteral("\" nebyl nalezen."));
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "printing/predlohy.h"
+
+#include <QDialog>
+#include <QList>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// The template chooser and manager for slip printing: the Kvit*.fr3 templates of Ses/, with
+// new (from _vzor.fr3), rename and delete. Its texts are Czech in both language versions.
+class TVyberSestavyFR final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TVyberSestavyFR(const QString &adresarProgramu, QWidget *rodic = nullptr);
+
+    // The file name of the template selected when the window closed (after a rename, the new one).
+    QString soubor() const;
+    const QList<TInfoFR> &seznamPredloh() const { return m_seznamPredloh; }
+
+    void NactiSeznamPredloh();
+    void TView_SeznamSestavChange();
+    void Akce_NovaExecute();
+    void Akce_PrejmenovatSouborPredlohyExecute();
+    void Akce_OdstranitExecute();
+
+protected:
+    void showEvent(QShowEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    QString slozkaSes() const { return m_adresarProgramu + QStringLiteral("Ses/"); }
+    bool vybrano() const;
+
+    QString m_adresarProgramu;
+    QList<TInfoFR> m_seznamPredloh;
+    QTreeWidget *m_strom = nullptr;
+    QLabel *m_laNazev = nullptr;
+    QLabel *m_laSoubor = nullptr;
+    QLabel *m_laAutor = nullptr;
+    QLabel *m_laPopis = nullptr;
+    QPushButton *m_tlOk = nullptr;
+    QPushButton *m_tlKonec = nullptr;
+};

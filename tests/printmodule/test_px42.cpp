@@ -1,0 +1,249 @@
+#include "rozvrzeni.h"
+#include "sablona.h"
+#include "vykresleni.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPx42 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void hodnoty();
+    void doplneni();
+    void soucet();
+    void dokladDoRamecku();
+    void sestavaPresStranky();
+    void poskozeneSablony_data();
+    void poskozeneSablony();
+    void velkaSablona();
+    void dodaneSablony_data();
+    void dodaneSablony();
+};
+
+namespace {
+
+const char *const SablonaDokladu = R"(<?xml version="1.0" encoding="utf-8"?>
+<Sablona ReportOptions.Name="T" ReportOptions.Description.Text="D" ReportOptions.Author="A">
+  <Stranka sirka="210" vyska="99">
+    <Text x="10" y="20" sirka="80" vyska="6">[Pr_Nazev]</Text>
+    <Text x="100" y="20" sirka="30" vyska="6" zarovnani="vpravo">[Pr_Castka],[Pr_CastkaDesetiny] [Mena]</Text>
+    <Obdelnik x="5" y="5" sirka="200" vyska="89"/>
+    <Neznamy a="1"><Text>ignored</Text></Neznamy>
+  </Stranka>
+</Sablona>)";
+
+const char *const SablonaSestavy = R"(<Sablona>
+  <Stranka sirka="210" vyska="297" okraj="10">
+    <Text x="10" y="10" sirka="100" vyska="8">Report [Pl_Jmeno]</Text>
+    <Hlavicka y="20" vyska="6"><Text x="10" y="0" sirka="30" vyska="6">Doklad</Text></Hlavicka>
+    <Data y="30" vyska="5"><Text x="10" y="0" sirka="30" vyska="5">[Tabulka.Doklad]</Text><Text x="50" y="0" sirka="30" vyska="5">[Tabulka.Castka]</Text></Data>
+    <Souhrn vyska="8"><Text x="50" y="0" sirka="30" vyska="8">[Soucet] ([Pocet])</Text></Souhrn>
+    <Paticka y="287" vyska="5"><Text x="150" y="0" sirka="50" vyska="5">[Strana]/[Stran]</Text></Paticka>
+  </Stranka>
+</Sablona>)";
+
+struct PametTabulka {
+    QList<QStringList> radky;
+    int aktualni = 0;
+    px42::ZdrojTabulky zdroj()
+    {
+        px42::ZdrojTabulky z;
+        z.sloupce = {QStringLiteral("Doklad"), QStringLiteral("Castka")};
+        z.prvni = [this] { aktualni = 0; return !radky.isEmpty(); };
+        z.dalsi = [this] { return ++aktualni < radky.size(); };
+        z.hodnota = [this](int s) { return radky[aktualni][s]; };
+        return z;
+    }
+};
+
+QStringList texty(const px42::VystupniStranka &stranka)
+{
+    QStringList t;
+    for (const auto &p : stranka.prvky)
+        if (p.druh == px42::Prvek::Druh::Text)
+            t << p.text;
+    return t;
+}
+
+} // namespace
+
+void TestPx42::hodnoty()
+{
+    const auto h = px42::rozlozHodnoty(QStringLiteral("Mena|Kč|Pl_Jmeno||Pr_Nazev|Voda|Posledni"));
+    QCOMPARE(h.value(QStringLiteral("Mena")), QStringLiteral("Kč"));
+    QCOMPARE(h.value(QStringLiteral("Pl_Jmeno")), QString());
+    QCOMPARE(h.value(QStringLiteral("Pr_Nazev")), QStringLiteral("Voda"));
+    QVERIFY(h.contains(QStringLiteral("Posledni")));
+}
+
+void TestPx42::doplneni()
+{
+    const QHash<QString, QString> h = {{QStringLiteral("A"), QStringLiteral("1")}, {QStringLiteral("B"), QStringLiteral("[A]")}};
+    QCOMPARE(px42::doplnText(QStringLiteral("x[A]y[B]z[C][x"), h), QStringLiteral("x1y[A]z[C][x"));
+}
+
+void TestPx42::soucet()
+{
+    QCOMPARE(px42::secti({QStringLiteral("1250,50"), QStringLiteral("0,50"), QStringLiteral("12,5"), QStringLiteral("x")}), QStringLiteral("1263,50"));
+    QCOMPARE(px42::secti({}), QStringLiteral("0,00"));
+}
+
+void TestPx42::dokladDoRamecku()
+{
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonu(SablonaDokladu, &s, &chyba), qPrintable(chyba));
+    QCOMPARE(s.nazev, QStringLiteral("T"));
+    QCOMPARE(s.vyska, 99.0);
+    const auto stranky = px42::rozvrhni(s, px42::rozlozHodnoty(QStringLiteral("Mena|Kč|Pr_Nazev|Vodárna|Pr_Castka|500|Pr_CastkaDesetiny|00")), nullptr);
+    QCOMPARE(stranky.size(), 1);
+    QCOMPARE(stranky[0].prvky.size(), 3);
+    QCOMPARE(stranky[0].prvky[0].text, QStringLiteral("Vodárna"));
+    QCOMPARE(stranky[0].prvky[0].mm, QRectF(10, 20, 80, 6));
+    QCOMPARE(stranky[0].prvky[1].text, QStringLiteral("500,00 Kč"));
+    QCOMPARE(stranky[0].prvky[1].zarovnani, px42::Zarovnani::Vpravo);
+    // The same input always gives the same pixels.
+    QCOMPARE(px42::obrazStranky(stranky[0], 100), px42::obrazStranky(stranky[0], 100));
+}
+
+void TestPx42::sestavaPresStranky()
+{
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonu(SablonaSestavy, &s, &chyba), qPrintable(chyba));
+    PametTabulka t;
+    for (int i = 1; i <= 100; ++i)
+        t.radky << QStringList{QStringLiteral("%1.slo").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("10,25")};
+    auto zdroj = t.zdroj();
+    const auto stranky = px42::rozvrhni(s, px42::rozlozHodnoty(QStringLiteral("Pl_Jmeno|Jan")), &zdroj);
+    // 30 mm to 277 mm (297 less the footer from 287 and the margin of 10) holds 49 rows of 5 mm.
+    QCOMPARE(stranky.size(), 3);
+    for (const auto &stranka : stranky) {
+        const QStringList t0 = texty(stranka);
+        QCOMPARE(t0.first(), QStringLiteral("Report Jan"));
+        QVERIFY(t0.contains(QStringLiteral("Doklad"))); // the header on every page
+    }
+    QVERIFY(texty(stranky[0]).contains(QStringLiteral("001.slo")));
+    QVERIFY(texty(stranky[0]).contains(QStringLiteral("1/3")));
+    QVERIFY(texty(stranky[2]).contains(QStringLiteral("100.slo")));
+    QVERIFY(texty(stranky[2]).contains(QStringLiteral("1025,00 (100)")));
+    QVERIFY(texty(stranky[2]).contains(QStringLiteral("3/3")));
+    int radku = 0;
+    for (const auto &stranka : stranky)
+        for (const QString &text : texty(stranka))
+            radku += text.endsWith(QStringLiteral(".slo")) ? 1 : 0;
+    QCOMPARE(radku, 100);
+    // A filtered table: only the rows it lets through are printed.
+    t.radky = {{QStringLiteral("007.slo"), QStringLiteral("1,00")}};
+    auto filtrovana = t.zdroj();
+    const auto jedna = px42::rozvrhni(s, {}, &filtrovana);
+    QCOMPARE(jedna.size(), 1);
+    QVERIFY(texty(jedna[0]).contains(QStringLiteral("1,00 (1)")));
+}
+
+void TestPx42::poskozeneSablony_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::newRow("broken xml") << QByteArray("<Sablona><Stranka><Text>x</Stranka>");
+    QTest::newRow("not xml") << QByteArray("\x00\x01\x02 garbage", 12);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no page") << QByteArray("<Sablona/>");
+    QTest::newRow("huge") << QByteArray("<Sablona>") + QByteArray(5 * 1024 * 1024, ' ') + "</Sablona>";
+    QTest::newRow("entity bomb") << QByteArray("<!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                               "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+                                               "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
+                                               "<Sablona><Stranka><Text>&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;</Text></Stranka></Sablona>");
+}
+
+void TestPx42::poskozeneSablony()
+{
+    QFETCH(QByteArray, obsah);
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(!px42::nactiSablonu(obsah, &s, &chyba));
+    QVERIFY(!chyba.isEmpty());
+}
+
+void TestPx42::velkaSablona()
+{
+    // A million elements is refused quickly; absurd coordinates are clamped, not drawn for ever.
+    QByteArray milion = "<Sablona><Stranka>";
+    milion += QByteArray("<Cara/>").repeated(1000000);
+    milion += "</Stranka></Sablona>";
+    px42::Sablona s;
+    QString chyba;
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QVERIFY(!px42::nactiSablonu(milion, &s, &chyba));
+    QByteArray mnoho = "<Sablona><Stranka>" + QByteArray("<Cara/>").repeated(100000) + "</Stranka></Sablona>";
+    QVERIFY(!px42::nactiSablonu(mnoho, &s, &chyba));
+    QVERIFY(chyba.contains(QStringLiteral("elements")));
+
+    QVERIFY(px42::nactiSablonu("<Sablona><Stranka sirka=\"1e308\" vyska=\"-5\"><Text x=\"nan\" y=\"1e300\" sirka=\"1e300\" vyska=\"1e300\" velikost=\"99999\">x</Text></Stranka></Sablona>", &s, &chyba));
+    QCOMPARE(s.sirka, 2000.0);
+    QCOMPARE(s.vyska, 10.0);
+    QVERIFY(s.prvky[0].mm.width() <= 2000);
+    QCOMPARE(s.prvky[0].velikost, 200.0);
+    const auto stranky = px42::rozvrhni(s, {}, nullptr);
+    QVERIFY(!px42::obrazStranky(stranky[0], 10).isNull());
+    // A data band of zero height cannot make endless pages.
+    QVERIFY(px42::nactiSablonu("<Sablona><Stranka><Data y=\"0\" vyska=\"0\"/></Stranka></Sablona>", &s, &chyba));
+    QCOMPARE(s.data.vyska, 1.0);
+}
+
+void TestPx42::dodaneSablony_data()
+{
+    QTest::addColumn<QString>("soubor");
+    for (const QString &jmeno : QDir(QStringLiteral(KVITANKY_SES)).entryList({QStringLiteral("*.fr3")}, QDir::Files))
+        QTest::newRow(qPrintable(jmeno)) << jmeno;
+}
+
+void TestPx42::dodaneSablony()
+{
+    QFETCH(QString, soubor);
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/") + soubor, &s, &chyba), qPrintable(chyba));
+    QVERIFY(!s.nazev.isEmpty());
+    QVERIFY(!s.autor.isEmpty());
+    const auto hodnoty = px42::rozlozHodnoty(QStringLiteral(
+        "Mena|Kč|Pl_Jmeno|Jana|Pl_Prijmeni|Nováková|Pl_Ulice|Dlouhá|Pl_Cislo|12|Pl_PSC|110 00|Pl_Obec|Praha 1|Pl_Posta|Praha 1|"
+        "Pl_Rezerva||Pr_Nazev|Vodárna Žďár s.r.o.|Pr_Ulice|Hlavní 1|Pr_PSC|591 01|Pr_Obec|Žďár nad Sázavou|Pr_PredcisliUctu|19|"
+        "Pr_CisloUctu|123456789|Pr_KodBanky|0800|Pr_VariabilniSymbol|2024001|Pr_KonstantniSymbol|0308|Pr_SpecifickySymbol||"
+        "Pr_UcelPlatby|Vodné a stočné|Pr_Castka|1250|Pr_CastkaDesetiny|50|Pr_CastkaSlovy|jedentisícdvěstěpadesát|Pr_Zprava|Za 1. čtvrtletí|"
+        "Pl_Mena|Kč"));
+    PametTabulka t;
+    for (int i = 1; i <= 60; ++i)
+        t.radky << QStringList{QString::number(i), QStringLiteral("%1.slo").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Vodárna Žďár s.r.o."),
+                               QStringLiteral("Hlavní 1"), QStringLiteral("Žďár nad Sázavou"), QStringLiteral("591 01"), QStringLiteral("19-123456789"),
+                               QStringLiteral("0800"), QString::number(2024000 + i), QStringLiteral("0308"), QString(),
+                               QStringLiteral("Vodné a stočné"), QStringLiteral("%1,50").arg(i * 10), QStringLiteral("Za 1. čtvrtletí")};
+    auto zdroj = t.zdroj();
+    zdroj.sloupce = QStringLiteral("Id Doklad Nazev Ulice Obec PSC CisloUctu KodBanky VariabilniSymbol KonstantniSymbol "
+                                   "SpecifickySymbol UcelPlatby Castka Zprava").split(u' ');
+    const auto stranky = px42::rozvrhni(s, hodnoty, &zdroj);
+    QVERIFY(!stranky.isEmpty());
+    for (const auto &stranka : stranky)
+        for (const QString &text : texty(stranka))
+            QVERIFY2(!text.contains(QStringLiteral("[Pr_")) && !text.contains(QStringLiteral("[Pl_")), qPrintable(text));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+    QVERIFY(px42::ulozPdf(pdf, stranky, soubor));
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
+    const QImage obraz = px42::obrazStranky(stranky.first(), 100);
+    QCOMPARE(obraz, px42::obrazStranky(stranky.first(), 100));
+    const QByteArray vystup = qgetenv("KVITANKY_NAHLEDY"); // a folder to look at the pages in
+    if (!vystup.isEmpty()) {
+        obraz.save(QString::fromLocal8Bit(vystup) + u'/' + soubor + QStringLiteral(".png"));
+        QFile::copy(pdf, QString::fromLocal8Bit(vystup) + u'/' + soubor + QStringLiteral(".pdf"));
+    }
+}
+
+QTEST_MAIN(TestPx42)
+#include "test_px42.moc"

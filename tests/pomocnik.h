@@ -61,3 +61,21 @@ inline void pis(QWidget *widget, const QString &text)
         QApplication::sendEvent(widget, &uvolneni);
     }
 }
+
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+// Runs akce on the modal window of that object name once it is open (a window may still be
+// setting itself up when a timer fires). Gives up after five seconds.
+inline void azBudeOtevreno(QObject *kontext, const QString &jmeno, std::function<void(QWidget *)> akce, int pokusu = 500)
+{
+    QTimer::singleShot(10, kontext, [kontext, jmeno, akce, pokusu] {
+        QWidget *okno = QApplication::activeModalWidget();
+        if (okno && okno->objectName() == jmeno && okno->isVisible())
+            akce(okno);
+        else if (pokusu > 0)
+            azBudeOtevreno(kontext, jmeno, akce, pokusu - 1);
+    });
+}

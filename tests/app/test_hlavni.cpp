@@ -45,6 +45,8 @@ private Q_SLOTS:
     void ulozeniDoPredvoleb();
     void prepnutiJazyka();
     void textovyVypis();
+    void tiskDokladu();
+    void tiskZrusen();
     void napoveda();
 
 private:
@@ -472,6 +474,56 @@ void TestHlavni::textovyVypis()
         QVERIFY(text.startsWith(QStringLiteral("Název majitele účtu: Obecní úřad\n")));
     });
     w.HMenu_TxtVypisClick();
+}
+
+void TestHlavni::tiskDokladu()
+{
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Ses"))));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), m_dir->filePath(QStringLiteral("Ses/KvitA4.fr3"))));
+    THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
+    w.HMenu_NovyClick();
+    pole(Nazev)->setText(QStringLiteral("Vodárna"));
+    pole(CastkaDesetiny)->setText(QStringLiteral(" "));
+    QString titulekNahledu;
+    QString stranky;
+    azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [&](QWidget *vyber) {
+        // Then the print module's preview, inside the module.
+        azBudeOtevreno(this, QStringLiteral("Nahled"), [&](QWidget *nahled) {
+            titulekNahledu = nahled->windowTitle();
+            if (auto *stav = nahled->findChild<QLabel *>(QStringLiteral("stav")))
+                stranky = stav->text();
+            nahled->close();
+        });
+        vyber->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
+    });
+    w.HMenu_TiskClick();
+    QCOMPARE(titulekNahledu, QStringLiteral("Kvitanka - 001.slo"));
+    QCOMPARE(stranky, QStringLiteral("Strana 1 z 1"));
+    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00"));
+    QVERIFY(w.zmeneno());
+}
+
+void TestHlavni::tiskZrusen()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [](QWidget *vyber) {
+        vyber->findChild<QPushButton *>(QStringLiteral("Tl_Konec"))->click();
+    });
+    w.HMenu_TiskClick();
+    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00")); // set before the chooser
+    QVERIFY(m_zpravy->boxy.isEmpty());
+    // A template chosen and then gone: the message names the file.
+    QDir().mkpath(m_dir->filePath(QStringLiteral("Ses")));
+    zapisSoubor(m_dir->filePath(QStringLiteral("Ses/KvitX.fr3")), "<R/>");
+    azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [this](QWidget *vyber) {
+        QFile::remove(m_dir->filePath(QStringLiteral("Ses/KvitX.fr3")));
+        vyber->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
+    });
+    w.HMenu_TiskClick();
+    QCOMPARE(m_zpravy->boxy.last().text,
+             QStringLiteral("Nebyl nalezen soubor předlohy sestavy \"KvitX.fr3\". Chybu napravíte přeinstalací programu."));
 }
 
 void TestHlavni::napoveda()

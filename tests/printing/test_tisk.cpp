@@ -1,0 +1,180 @@
+#include "overview/prehled.h"
+#include "overview/tabulka.h"
+#include "pomocnik.h"
+#include "printing/hodnoty.h"
+#include "printing/modultisku.h"
+#include "printing/predlohy.h"
+#include "text/texty.h"
+#include "ui/obsluha.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestTisk : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { texty::nastavVerzi(0); }
+    void hodnotyDokladu();
+    void hodnotySestavy();
+    void infoFR_data();
+    void infoFR();
+    void upravNazvu();
+    void pripony_data();
+    void pripony();
+    void kopirovaniNaVzorSelze();
+    void chybejiciModul();
+    void modulBezExportu();
+    void skutecnyModul();
+};
+
+void TestTisk::hodnotyDokladu()
+{
+    TPlatce platce;
+    platce[Jmeno] = QStringLiteral("Jan");
+    TPlatba p;
+    p[Nazev] = QStringLiteral("Voda");
+    p[PSC] = QStringLiteral("110 00");
+    p[Obec] = QStringLiteral("Praha");
+    p[CastkaDesetiny] = QStringLiteral("00");
+    const QString seznam = ::hodnotyDokladu(QStringLiteral("Kč"), platce, p);
+    QCOMPARE(seznam, QStringLiteral("Mena|Kč|Pl_Jmeno|Jan|Pl_Prijmeni||Pl_Ulice||Pl_Cislo||Pl_PSC||Pl_Obec||Pl_Posta||Pl_Rezerva||"
+                                   "Pr_Nazev|Voda|Pr_Ulice||Pr_PSC|110 00|Pr_Obec|Praha|Pr_PredcisliUctu||Pr_CisloUctu||"
+                                   "Pr_KodBanky||Pr_VariabilniSymbol||Pr_KonstantniSymbol||Pr_SpecifickySymbol||Pr_UcelPlatby||"
+                                   "Pr_Castka||Pr_CastkaDesetiny|00|Pr_CastkaSlovy||Pr_Zprava|"));
+    QCOMPARE(seznam.split(u'|').size(), 48);
+}
+
+void TestTisk::hodnotySestavy()
+{
+    TPlatce platce;
+    platce[Rezerva] = QStringLiteral("R");
+    QCOMPARE(::hodnotySestavy(QStringLiteral("EUR"), platce),
+             QStringLiteral("Pl_Jmeno||Pl_Prijmeni||Pl_Ulice||Pl_Cislo||Pl_PSC||Pl_Obec||Pl_Posta||Pl_Mena|EUR|Pl_Rezerva|R|Mena|EUR"));
+}
+
+void TestTisk::infoFR_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<QString>("popis");
+    QTest::addColumn<QString>("autor");
+    QTest::newRow("all") << QByteArray("<R ReportOptions.Name=\"N\" ReportOptions.Author=\"A\" ReportOptions.Description.Text=\"P\">") << "N" << "P" << "A";
+    QTest::newRow("missing") << QByteArray("<R ReportOptions.Author=\"A\">") << "" << "" << "A";
+    QTest::newRow("entities kept") << QByteArray("<R ReportOptions.Description.Text=\"a&#13;&#10;b &amp; c\">") << "" << "a&#13;&#10;b &amp; c" << "";
+    // The text is the lines each followed by CR LF; less its last character, the CR remains.
+    QTest::newRow("runs to the end less one") << QByteArray("<R ReportOptions.Name=\"abc") << "abc\r" << "" << "";
+    QTest::newRow("case sensitive") << QByteArray("<R reportoptions.name=\"x\">") << "" << "" << "";
+    QTest::newRow("code page") << QByteArray("<R ReportOptions.Name=\"P\xf8\xedloha\">") << "Příloha" << "" << "";
+}
+
+void TestTisk::infoFR()
+{
+    QFETCH(QByteArray, obsah);
+    QFETCH(QString, nazev);
+    QFETCH(QString, popis);
+    QFETCH(QString, autor);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("KvitX.fr3"));
+    QVERIFY(zapisSoubor(cesta, obsah));
+    TInfoFR info;
+    QString chyba;
+    QVERIFY(NactiInfoFR(cesta, &info, &chyba));
+    QCOMPARE(info.Nazev, nazev);
+    QCOMPARE(info.Popis, popis);
+    QCOMPARE(info.Autor, autor);
+    QCOMPARE(info.Soubor, QStringLiteral("KvitX.fr3"));
+    QVERIFY(!NactiInfoFR(dir.filePath(QStringLiteral("chybi.fr3")), &info, &chyba));
+}
+
+void TestTisk::upravNazvu()
+{
+    QCOMPARE(UpravNazevSouboru(QStringLiteral("a*b/c:d;e<f=g>h?i[j]k|l„m\\n\"o")), QStringLiteral("a_b_c_d_e_f_g_h_i_j_k_l_m\\n\"o"));
+}
+
+void TestTisk::pripony_data()
+{
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("vysledek");
+    QTest::newRow("none") << "Moje" << "Moje.fr3";
+    QTest::newRow("other") << "Moje.txt" << "Moje.fr3";
+    QTest::newRow("capitals kept") << "Moje.FR3" << "Moje.FR3";
+    QTest::newRow("fr3") << "Moje.fr3" << "Moje.fr3";
+    QTest::newRow("dot in folder") << "a.b\\Moje" << "a.b\\Moje.fr3";
+    QTest::newRow("a:b") << UpravNazevSouboru(QStringLiteral("a:b")) << "a_b.fr3";
+}
+
+void TestTisk::pripony()
+{
+    QFETCH(QString, jmeno);
+    QFETCH(QString, vysledek);
+    QCOMPARE(priponaPredlohy(jmeno), vysledek);
+}
+
+void TestTisk::kopirovaniNaVzorSelze()
+{
+    QTemporaryDir dir;
+    const QString vzor = dir.filePath(QStringLiteral("_vzor.fr3"));
+    QVERIFY(zapisSoubor(vzor, "<sample/>"));
+    QVERIFY(!KopirujSoubor(vzor, vzor));
+    QVERIFY(!KopirujSoubor(vzor, dir.filePath(QStringLiteral("_VZOR.fr3"))));
+    QCOMPARE(obsahSouboru(vzor), QByteArray("<sample/>"));
+    QVERIFY(KopirujSoubor(vzor, dir.filePath(QStringLiteral("KvitNova.fr3"))));
+    QCOMPARE(obsahSouboru(dir.filePath(QStringLiteral("KvitNova.fr3"))), QByteArray("<sample/>"));
+    QVERIFY(!KopirujSoubor(dir.filePath(QStringLiteral("chybi.fr3")), dir.filePath(QStringLiteral("x.fr3"))));
+}
+
+void TestTisk::chybejiciModul()
+{
+    QTemporaryDir dir;
+    ZachytZprav zachyt;
+    // A module of the same name elsewhere on the search path is never taken.
+    QTemporaryDir jinde;
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), jinde.filePath(QStringLiteral("PX42.so"))));
+    qputenv("LD_LIBRARY_PATH", QFile::encodeName(jinde.path()));
+    QCOMPARE(NactiVerziDLL(dir.path() + u'/', 0), QString());
+    QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Nelze načíst DLL!"));
+    Tabulka tabulka;
+    SpustSestavuStandard(dir.path() + u'/', 0, dir.filePath(QStringLiteral("x.fr3")), QStringLiteral("T"), QString(), &tabulka);
+    QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Nebyl nalezen modul tisku."));
+    QCOMPARE(zachyt.boxy.last().ikona, zpravy::Ikona::Varovani);
+    // PX42.so is there but the Slovak module is not: the load fails with ID 111 as an error.
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), dir.filePath(QStringLiteral("PX42.so"))));
+    QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("x.fr3")), "<Sablona/>"));
+    texty::nastavVerzi(1);
+    QVERIFY(!chranene([&] {
+        SpustSestavuStandard(dir.path() + u'/', 1, dir.filePath(QStringLiteral("x.fr3")), QStringLiteral("T"), QString(), &tabulka);
+    }));
+    QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Nemožno načítať DLL!"));
+    QCOMPARE(zachyt.boxy.last().ikona, zpravy::Ikona::Stop);
+    texty::nastavVerzi(0);
+    // A missing template.
+    SpustSestavuStandard(dir.path() + u'/', 0, dir.filePath(QStringLiteral("chybi.fr3")), QStringLiteral("T"), QString(), &tabulka);
+    QCOMPARE(zachyt.boxy.last().text,
+             QStringLiteral("Sestavu nelze spustit, nebyl nalezen soubor předlohy \"%1\".").arg(dir.filePath(QStringLiteral("chybi.fr3"))));
+    qunsetenv("LD_LIBRARY_PATH");
+}
+
+void TestTisk::modulBezExportu()
+{
+    QTemporaryDir dir;
+    ZachytZprav zachyt;
+    QVERIFY(QFile::copy(QStringLiteral(PRAZDNY_MODUL), dir.filePath(QStringLiteral("PX42.so"))));
+    QCOMPARE(NactiVerziDLL(dir.path() + u'/', 0), QString());
+    QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Knihovna neobsahuje požadovanou proceduru!"));
+    QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("x.fr3")), "<Sablona/>"));
+    SpustSestavuStandard(dir.path() + u'/', 0, dir.filePath(QStringLiteral("x.fr3")), QStringLiteral("T"), QString(), nullptr);
+    QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Knihovna neobsahuje požadovanou proceduru!"));
+}
+
+void TestTisk::skutecnyModul()
+{
+    ZachytZprav zachyt;
+    QCOMPARE(NactiVerziDLL(QStringLiteral(KVITANKY_BIN "/"), 0), QStringLiteral("PX42 " KVITANKY_VERZE));
+    QCOMPARE(NactiVerziDLL(QStringLiteral(KVITANKY_BIN "/"), 1), QStringLiteral("PX42_SLOV " KVITANKY_VERZE));
+    QVERIFY(zachyt.boxy.isEmpty());
+}
+
+QTEST_MAIN(TestTisk)
+#include "test_tisk.moc"

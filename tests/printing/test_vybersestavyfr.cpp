@@ -1,0 +1,151 @@
+#include "pomocnik.h"
+#include "printing/vybersestavyfr.h"
+#include "ui/dialogy.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TestVyberSestavyFR : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void prazdnySeznam();
+    void seznamAStitky();
+    void nova();
+    void prejmenovat();
+    void odstranit();
+
+private:
+    QString ses(const QString &jmeno = {}) const { return m_dir->path() + QStringLiteral("/Ses/") + jmeno; }
+    QString stitek(TVyberSestavyFR &w, const char *jmeno) { return w.findChild<QLabel *>(QString::fromLatin1(jmeno))->text(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZachytZprav> m_zpravy;
+};
+
+void TestVyberSestavyFR::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_zpravy = std::make_unique<ZachytZprav>();
+}
+
+void TestVyberSestavyFR::cleanup()
+{
+    nastavUkladaciDialog({});
+    nastavVstupniDialog({});
+    m_zpravy.reset();
+    m_dir.reset();
+}
+
+void TestVyberSestavyFR::prazdnySeznam()
+{
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.show();
+    QVERIFY(QFileInfo(ses()).isDir()); // created with the window
+    auto *strom = w.findChild<QTreeWidget *>();
+    QCOMPARE(strom->topLevelItemCount(), 0);
+    QCOMPARE(stitek(w, "La_Soubor"), QString());
+    QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->isEnabled());
+    QTest::mouseDClick(strom->viewport(), Qt::LeftButton);
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QCOMPARE(w.soubor(), QString());
+}
+
+void TestVyberSestavyFR::seznamAStitky()
+{
+    QDir().mkpath(ses());
+    zapisSoubor(ses(QStringLiteral("KvitB.fr3")), "<R ReportOptions.Name=\"Druh\xe1\" ReportOptions.Author=\"A\" ReportOptions.Description.Text=\"x&#13;&#10;y\">");
+    zapisSoubor(ses(QStringLiteral("kvitA.fr3")), "<R ReportOptions.Author=\"B\">"); // no name: an empty node
+    zapisSoubor(ses(QStringLiteral("Sestava01.fr3")), "<R ReportOptions.Name=\"Jiná\">");
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.show();
+    auto *strom = w.findChild<QTreeWidget *>();
+    QCOMPARE(strom->topLevelItemCount(), 1);
+    QTreeWidgetItem *koren = strom->topLevelItem(0);
+    QCOMPARE(koren->text(0), QStringLiteral("Základní"));
+    QCOMPARE(koren->childCount(), 2);
+    QCOMPARE(koren->child(0)->text(0), QString());
+    QCOMPARE(koren->child(1)->text(0), QStringLiteral("Druhá"));
+    QCOMPARE(strom->currentItem(), koren->child(0));
+    QCOMPARE(stitek(w, "La_Soubor"), QStringLiteral("kvitA.fr3"));
+    QCOMPARE(stitek(w, "La_Autor"), QStringLiteral("B"));
+    strom->setCurrentItem(koren->child(1));
+    QCOMPARE(stitek(w, "La_Popis"), QStringLiteral("x&#13;&#10;y"));
+    strom->setCurrentItem(koren); // the root shows the first template
+    QCOMPARE(stitek(w, "La_Soubor"), QStringLiteral("kvitA.fr3"));
+    QVERIFY(w.findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->isEnabled());
+}
+
+void TestVyberSestavyFR::nova()
+{
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.Akce_NovaExecute();
+    QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Chyba"));
+    QVERIFY(m_zpravy->boxy.last().text.endsWith(QStringLiteral("\r\n\r\n(soubor: %1)").arg(ses(QStringLiteral("_vzor.fr3")))));
+    zapisSoubor(ses(QStringLiteral("_vzor.fr3")), "<R ReportOptions.Name=\"Vzor\">");
+    QString cil = ses(QStringLiteral("KvitNova.fr3"));
+    ZadaniUlozeni zadani;
+    nastavUkladaciDialog([&](const ZadaniUlozeni &z) {
+        zadani = z;
+        return std::optional<VolbaSouboru>(VolbaSouboru{cil, 0});
+    });
+    w.Akce_NovaExecute();
+    QCOMPARE(zadani.jmeno, QStringLiteral("Predloha"));
+    QCOMPARE(zadani.filtry, QStringList(QStringLiteral("Soubor předlohy (*.fr3)")));
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy je úspěšně založen."));
+    QCOMPARE(w.seznamPredloh().size(), 1);
+    cil = ses(QStringLiteral("_vzor.fr3"));
+    w.Akce_NovaExecute();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy se nepodařilo založit. Možná nemáte oprávnění k zápisu."));
+    QCOMPARE(obsahSouboru(cil), QByteArray("<R ReportOptions.Name=\"Vzor\">"));
+}
+
+void TestVyberSestavyFR::prejmenovat()
+{
+    QDir().mkpath(ses());
+    zapisSoubor(ses(QStringLiteral("KvitA.fr3")), "<R ReportOptions.Name=\"A\">");
+    zapisSoubor(ses(QStringLiteral("KvitB.fr3")), "<R ReportOptions.Name=\"B\">");
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    std::optional<QString> odpoved = QStringLiteral("  ");
+    QString vyzva;
+    nastavVstupniDialog([&](const QString &, const QString &v, const QString &) { vyzva = v; return odpoved; });
+    w.Akce_PrejmenovatSouborPredlohyExecute();
+    QCOMPARE(vyzva, QStringLiteral("Přejmenovat soubor KvitA.fr3: "));
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Nebyl zadán žádný název."));
+    odpoved = QStringLiteral("KvitB");
+    w.Akce_PrejmenovatSouborPredlohyExecute();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor s názvem \"KvitB.fr3\" již existuje. Zadejte jiný název."));
+    odpoved = QStringLiteral("Kvit:Nova.txt");
+    w.Akce_PrejmenovatSouborPredlohyExecute();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor byl úspěšně přejmenován."));
+    QVERIFY(QFile::exists(ses(QStringLiteral("Kvit_Nova.fr3"))));
+    QVERIFY(!QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
+    QCOMPARE(w.soubor(), QStringLiteral("Kvit_Nova.fr3"));
+}
+
+void TestVyberSestavyFR::odstranit()
+{
+    QDir().mkpath(ses());
+    zapisSoubor(ses(QStringLiteral("KvitA.fr3")), "<R ReportOptions.Name=\"Moje\">");
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.Akce_OdstranitExecute(); // the default answer: No
+    QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Upozornění"));
+    QCOMPARE(m_zpravy->boxy.last().text,
+             QStringLiteral("Opravdu chcete odstranit předlohu tisku \"Moje\"?\r\n\r\n(soubor: %1)").arg(ses(QStringLiteral("KvitA.fr3"))));
+    QVERIFY(QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    w.Akce_OdstranitExecute();
+    QVERIFY(!QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
+    QVERIFY(w.seznamPredloh().isEmpty());
+    w.Akce_OdstranitExecute();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vybrána žádná sestava"));
+}
+
+QTEST_MAIN(TestVyberSestavyFR)
+#include "test_vybersestavyfr.moc"

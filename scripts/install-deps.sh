@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing Kvitanky need.
 # Safe to run again: packages already present are left alone.
 set -e
-PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation xvfb xauth"
+# fp-utils-3.2.2 brings chmcmd, which compiles the detailed help Kvitanky.chm.
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fp-utils-3.2.2 xvfb xauth"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

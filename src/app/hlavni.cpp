@@ -15,6 +15,7 @@
 #include "ui/castkapole.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
+#include "ui/oprogramu.h"
 #include "ui/textokno.h"
 #include "ui/zpravy.h"
 
@@ -58,7 +59,9 @@ QIcon obrazek(const QStyle *styl, int index)
 THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic)
     : QMainWindow(rodic), m_adresarProgramu(adresarProgramu)
 {
+    Q_INIT_RESOURCE(kvitanky);
     setObjectName(QStringLiteral("Hlavni"));
+    setWindowIcon(QIcon(QStringLiteral(":/kvitanky.svg")));
     setWindowTitle(QStringLiteral("Kvitanky"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -402,7 +405,18 @@ void THlavni::HMenu_ObsahNapovedyClick()
 {
     otevriNapovedu(QStringLiteral("Kvitanky.chm"));
 }
-void THlavni::HMenu_OprogramuClick() {}
+void THlavni::HMenu_OprogramuClick()
+{
+    const QString verze = VerzeProgramu();
+    const QString modul = QStringLiteral("PX42  ") + NactiVerziDLL(m_adresarProgramu, m_ini.Verze);
+    ZobrazOProgramu(logo(), true, QColor(125, 125, 125), verze, QStringLiteral(KVITANKY_DATUM_VYDANI), modul);
+}
+
+QPixmap THlavni::logo() const
+{
+    // The hidden 48 x 44 picture of the main window.
+    return QIcon(QStringLiteral(":/kvitanky.svg")).pixmap(QSize(48, 44));
+}
 
 void THlavni::Ed_CastkaExit()
 {

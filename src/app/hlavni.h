@@ -55,6 +55,7 @@ public:
     void Tl_UlozitDoPredvolebClick();
     void Panel1Click();
     void Ed_CastkaExit();
+    QPixmap logo() const;
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;

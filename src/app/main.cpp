@@ -10,12 +10,12 @@ int main(int argc, char *argv[])
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvitanky"));
     QApplication::setApplicationVersion(QStringLiteral(KVITANKY_VERZE));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvitanky.svg")));
     // The windows are laid out in pixels for a small dialog font.
     QFont pismo = QApplication::font();
     pismo.setPointSize(8);
     QApplication::setFont(pismo);
     THlavni hlavni(QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/');
+    QApplication::setWindowIcon(hlavni.windowIcon());
     hlavni.show();
     return QApplication::exec();
 }

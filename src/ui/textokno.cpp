@@ -61,6 +61,13 @@ bool SpustSoubor(const QString &soubor, const QString &)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
 }
 
+bool OtevriOdkaz(const QString &adresa)
+{
+    if (otevirac())
+        return otevirac()(adresa);
+    return QDesktopServices::openUrl(QUrl(adresa, QUrl::StrictMode));
+}
+
 void nastavOtevirac(std::function<bool(const QString &)> o)
 {
     otevirac() = std::move(o);

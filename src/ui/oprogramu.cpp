@@ -1,0 +1,155 @@
+#include "oprogramu.h"
+
+#include "textokno.h"
+#include "zpravy.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The maker's lines: honest values of this project.
+const QString Autor = QStringLiteral("vývojáři projektu Kvitanky");
+const QString Telefon = QStringLiteral("telefonická podpora není k dispozici");
+const QString DomovskaStranka = QString::fromUtf8(KVITANKY_DOMOVSKA_STRANKA "");
+constexpr int PocatecniRok = 2026;
+
+// The web address: underlined until the mouse is over it, opened with the desktop's browser.
+class Odkaz final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void enterEvent(QEnterEvent *udalost) override
+    {
+        podtrzeni(false);
+        QLabel::enterEvent(udalost);
+    }
+    void leaveEvent(QEvent *udalost) override
+    {
+        podtrzeni(true);
+        QLabel::leaveEvent(udalost);
+    }
+    void mouseReleaseEvent(QMouseEvent *udalost) override
+    {
+        QLabel::mouseReleaseEvent(udalost);
+        OtevriOdkaz(QStringLiteral("http://") + text());
+    }
+
+public:
+    void podtrzeni(bool ano)
+    {
+        QFont pismo = font();
+        pismo.setUnderline(ano);
+        setFont(pismo);
+    }
+};
+
+} // namespace
+
+GeometrieOProgramu spocitejGeometrii(QSize logo, bool sModulem)
+{
+    GeometrieOProgramu g;
+    int horni = 24;
+    if (logo.isEmpty()) {
+        g.vlevo = 56;
+    } else if (logo.width() > 48) {
+        g.vlevo = 64;
+        horni = 80;
+    } else {
+        g.vlevo = 80;
+        horni = 16;
+    }
+    g.vpravo = g.vlevo + (sModulem ? 160 : 136);
+    const int pocet = sModulem ? 7 : 6;
+    for (int i = 0; i < pocet; ++i)
+        g.radky << horni + 24 * i;
+    g.tlacitko = g.radky.last() + 28;
+    g.vyska = g.radky.last() + 93;
+    return g;
+}
+
+QString VerzeProgramu()
+{
+    const QStringList casti = QStringLiteral(KVITANKY_VERZE).split(u'.');
+    if (casti.size() < 2)
+        return {};
+    return casti[0] + u'.' + casti[1];
+}
+
+int AktualniRok()
+{
+    return QDate::currentDate().year();
+}
+
+void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barvaPopisku, const QString &verze,
+                     const QString &datum, const QString &textModulu)
+{
+    const bool sModulem = !textModulu.isEmpty();
+    const GeometrieOProgramu g = spocitejGeometrii(logo.size(), sModulem);
+    QDialog okno(QApplication::activeWindow());
+    okno.setObjectName(QStringLiteral("OProgramu"));
+    okno.setWindowTitle(pripojitTitul ? QStringLiteral("O programu ") + zpravy::titulAplikace() : QStringLiteral("O programu"));
+    okno.setFixedSize(486, g.vyska);
+    okno.setAutoFillBackground(true);
+    QPalette paleta = okno.palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    okno.setPalette(paleta);
+    if (!logo.isNull()) {
+        auto *obraz = new QLabel(&okno);
+        obraz->setObjectName(QStringLiteral("Logo"));
+        obraz->setPixmap(logo);
+        obraz->setGeometry(16, 16, logo.width(), logo.height());
+    }
+    const int rok = std::max(AktualniRok(), PocatecniRok);
+    struct Radek {
+        const char *popisek, *hodnota;
+        QString levy, pravy;
+    };
+    QList<Radek> radky = {{"La_VerzeProgramu", "La_CisloVerze", QStringLiteral("Verze programu:"), verze + QStringLiteral("     ") + datum}};
+    if (sModulem)
+        radky.append({"La_VerzeFR", "La_CisloVerzeFR", QStringLiteral("Verze tiskového modulu:"), textModulu});
+    radky.append({"La_AutorProgramu", "La_Autor", QStringLiteral("Autor programu:"), Autor});
+    radky.append({"La_HotLine", "La_Telefon", QStringLiteral("HotLine:"), Telefon});
+    radky.append({"La_Copyright", "La_Rok", QStringLiteral("Copyright:"),
+                  QStringLiteral("© %1 %2").arg(rok == PocatecniRok ? QString::number(rok) : QStringLiteral("%1–%2").arg(PocatecniRok).arg(rok), Autor)});
+    radky.append({"La_Licence", "La_TextLicence", QStringLiteral("Licence:"), QStringLiteral("program je poskytován bez jakékoli záruky")});
+    radky.append({"La_DomovskaStranka", "La_URL", QStringLiteral("Domovská stránka:"),
+                  DomovskaStranka.isEmpty() ? QStringLiteral("žádná") : DomovskaStranka});
+    for (int i = 0; i < radky.size(); ++i) {
+        auto *levy = new QLabel(radky[i].levy, &okno);
+        levy->setObjectName(QString::fromLatin1(radky[i].popisek));
+        QFont tucne = levy->font();
+        tucne.setBold(true);
+        levy->setFont(tucne);
+        QPalette p = levy->palette();
+        p.setColor(QPalette::WindowText, barvaPopisku);
+        levy->setPalette(p);
+        levy->move(g.vlevo, g.radky[i]);
+        levy->adjustSize();
+        const bool odkaz = i == radky.size() - 1 && !DomovskaStranka.isEmpty();
+        QLabel *pravy = odkaz ? new Odkaz(radky[i].pravy, &okno) : new QLabel(radky[i].pravy, &okno);
+        pravy->setObjectName(QString::fromLatin1(radky[i].hodnota));
+        pravy->setTextFormat(Qt::PlainText);
+        pravy->move(g.vpravo, g.radky[i]);
+        pravy->adjustSize();
+        pravy->setAccessibleName(radky[i].levy + u' ' + radky[i].pravy);
+        if (odkaz) {
+            pravy->setCursor(Qt::PointingHandCursor);
+            QPalette pp = pravy->palette();
+            pp.setColor(QPalette::WindowText, QColor(128, 0, 0));
+            pravy->setPalette(pp);
+            static_cast<Odkaz *>(pravy)->podtrzeni(true);
+        }
+    }
+    auto *ok = new QPushButton(QStringLiteral("Ok"), &okno);
+    ok->setObjectName(QStringLiteral("Tl_Ok"));
+    ok->setGeometry(376, g.tlacitko, 75, 25);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &okno, &QDialog::accept); // Esc closes it too
+    okno.exec();
+}

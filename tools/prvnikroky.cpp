@@ -1,0 +1,99 @@
+// Makes PrvniKroky.pdf at build time: takes pictures of the program's windows offscreen, with a
+// sample slip, and sets them into the guide's HTML source.
+// Usage: prvnikroky <guide.html> <Ses folder> <output.pdf>
+#include "app/editordokladu.h"
+#include "app/hlavni.h"
+#include "presets/predvolby.h"
+#include "printing/vybersestavyfr.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+void vyplnPriklad(EditorDokladu *editor)
+{
+    const TPlatba p = {QStringLiteral("Vodárna Žďár s.r.o."), QStringLiteral("Hlavní 1"), QStringLiteral("Žďár nad Sázavou"),
+                       QStringLiteral("591 01"), QStringLiteral("19"), QStringLiteral("123456789"), QStringLiteral("0800"),
+                       QStringLiteral("2024001"), QStringLiteral("0308"), QString(), QStringLiteral("Vodné a stočné"),
+                       QStringLiteral("1250"), QStringLiteral("50"), QStringLiteral("jedentisícdvěstěpadesát"),
+                       QStringLiteral("Za 1. čtvrtletí")};
+    editor->nastavPlatbu(p);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikace(argc, argv);
+    if (argc != 4) {
+        std::fputs("usage: prvnikroky <guide.html> <Ses folder> <output.pdf>\n", stderr);
+        return 2;
+    }
+    QFont pismo(QStringLiteral("Liberation Sans"));
+    pismo.setPointSize(8);
+    QApplication::setFont(pismo);
+
+    QTemporaryDir dir;
+    const QString program = dir.path() + u'/';
+    QDir().mkpath(program + QStringLiteral("Ses"));
+    for (const QString &jmeno : QDir(QString::fromLocal8Bit(argv[2])).entryList({QStringLiteral("*.fr3")}, QDir::Files))
+        QFile::copy(QString::fromLocal8Bit(argv[2]) + u'/' + jmeno, program + QStringLiteral("Ses/") + jmeno);
+    QString chyba;
+    UlozPredvolby(program + SouborPredvoleb,
+                  {QStringLiteral("Vodárna Žďár s.r.o.|Hlavní 1|Žďár nad Sázavou|591 01|19|123456789|0800|2024001|0308||Vodné a stočné|1250|50|jedentisícdvěstěpadesát|Za 1. čtvrtletí|"),
+                   QStringLiteral("Základní škola Komenského|Komenského 5|Brno|602 00||2345678901|0100|1001|||Školné|800|00|osmset||"),
+                   QStringLiteral("Bytové družstvo Slunce|Slunečná 12|Praha 4|140 00||987654321|0300|412|0308||Nájem|9500|00|devěttisícpětset||")},
+                  &chyba);
+
+    QTextDocument dokument;
+    {
+        THlavni hlavni(program);
+        hlavni.show();
+        hlavni.HMenu_NovyClick();
+        vyplnPriklad(hlavni.editor());
+        // The picture shows a neutral path instead of the temporary folder's random name.
+        if (auto *stav = hlavni.findChild<QLabel *>(QStringLiteral("StatusBar1")))
+            stav->setText(QStringLiteral("/home/jana/Kvitanky/Data/001.slo"));
+        dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("hlavni.png")), hlavni.grab().toImage());
+        hlavni.Tl_MajitelClick();
+        dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("predvolby.png")), hlavni.grab().toImage());
+        hlavni.editor()->listBox()->hide();
+        TVyberSestavyFR vyber(program, &hlavni);
+        vyber.show();
+        dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("predlohy.png")), vyber.grab().toImage());
+        hlavni.editor()->hide(); // nothing to ask when it goes
+    }
+
+    QFile zdroj(QString::fromLocal8Bit(argv[1]));
+    if (!zdroj.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    dokument.setHtml(QString::fromUtf8(zdroj.readAll()));
+    QSaveFile vystup(QString::fromLocal8Bit(argv[3]));
+    if (!vystup.open(QIODevice::WriteOnly))
+        return 1;
+    {
+        QPdfWriter pdf(&vystup);
+        pdf.setTitle(QStringLiteral("Kvitanky – první kroky"));
+        pdf.setCreator(QStringLiteral("Kvitanky"));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+        dokument.print(&pdf);
+    }
+    return vystup.commit() ? 0 : 1;
+}

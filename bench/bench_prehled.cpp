@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
 
         hodiny.restart();
         const QString vyraz = QStringLiteral("číslo 12");
-        tabulka.nastavFiltr([&tabulka, vyraz](int r) { return tabulka.hodnota(r, 2).toLower().contains(vyraz); });
+        tabulka.nastavFiltr(predikatFiltru(tabulka, 2, vyraz));
         const double filtr = msOd(hodiny);
         radek(qPrintable(QStringLiteral("filter (%1 rows pass)").arg(tabulka.viditelneRadky().size())), filtr, zaklad);
         tabulka.zrusFiltr();

@@ -43,36 +43,74 @@ private:
     QElapsedTimer m_hodiny;
 };
 
-bool zapis16(QIODevice &soubor, std::initializer_list<quint16> cisla)
+void pripoj16(QByteArray &cil, std::initializer_list<quint16> cisla)
 {
-    QByteArray bajty;
     for (const quint16 cislo : cisla) {
-        const quint16 le = qToLittleEndian(cislo);
-        bajty.append(reinterpret_cast<const char *>(&le), 2);
+        cil.append(char(cislo & 0xff));
+        cil.append(char(cislo >> 8));
     }
-    return soubor.write(bajty) == bajty.size();
 }
+
+// Collects the bytes and hands them to the device in large pieces.
+class Vystup
+{
+public:
+    explicit Vystup(QIODevice &zarizeni) : m_zarizeni(zarizeni) { m_buffer.reserve(Davka + 4096); }
+    QByteArray &buffer() { return m_buffer; }
+    bool odesli(bool vse = false)
+    {
+        if (!m_ok || (!vse && m_buffer.size() < Davka))
+            return m_ok;
+        m_ok = m_zarizeni.write(m_buffer) == m_buffer.size();
+        m_buffer.clear();
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype Davka = 1 << 16;
+    QIODevice &m_zarizeni;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};
 
 constexpr int NejviceRadkuXLS = 65536;
 constexpr int NejdelsiTextXLS = 65527;
 
-QString xml(const QString &text)
+// Appends the text as UTF-8 with the usual XML escaping.
+void pripojXml(QByteArray &cil, QStringView text)
 {
-    QString vysledek;
-    vysledek.reserve(text.size());
+    bool ascii = true;
+    for (const QChar znak : text)
+        ascii = ascii && znak.unicode() < 0x80;
+    if (!ascii) {
+        QString escapovany;
+        for (const QChar znak : text) {
+            switch (znak.unicode()) {
+            case u'&': escapovany += QLatin1String("&amp;"); break;
+            case u'<': escapovany += QLatin1String("&lt;"); break;
+            case u'>': escapovany += QLatin1String("&gt;"); break;
+            case u'"': escapovany += QLatin1String("&quot;"); break;
+            default:
+                if (znak.unicode() >= 0x20 || znak == u'\t' || znak == u'\n' || znak == u'\r')
+                    escapovany += znak;
+            }
+        }
+        cil += escapovany.toUtf8();
+        return;
+    }
     for (const QChar znak : text) {
-        switch (znak.unicode()) {
-        case u'&': vysledek += QLatin1String("&amp;"); break;
-        case u'<': vysledek += QLatin1String("&lt;"); break;
-        case u'>': vysledek += QLatin1String("&gt;"); break;
-        case u'"': vysledek += QLatin1String("&quot;"); break;
+        const char c = char(znak.unicode());
+        switch (c) {
+        case '&': cil += "&amp;"; break;
+        case '<': cil += "&lt;"; break;
+        case '>': cil += "&gt;"; break;
+        case '"': cil += "&quot;"; break;
         default:
             // XML 1.0 has no place for control characters other than tab and line ends.
-            if (znak.unicode() >= 0x20 || znak == u'\t' || znak == u'\n' || znak == u'\r')
-                vysledek += znak;
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+                cil += c;
         }
     }
-    return vysledek;
 }
 
 } // namespace
@@ -109,12 +147,36 @@ QString upravPriponu(const QString &jmeno, const QString &pripona)
     return mala == pripona ? jmeno : jmeno.left(tecka) + pripona;
 }
 
+namespace {
+
+void pripojBunku(QByteArray &cil, int sloupec, int radek, QStringView text)
+{
+    const QStringView bunka = text.left(NejdelsiTextXLS);
+    const auto n = quint16(bunka.size()); // one byte per character in the code page
+    pripoj16(cil, {0x0204, quint16(8 + n), quint16(radek), quint16(sloupec), 0, n});
+    cp1250::pripojBajty(cil, bunka);
+}
+
+QStringView orezano(QStringView text)
+{
+    qsizetype zacatek = 0;
+    qsizetype konec = text.size();
+    while (zacatek < konec && text[zacatek].unicode() <= 32)
+        ++zacatek;
+    while (konec > zacatek && text[konec - 1].unicode() <= 32)
+        --konec;
+    return text.sliced(zacatek, konec - zacatek);
+}
+
+} // namespace
+
 bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &text)
 {
     const QByteArray bunka = text.left(NejdelsiTextXLS);
-    const auto n = quint16(bunka.size());
-    return zapis16(soubor, {0x0204, quint16(8 + n), quint16(radek), quint16(sloupec), 0, n})
-           && soubor.write(bunka) == bunka.size();
+    QByteArray zaznam;
+    pripoj16(zaznam, {0x0204, quint16(8 + bunka.size()), quint16(radek), quint16(sloupec), 0, quint16(bunka.size())});
+    zaznam += bunka;
+    return soubor.write(zaznam) == zaznam.size();
 }
 
 bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *chyba)
@@ -127,19 +189,26 @@ bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *
         return false;
     }
     Pruchod pruchod(tabulka);
-    bool ok = zapis16(soubor, {0x0809, 8, 0, 0x0010, 0, 0});
+    Vystup vystup(soubor);
+    QByteArray &b = vystup.buffer();
+    pripoj16(b, {0x0809, 8, 0, 0x0010, 0, 0});
     int r = 0;
     if (sHlavickou) {
-        for (int s = 0; ok && s < tabulka.pocetSloupcu(); ++s)
-            ok = ZapisBunkuXLS(soubor, s, r, cp1250::naBajty(tabulka.sloupec(s).nazev));
+        for (int s = 0; s < tabulka.pocetSloupcu(); ++s)
+            pripojBunku(b, s, r, tabulka.sloupec(s).nazev);
         r = 1;
     }
+    bool ok = true;
     for (tabulka.prvni(); ok && !tabulka.konec(); tabulka.dalsi(), ++r) {
-        for (int s = 0; ok && s < tabulka.pocetSloupcu(); ++s)
-            ok = ZapisBunkuXLS(soubor, s, r, cp1250::naBajty(orez(tabulka.hodnota(s))));
+        for (int s = 0; s < tabulka.pocetSloupcu(); ++s)
+            pripojBunku(b, s, r, orezano(tabulka.hodnota(s)));
+        ok = vystup.odesli();
         pruchod.prekresli();
     }
-    ok = ok && zapis16(soubor, {0x000A, 0});
+    if (ok) {
+        pripoj16(b, {0x000A, 0});
+        ok = vystup.odesli(true);
+    }
     if (!ok && chyba)
         *chyba = soubor.errorString();
     return ok;
@@ -148,60 +217,77 @@ bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *
 bool ExportDoCSV(Tabulka &tabulka, bool sHlavickou, bool oddelovacNaKonci, QChar oddelovac, QIODevice &soubor)
 {
     Pruchod pruchod(tabulka);
+    Vystup vystup(soubor);
+    QByteArray &b = vystup.buffer();
+    const char znak = char(cp1250::bajtZnaku(oddelovac));
     auto radek = [&](auto &&hodnota) {
-        QString text;
         for (int s = 0; s < tabulka.pocetSloupcu(); ++s) {
             if (s > 0)
-                text += oddelovac;
-            text += hodnota(s);
+                b += znak;
+            cp1250::pripojBajty(b, hodnota(s));
         }
         if (oddelovacNaKonci)
-            text += oddelovac;
-        const QByteArray bajty = cp1250::naBajty(text) + "\r\n";
-        return soubor.write(bajty) == bajty.size();
+            b += znak;
+        b += "\r\n";
+        return vystup.odesli();
     };
-    bool ok = !sHlavickou || radek([&](int s) { return tabulka.sloupec(s).nazev; });
+    bool ok = !sHlavickou || radek([&](int s) -> QStringView { return tabulka.sloupec(s).nazev; });
     for (tabulka.prvni(); ok && !tabulka.konec(); tabulka.dalsi()) {
-        ok = radek([&](int s) { return tabulka.hodnota(s); });
+        ok = radek([&](int s) -> QStringView { return tabulka.hodnota(s); });
         pruchod.prekresli();
     }
-    return ok;
+    return ok && vystup.odesli(true);
 }
 
 QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList &atributy)
 {
-    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<") + koren;
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<";
+    pripojXml(text, koren);
     for (qsizetype i = 0; i + 1 < atributy.size(); i += 2) {
         // A later attribute of the same name replaces the earlier one.
         bool pozdeji = false;
         for (qsizetype j = i + 2; j + 1 < atributy.size(); j += 2)
             pozdeji = pozdeji || atributy[j] == atributy[i];
-        if (!pozdeji)
-            text += u' ' + atributy[i] + QStringLiteral("=\"") + xml(atributy[i + 1]) + u'"';
-    }
-    {
-        Pruchod pruchod(tabulka);
-        tabulka.prvni();
-        if (tabulka.konec()) {
-            text += QStringLiteral("/>\r\n");
-            return text.toUtf8();
+        if (!pozdeji) {
+            text += ' ';
+            pripojXml(text, atributy[i]);
+            text += "=\"";
+            pripojXml(text, atributy[i + 1]);
+            text += '"';
         }
-        text += QStringLiteral(">\r\n");
-        for (; !tabulka.konec(); tabulka.dalsi()) {
-            text += QStringLiteral("  <zaznam>\r\n");
-            for (int s = 0; s < tabulka.pocetSloupcu(); ++s) {
-                const QString &nazev = tabulka.sloupec(s).nazev;
-                const QString hodnota = tabulka.hodnota(s);
-                if (hodnota.isEmpty())
-                    text += QStringLiteral("    <") + nazev + QStringLiteral("/>\r\n");
-                else
-                    text += QStringLiteral("    <") + nazev + u'>' + xml(hodnota) + QStringLiteral("</") + nazev + QStringLiteral(">\r\n");
+    }
+    Pruchod pruchod(tabulka);
+    tabulka.prvni();
+    if (tabulka.konec())
+        return text + "/>\r\n";
+    text += ">\r\n";
+    // The tags of each column, made once.
+    QList<QByteArray> zacatky, konce, prazdne;
+    for (int s = 0; s < tabulka.pocetSloupcu(); ++s) {
+        const QByteArray nazev = tabulka.sloupec(s).nazev.toUtf8();
+        zacatky << "    <" + nazev + '>';
+        konce << "</" + nazev + ">\r\n";
+        prazdne << "    <" + nazev + "/>\r\n";
+    }
+    text.reserve(qsizetype(tabulka.viditelneRadky().size()) * tabulka.pocetSloupcu() * 48);
+    for (; !tabulka.konec(); tabulka.dalsi()) {
+        text += "  <zaznam>\r\n";
+        for (int s = 0; s < tabulka.pocetSloupcu(); ++s) {
+            const QString &hodnota = tabulka.hodnota(s);
+            if (hodnota.isEmpty()) {
+                text += prazdne[s];
+            } else {
+                text += zacatky[s];
+                pripojXml(text, hodnota);
+                text += konce[s];
             }
-            text += QStringLiteral("  </zaznam>\r\n");
         }
+        text += "  </zaznam>\r\n";
     }
-    text += QStringLiteral("</") + koren + QStringLiteral(">\r\n");
-    return text.toUtf8();
+    text += "</";
+    pripojXml(text, koren);
+    text += ">\r\n";
+    return text;
 }
 
 QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta)

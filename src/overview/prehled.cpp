@@ -34,6 +34,13 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno)
     return d;
 }
 
+std::function<bool(int)> predikatFiltru(const Tabulka &tabulka, int sloupec, const QString &vyraz)
+{
+    return [&tabulka, sloupec, vyraz](int radek) {
+        return QStringView(tabulka.hodnota(radek, sloupec)).contains(vyraz, Qt::CaseInsensitive);
+    };
+}
+
 void pripravTabulkuPrehledu(Tabulka &tabulka)
 {
     using T = Tabulka::Typ;

@@ -14,6 +14,10 @@ enum SloupecDat {
 };
 using TData = std::array<QString, PocetDat>;
 
+// The overview's filter: the rows whose value in the column holds vyraz (already trimmed and
+// lower-cased), letter case ignored.
+std::function<bool(int)> predikatFiltru(const Tabulka &tabulka, int sloupec, const QString &vyraz);
+
 // Reads the slip file jmeno of the folder slozkaDat; a missing file or key gives the defaults.
 TData NactiData(const QString &slozkaDat, const QString &jmeno);
 

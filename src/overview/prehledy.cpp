@@ -203,10 +203,7 @@ void TPrehledy::Tl_FiltrClick()
         return;
     }
     m_filtrVyraz = vyraz;
-    Tabulka *tabulka = m_tabulka;
-    m_tabulka->nastavFiltr([tabulka, sloupec, vyraz](int radek) {
-        return tabulka->hodnota(radek, sloupec).toLower().contains(vyraz);
-    });
+    m_tabulka->nastavFiltr(predikatFiltru(*m_tabulka, sloupec, vyraz));
     m_tlFiltr->setEnabled(false);
     m_tlFiltrZrusit->setEnabled(true);
 }

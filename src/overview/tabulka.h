@@ -41,7 +41,7 @@ public:
 
     // Rows of the whole table, the filter ignored.
     int pocetRadku() const { return int(m_radky.size()); }
-    QString hodnota(int radek, int sloupec) const { return m_radky[std::size_t(radek)][std::size_t(sloupec)]; }
+    const QString &hodnota(int radek, int sloupec) const { return m_radky[std::size_t(radek)][std::size_t(sloupec)]; }
 
     // Navigation over the rows that pass the filter.
     void prvni();
@@ -49,7 +49,7 @@ public:
     bool konec() const { return m_konec; }
     int aktualni() const { return m_aktualni; } // index in the whole table, -1 for none
     void nastavAktualni(int radek);
-    QString hodnota(int sloupec) const { return hodnota(m_aktualni, sloupec); }
+    const QString &hodnota(int sloupec) const { return hodnota(m_aktualni, sloupec); }
     // 1-based position in the whole table, -1 when no row is current.
     int pozice() const { return m_aktualni < 0 ? -1 : m_aktualni + 1; }
 

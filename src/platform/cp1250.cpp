@@ -1,6 +1,5 @@
 #include "cp1250.h"
 
-#include <QHash>
 #include <QStringDecoder>
 
 #include <array>
@@ -12,10 +11,13 @@ namespace {
 // arrays: slip folders can hold many thousands of files.
 struct Tabulky {
     std::array<char16_t, 256> naUnicode{};
-    QHash<char16_t, unsigned char> naBajt;
+    // Every UTF-16 unit to its byte, -1 for none: a plain array, as exports convert millions of
+    // characters.
+    std::array<qint16, 65536> naBajt;
 
     Tabulky()
     {
+        naBajt.fill(-1);
         QStringDecoder dekoder("windows-1250");
         for (int b = 0; b < 256; ++b) {
             const char bajt = static_cast<char>(b);
@@ -24,8 +26,8 @@ struct Tabulky {
             if (znak.size() == 1)
                 kod = znak.at(0).unicode();
             naUnicode[static_cast<std::size_t>(b)] = kod;
-            if (kod != u'\uFFFD' && !naBajt.contains(kod))
-                naBajt.insert(kod, static_cast<unsigned char>(b));
+            if (kod != u'\uFFFD' && naBajt[kod] < 0)
+                naBajt[kod] = static_cast<qint16>(b);
         }
     }
 };
@@ -58,18 +60,25 @@ int bajtZnaku(QChar znak)
     const char16_t kod = znak.unicode();
     if (kod < 128)
         return kod;
+    return tabulky().naBajt[kod];
+}
+
+void pripojBajty(QByteArray &cil, QStringView text)
+{
     const auto &t = tabulky();
-    const auto it = t.naBajt.constFind(kod);
-    return it == t.naBajt.constEnd() ? -1 : *it;
+    const qsizetype zacatek = cil.size();
+    cil.resize(zacatek + text.size());
+    char *data = cil.data() + zacatek;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qint16 b = t.naBajt[text[i].unicode()];
+        data[i] = static_cast<char>(b < 0 ? '?' : b);
+    }
 }
 
 QByteArray naBajty(const QString &text)
 {
-    QByteArray vysledek(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = bajtZnaku(text.at(i));
-        vysledek[i] = static_cast<char>(b < 0 ? '?' : b);
-    }
+    QByteArray vysledek;
+    pripojBajty(vysledek, text);
     return vysledek;
 }
 

@@ -9,6 +9,8 @@ namespace cp1250 {
 QString naText(const QByteArray &bajty);
 QString naText(const char *data, qsizetype delka);
 QByteArray naBajty(const QString &text);
+// Appends the text's bytes to cil, without a temporary.
+void pripojBajty(QByteArray &cil, QStringView text);
 
 // True when every character of the text has a Windows-1250 byte, so that saving loses nothing.
 bool lzeUlozit(const QString &text);

@@ -144,6 +144,12 @@ void TPrehledy::FormCreate()
         QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
         titulky += m_vstup.popisky;
         m_model->nastavTitulky(titulky);
+        // Widths from the columns' lengths, as a data grid derives them.
+        const QFontMetrics mereni(m_grid->font());
+        for (int i = 0; i < m_tabulka->pocetSloupcu(); ++i) {
+            const int znaku = m_tabulka->sloupec(i).sirka > 0 ? m_tabulka->sloupec(i).sirka : 6;
+            m_grid->setColumnWidth(i, std::clamp(mereni.averageCharWidth() * znaku + 12, 40, 240));
+        }
         const int posledni = m_model->rowCount() - 1;
         m_grid->setCurrentIndex(m_model->index(posledni, 0));
         m_grid->scrollToBottom();

@@ -5,6 +5,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 bool jeMezera(char c)
@@ -52,16 +57,43 @@ Profil::Profil(const QByteArray &obsah) : m_obsah(obsah)
 
 Profil Profil::nacti(const QString &cesta)
 {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly)) {
-        if (!soubor.exists())
+    // The system's own calls: the overview reads a whole folder of slips.
+    const QByteArray jmeno = QFile::encodeName(cesta);
+    const int fd = ::open(jmeno.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
             return {};
         // Saving over a file that could not be read would lose its other lines.
         Profil necitelny;
         necitelny.m_necitelny = true;
         return necitelny;
     }
-    return Profil(soubor.readAll());
+    QByteArray obsah;
+    struct stat info;
+    const bool znamy = ::fstat(fd, &info) == 0;
+    if (znamy && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        Profil slozka;
+        slozka.m_necitelny = true;
+        return slozka;
+    }
+    obsah.reserve(znamy && info.st_size > 0 ? qsizetype(info.st_size) : 4096);
+    char buffer[8192];
+    for (;;) {
+        const ssize_t precteno = ::read(fd, buffer, sizeof buffer);
+        if (precteno > 0) {
+            obsah.append(buffer, precteno);
+        } else if (precteno == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ::close(fd);
+            Profil necitelny;
+            necitelny.m_necitelny = true;
+            return necitelny;
+        }
+    }
+    ::close(fd);
+    return Profil(obsah);
 }
 
 void Profil::rozeber(Radek &radek)

@@ -1,21 +1,59 @@
 #include "seznam.h"
 
-#include <QDir>
-#include <QDirIterator>
+#include <QFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
+namespace {
+
+// The pattern's "*" stands for any run of characters; everything else matches itself, letter
+// case ignored.
+bool odpovida(QStringView jmeno, QStringView vzor)
+{
+    if (vzor.isEmpty())
+        return jmeno.isEmpty();
+    if (vzor.front() == u'*') {
+        for (qsizetype i = 0; i <= jmeno.size(); ++i)
+            if (odpovida(jmeno.sliced(i), vzor.sliced(1)))
+                return true;
+        return false;
+    }
+    return !jmeno.isEmpty() && (vzor.front() == u'?' || QStringView(jmeno.first(1)).compare(vzor.first(1), Qt::CaseInsensitive) == 0)
+           && odpovida(jmeno.sliced(1), vzor.sliced(1));
+}
+
+} // namespace
+
 QStringList seznamSouboru(const QString &slozka, const QString &vzor)
 {
-    // The iterator is much cheaper than QDir's own sorted listing on large folders.
+    // Read with the system's own calls: slip folders can hold a hundred thousand files, and
+    // most entries say their type without a stat.
     QStringList jmena;
-    QDirIterator it(slozka, {vzor}, QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        jmena.append(it.fileName());
+    const QByteArray cesta = QFile::encodeName(slozka);
+    DIR *dir = opendir(cesta.constData());
+    if (!dir)
+        return jmena;
+    while (const dirent *polozka = readdir(dir)) {
+        if (polozka->d_name[0] == '.')
+            continue; // hidden files, "." and ".."
+        bool soubor = polozka->d_type == DT_REG;
+        if (polozka->d_type == DT_UNKNOWN || polozka->d_type == DT_LNK) {
+            struct stat info;
+            const QByteArray plna = cesta + '/' + polozka->d_name;
+            soubor = ::stat(plna.constData(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!soubor)
+            continue;
+        const QString jmeno = QFile::decodeName(polozka->d_name);
+        if (odpovida(jmeno, vzor))
+            jmena.append(jmeno);
     }
+    closedir(dir);
     std::sort(jmena.begin(), jmena.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });

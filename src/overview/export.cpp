@@ -157,17 +157,6 @@ void pripojBunku(QByteArray &cil, int sloupec, int radek, QStringView text)
     cp1250::pripojBajty(cil, bunka);
 }
 
-QStringView orezano(QStringView text)
-{
-    qsizetype zacatek = 0;
-    qsizetype konec = text.size();
-    while (zacatek < konec && text[zacatek].unicode() <= 32)
-        ++zacatek;
-    while (konec > zacatek && text[konec - 1].unicode() <= 32)
-        --konec;
-    return text.sliced(zacatek, konec - zacatek);
-}
-
 } // namespace
 
 bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &text)
@@ -201,7 +190,7 @@ bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *
     bool ok = true;
     for (tabulka.prvni(); ok && !tabulka.konec(); tabulka.dalsi(), ++r) {
         for (int s = 0; s < tabulka.pocetSloupcu(); ++s)
-            pripojBunku(b, s, r, orezano(tabulka.hodnota(s)));
+            pripojBunku(b, s, r, orezPohled(tabulka.hodnota(s)));
         ok = vystup.odesli();
         pruchod.prekresli();
     }

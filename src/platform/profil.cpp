@@ -2,6 +2,7 @@
 
 #include "bezpecnyzapis.h"
 #include "cp1250.h"
+#include "radky.h"
 
 #include <QFile>
 
@@ -36,23 +37,13 @@ Profil::Profil(const QByteArray &obsah) : m_obsah(obsah)
     // The lines point into the file's bytes, which the profile keeps; a line that is written
     // gets bytes of its own.
     const char *data = m_obsah.constData();
-    qsizetype zacatek = 0;
-    const qsizetype delka = m_obsah.size();
-    while (zacatek < delka) {
-        qsizetype i = zacatek;
-        while (i < delka && data[i] != '\r' && data[i] != '\n')
-            ++i;
+    proKazdyRadek(m_obsah, [&](qsizetype zacatek, qsizetype delka, qsizetype konec) {
         Radek radek;
-        radek.text = QByteArray::fromRawData(data + zacatek, i - zacatek);
-        if (i < delka) {
-            const qsizetype delkaKonce = (data[i] == '\r' && i + 1 < delka && data[i + 1] == '\n') ? 2 : 1;
-            radek.konec = QByteArray::fromRawData(data + i, delkaKonce);
-            i += delkaKonce;
-        }
+        radek.text = QByteArray::fromRawData(data + zacatek, delka);
+        radek.konec = QByteArray::fromRawData(data + zacatek + delka, konec);
         rozeber(radek);
         m_radky.append(std::move(radek));
-        zacatek = i;
-    }
+    });
 }
 
 Profil Profil::nacti(const QString &cesta)

@@ -1,32 +1,22 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include <QByteArrayView>
 
-// One line of a text file: its text and its line end ("\r\n", "\n", "\r", or empty for a last
-// line without one). A line break at the very end adds no empty line.
-struct RadekBajtu {
-    QByteArray text;
-    QByteArray konec;
-};
-
-inline QList<RadekBajtu> rozdelNaRadky(const QByteArray &obsah)
+// Calls radek(start, length, lineEndLength) for each line of a text file. A line ends at
+// "\r\n", "\n" or "\r"; a line break at the very end adds no empty line.
+template<typename Funkce>
+void proKazdyRadek(QByteArrayView obsah, Funkce radek)
 {
-    QList<RadekBajtu> radky;
     qsizetype zacatek = 0;
     const qsizetype delka = obsah.size();
     while (zacatek < delka) {
         qsizetype i = zacatek;
         while (i < delka && obsah[i] != '\r' && obsah[i] != '\n')
             ++i;
-        RadekBajtu radek{obsah.sliced(zacatek, i - zacatek), {}};
-        if (i < delka) {
-            const qsizetype delkaKonce = (obsah[i] == '\r' && i + 1 < delka && obsah[i + 1] == '\n') ? 2 : 1;
-            radek.konec = obsah.sliced(i, delkaKonce);
-            i += delkaKonce;
-        }
-        radky.append(std::move(radek));
-        zacatek = i;
+        qsizetype konec = 0;
+        if (i < delka)
+            konec = (obsah[i] == '\r' && i + 1 < delka && obsah[i + 1] == '\n') ? 2 : 1;
+        radek(zacatek, i - zacatek, konec);
+        zacatek = i + konec;
     }
-    return radky;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The text without the characters 0 to 32 at both ends.
-inline QString orez(const QString &text)
+inline QStringView orezPohled(QStringView text)
 {
     qsizetype zacatek = 0;
     qsizetype konec = text.size();
@@ -11,5 +12,10 @@ inline QString orez(const QString &text)
         ++zacatek;
     while (konec > zacatek && text[konec - 1].unicode() <= 32)
         --konec;
-    return text.mid(zacatek, konec - zacatek);
+    return text.sliced(zacatek, konec - zacatek);
+}
+
+inline QString orez(const QString &text)
+{
+    return orezPohled(text).toString();
 }

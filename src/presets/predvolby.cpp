@@ -15,8 +15,10 @@ bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba)
         return false;
     }
     radky->clear();
-    for (const RadekBajtu &radek : rozdelNaRadky(soubor.readAll()))
-        radky->append(cp1250::naText(radek.text));
+    const QByteArray obsah = soubor.readAll();
+    proKazdyRadek(obsah, [&](qsizetype zacatek, qsizetype delka, qsizetype) {
+        radky->append(cp1250::naText(obsah.constData() + zacatek, delka));
+    });
     return true;
 }
 

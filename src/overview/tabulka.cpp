@@ -128,10 +128,7 @@ void Tabulka::nastavFiltr(Predikat predikat)
 
 void Tabulka::zrusFiltr()
 {
-    m_predikat = nullptr;
-    prepocitejViditelne();
-    oznamData();
-    prvni();
+    nastavFiltr(nullptr);
 }
 
 void Tabulka::pozastavZobrazeni()
@@ -143,8 +140,7 @@ void Tabulka::obnovZobrazeni()
 {
     if (m_pozastaveno > 0 && --m_pozastaveno == 0 && m_zmeneno) {
         m_zmeneno = false;
-        Q_EMIT zmenaDat();
-        Q_EMIT zmenaPozice();
+        oznamData();
     }
 }
 

@@ -539,8 +539,15 @@ void TestHlavni::napoveda()
     QVERIFY(otevreno.isEmpty());
     zapisSoubor(m_dir->filePath(QStringLiteral("PrvniKroky.pdf")), "%PDF");
     w.HMenu_HelpClick();
-    nastavOtevirac({});
     QCOMPARE(otevreno, QStringList(m_dir->path() + QStringLiteral("/PrvniKroky.pdf")));
+    // A program directory with a blank in its path: the opener gets the whole path.
+    const QString sMezerou = m_dir->path() + QStringLiteral("/Moje programy/");
+    QVERIFY(QDir().mkpath(sMezerou));
+    zapisSoubor(sMezerou + QStringLiteral("Kvitanky.chm"), "ITSF");
+    THlavni druhe(sMezerou);
+    druhe.HMenu_ObsahNapovedyClick();
+    nastavOtevirac({});
+    QCOMPARE(otevreno.last(), sMezerou + QStringLiteral("Kvitanky.chm"));
 }
 
 QTEST_MAIN(TestHlavni)

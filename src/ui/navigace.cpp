@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 NavigaceKlavesami::NavigaceKlavesami(QWidget *okno, bool enterPosouva, std::function<void(bool)> posun)
@@ -20,7 +21,8 @@ bool NavigaceKlavesami::eventFilter(QObject *objekt, QEvent *udalost)
     if (udalost->type() != QEvent::KeyPress || !objekt->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(objekt);
-    if (widget->window() != m_okno)
+    // The menu bar keeps its own arrow keys.
+    if (widget->window() != m_okno || qobject_cast<QMenuBar *>(widget))
         return false;
     switch (static_cast<QKeyEvent *>(udalost)->key()) {
     case Qt::Key_Up:

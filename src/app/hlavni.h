@@ -22,7 +22,6 @@ public:
     const QString &adresarProgramu() const { return m_adresarProgramu; }
     QString slozkaDat() const { return m_adresarProgramu + QStringLiteral("Data/"); }
     const TPlatce &platce() const { return m_platce; }
-    void nastavPlatce(const TPlatce &platce) { m_platce = platce; }
     TINI &ini() { return m_ini; }
     bool zmeneno() const { return m_zmeneno; }
     QString cestaDokladu() const;

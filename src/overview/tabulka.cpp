@@ -1,7 +1,6 @@
 #include "tabulka.h"
 
 #include <algorithm>
-#include <numeric>
 
 Tabulka::Tabulka(QObject *rodic) : QObject(rodic) {}
 
@@ -12,23 +11,22 @@ void Tabulka::definuj(const QList<Sloupec> &sloupce)
 
 void Tabulka::otevri()
 {
-    m_radky.clear();
-    m_viditelne.clear();
-    m_predikat = nullptr;
-    m_aktualni = -1;
-    m_konec = true;
-    m_otevrena = true;
-    oznamData();
+    vyprazdni(true);
 }
 
 void Tabulka::zavri()
+{
+    vyprazdni(false);
+}
+
+void Tabulka::vyprazdni(bool otevrena)
 {
     m_radky.clear();
     m_viditelne.clear();
     m_predikat = nullptr;
     m_aktualni = -1;
     m_konec = true;
-    m_otevrena = false;
+    m_otevrena = otevrena;
     oznamData();
 }
 

@@ -72,6 +72,7 @@ Q_SIGNALS:
     void zmenaPozice();    // the current row moved
 
 private:
+    void vyprazdni(bool otevrena);
     void prepocitejViditelne();
     void oznamData();
     void oznamPozici();

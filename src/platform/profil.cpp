@@ -172,12 +172,6 @@ QString Profil::cti(QStringView sekce, QStringView klic, const QString &vychozi)
     return k < 0 ? vychozi : m_radky[k].hodnota();
 }
 
-bool Profil::obsahujeKlic(QStringView sekce, QStringView klic) const
-{
-    const int s = najdiSekci(sekce);
-    return s >= 0 && najdiKlic(s, klic) >= 0;
-}
-
 int Profil::naCislo(QStringView text)
 {
     qsizetype i = 0;

@@ -22,7 +22,6 @@ public:
 
     QString cti(QStringView sekce, QStringView klic, const QString &vychozi) const;
     int ctiCislo(QStringView sekce, QStringView klic, int vychozi) const;
-    bool obsahujeKlic(QStringView sekce, QStringView klic) const;
 
     void zapis(const QString &sekce, const QString &klic, const QString &hodnota);
 

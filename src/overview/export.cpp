@@ -198,8 +198,6 @@ bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *
         pripoj16(b, {0x000A, 0});
         ok = vystup.odesli(true);
     }
-    if (!ok && chyba)
-        *chyba = soubor.errorString();
     return ok;
 }
 

@@ -25,7 +25,8 @@ QStringList filtryExportu();
 QString upravPriponu(const QString &jmeno, const QString &pripona);
 
 bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &text);
-// Fails (with chyba set) on a write error or with more rows than the format's 16-bit numbers take.
+// Fails on a write error (the device tells why) or, with chyba set, with more rows than the
+// format's 16-bit numbers take.
 bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *chyba);
 bool ExportDoCSV(Tabulka &tabulka, bool sHlavickou, bool oddelovacNaKonci, QChar oddelovac, QIODevice &soubor);
 // The whole document; atributy holds names and values in turn (an odd last entry is ignored).

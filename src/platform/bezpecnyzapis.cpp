@@ -1,9 +1,26 @@
 #include "bezpecnyzapis.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+
 namespace bezpecnyZapis {
+
+namespace {
+
+// After a short write Qt keeps no reason ("Unknown error"); the failed call left it in errno.
+QString popisChyby(const QSaveFile &soubor, int chyba)
+{
+    if (soubor.error() == QFileDevice::NoError || soubor.errorString() == QCoreApplication::translate("QIODevice", "Unknown error"))
+        return chyba ? qt_error_string(chyba) : soubor.errorString();
+    return soubor.errorString();
+}
+
+} // namespace
 
 Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapis)
 {
@@ -14,8 +31,9 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
         return {false, soubor.errorString()};
     // QSaveFile keeps small files in its buffer until commit() and may then report success
     // for a failed last flush: flush ourselves and check every step.
+    errno = 0;
     if (!zapis(soubor) || !soubor.flush()) {
-        const QString popis = soubor.errorString();
+        const QString popis = popisChyby(soubor, errno);
         soubor.cancelWriting();
         soubor.commit();
         return {false, popis};
@@ -30,6 +48,13 @@ Vysledek uloz(const QString &cesta, const QByteArray &obsah)
     return uloz(cesta, [&obsah](QIODevice &zarizeni) {
         return zarizeni.write(obsah) == obsah.size();
     });
+}
+
+Vysledek prejmenuj(const QString &z, const QString &cil)
+{
+    if (std::rename(QFile::encodeName(z).constData(), QFile::encodeName(cil).constData()) != 0)
+        return {false, qt_error_string(errno)};
+    return {};
 }
 
 } // namespace bezpecnyZapis

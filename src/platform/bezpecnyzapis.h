@@ -20,4 +20,7 @@ Vysledek uloz(const QString &cesta, const QByteArray &obsah);
 // For writers that stream: zapis gets the device and returns false when a write failed.
 Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapis);
 
+// Moves a file to a free name in one step: done whole or not at all, never by copying.
+Vysledek prejmenuj(const QString &z, const QString &cil);
+
 } // namespace bezpecnyZapis

@@ -169,6 +169,7 @@ void TPredvolbyPlateb::ListBox1Click()
 void TPredvolbyPlateb::Tl_PridatPolozkuClick()
 {
     m_puvodniRadek.clear();
+    m_neulozenyRadek = -1;
     m_panel->show();
     m_panel->raise();
     m_panel->setEnabled(true);
@@ -184,6 +185,7 @@ void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
         return;
     }
     m_puvodniRadek = m_radky.at(pozice);
+    m_neulozenyRadek = -1;
     const TPlatba hodnoty = RozlozRadek(m_puvodniRadek);
     for (int i = 0; i < PocetPoliPlatby; ++i)
         m_pole[static_cast<std::size_t>(i)]->setText(hodnoty[i]);
@@ -235,21 +237,31 @@ void TPredvolbyPlateb::UlozPolozku()
 {
     const QString radek = SestavRadek(hodnotyPanelu());
     const int pozice = m_listBox->currentRow();
+    int pridano = -1;
     if (!m_puvodniRadek.isEmpty() && pozice >= 0) {
         m_radky[pozice] = radek;
         m_listBox->item(pozice)->setText(m_pole[Nazev]->text());
+    } else if (m_neulozenyRadek >= 0) {
+        pridano = m_neulozenyRadek;
+        m_radky[pridano] = radek;
+        m_listBox->item(pridano)->setText(m_pole[Nazev]->text());
     } else {
+        pridano = int(m_radky.size());
         m_radky.append(radek);
         m_listBox->addItem(m_pole[Nazev]->text());
     }
     QString chyba;
-    if (!UlozPredvolby(m_cestaPredvoleb, m_radky, &chyba))
+    if (!UlozPredvolby(m_cestaPredvoleb, m_radky, &chyba)) {
+        m_neulozenyRadek = pridano;
         throw Chyba(chyba);
+    }
+    m_neulozenyRadek = -1;
     NastavTlacitka();
 }
 
 void TPredvolbyPlateb::skryjPanel()
 {
+    m_neulozenyRadek = -1;
     VymazPole();
     m_tlOk->setEnabled(false);
     m_panel->hide();

@@ -46,6 +46,9 @@ private:
     const TINI &m_ini;
     QStringList m_radky;      // Radky: the file's lines; list entry i is line i
     QString m_puvodniRadek;   // PuvodniRadek: the stored line being edited, empty when adding
+    // The entry an OK added to the list when the file could not be written: OK again updates it
+    // instead of adding a second copy. -1 otherwise.
+    int m_neulozenyRadek = -1;
 
     QListWidget *m_listBox = nullptr;
     QPushButton *m_tlPridat = nullptr;

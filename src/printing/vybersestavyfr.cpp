@@ -1,5 +1,7 @@
 #include "vybersestavyfr.h"
 
+#include "platform/bezpecnyzapis.h"
+
 #include "platform/retezce.h"
 #include "platform/seznam.h"
 #include "ui/dialogy.h"
@@ -259,7 +261,7 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         ZobrazZpravu(QStringLiteral("Soubor s názvem \"") + nove + QStringLiteral("\" již existuje. Zadejte jiný název."));
         return;
     }
-    if (QFile::rename(stary, cil)) {
+    if (bezpecnyZapis::prejmenuj(stary, cil).uspech) {
         m_laSoubor->setText(nove);
         ZobrazZpravu(QStringLiteral("Soubor byl úspěšně přejmenován."));
     } else {

@@ -1,0 +1,166 @@
+#include "poruchy.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Stav {
+    std::mutex zamek;
+    bool zapnuto = false;
+    poruchy::Misto misto = poruchy::Misto::Otevreni;
+    int chyba = 0;
+    QByteArray slozka; // with a trailing "/"
+    bool pulkaZapsana = false;
+};
+
+Stav &stav()
+{
+    static Stav s;
+    return s;
+}
+
+std::atomic<int> g_zasahy{0};
+
+template<typename F>
+F skutecna(F, const char *jmeno)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, jmeno));
+}
+
+bool vSlozce(const Stav &s, const char *cesta)
+{
+    if (!cesta)
+        return false;
+    // A file inside, or the folder itself (where an unnamed temporary file is opened).
+    const auto delka = size_t(s.slozka.size());
+    return std::strncmp(cesta, s.slozka.constData(), delka) == 0
+        || (std::strlen(cesta) == delka - 1 && std::strncmp(cesta, s.slozka.constData(), delka - 1) == 0);
+}
+
+bool fdVeSlozce(const Stav &s, int fd)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    char odkaz[64];
+    std::snprintf(odkaz, sizeof odkaz, "/proc/self/fd/%d", fd);
+    char cesta[4096];
+    const ssize_t delka = readlink(odkaz, cesta, sizeof cesta - 1);
+    if (delka <= 0)
+        return false;
+    cesta[delka] = 0;
+    return vSlozce(s, cesta);
+}
+
+// Decides whether a call of that kind fails; sets errno when it does.
+bool selze(poruchy::Misto misto, const char *cesta)
+{
+    Stav &s = stav();
+    std::lock_guard zamek(s.zamek);
+    if (!s.zapnuto || s.misto != misto || !vSlozce(s, cesta))
+        return false;
+    ++g_zasahy;
+    errno = s.chyba;
+    return true;
+}
+
+} // namespace
+
+namespace poruchy {
+
+void zapni(const QString &slozka, Misto misto, int chyba)
+{
+    Stav &s = stav();
+    std::lock_guard zamek(s.zamek);
+    s.zapnuto = true;
+    s.misto = misto;
+    s.chyba = chyba;
+    s.slozka = QFile::encodeName(slozka);
+    if (!s.slozka.endsWith('/'))
+        s.slozka += '/';
+    s.pulkaZapsana = false;
+    g_zasahy = 0;
+}
+
+void vypni()
+{
+    Stav &s = stav();
+    std::lock_guard zamek(s.zamek);
+    s.zapnuto = false;
+}
+
+int zasahy()
+{
+    return g_zasahy;
+}
+
+} // namespace poruchy
+
+extern "C" {
+
+int open64(const char *cesta, int priznaky, ...)
+{
+    static const auto puvodni = skutecna(&open64, "open64");
+    mode_t prava = 0;
+    if (priznaky & (O_CREAT | __O_TMPFILE)) {
+        va_list argumenty;
+        va_start(argumenty, priznaky);
+        prava = mode_t(va_arg(argumenty, int));
+        va_end(argumenty);
+    }
+    if ((priznaky & (O_WRONLY | O_RDWR | O_CREAT)) && selze(poruchy::Misto::Otevreni, cesta))
+        return -1;
+    return puvodni(cesta, priznaky, prava);
+}
+
+ssize_t write(int fd, const void *data, size_t pocet)
+{
+    static const auto puvodni = skutecna(&write, "write");
+    Stav &s = stav();
+    {
+        std::unique_lock zamek(s.zamek);
+        const bool tyka = s.zapnuto && (s.misto == poruchy::Misto::PrvniBajt || s.misto == poruchy::Misto::Pulka)
+            && pocet > 0 && fdVeSlozce(s, fd);
+        if (tyka) {
+            ++g_zasahy;
+            if (s.misto == poruchy::Misto::Pulka && !s.pulkaZapsana && pocet > 1) {
+                s.pulkaZapsana = true;
+                zamek.unlock();
+                return puvodni(fd, data, pocet / 2); // a short write, as a filling disk gives
+            }
+            errno = s.chyba;
+            return -1;
+        }
+    }
+    return puvodni(fd, data, pocet);
+}
+
+int linkat(int zFd, const char *z, int doFd, const char *cil, int priznaky)
+{
+    static const auto puvodni = skutecna(&linkat, "linkat");
+    if (selze(poruchy::Misto::Prejmenovani, cil))
+        return -1;
+    return puvodni(zFd, z, doFd, cil, priznaky);
+}
+
+int rename(const char *z, const char *cil)
+{
+    static const auto puvodni = skutecna(&rename, "rename");
+    if (selze(poruchy::Misto::Prejmenovani, cil))
+        return -1;
+    return puvodni(z, cil);
+}
+
+} // extern "C"

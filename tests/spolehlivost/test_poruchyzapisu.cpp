@@ -1,0 +1,321 @@
+// Every writer of the program meets a failing disk: at the opening, at the first byte, halfway
+// and when the finished file is put in place. Afterwards the user has seen the program's message,
+// the folder is byte for byte as before (no new file, no temporary file), the window keeps its
+// state, and the same action succeeds once the fault is gone.
+#include "app/editordokladu.h"
+#include "app/hlavni.h"
+#include "overview/prehled.h"
+#include "overview/prehledy.h"
+#include "pomocnik.h"
+#include "poruchy.h"
+#include "presets/predvolbyplateb.h"
+#include "printing/vybersestavyfr.h"
+#include "settings/nastaveniplatce.h"
+#include "text/texty.h"
+#include "ui/dialogy.h"
+#include "ui/obsluha.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <memory>
+
+using poruchy::Misto;
+Q_DECLARE_METATYPE(Misto)
+
+namespace {
+
+// Every file under the folder with its bytes.
+QMap<QString, QByteArray> snimek(const QString &slozka)
+{
+    QMap<QString, QByteArray> soubory;
+    QDirIterator it(slozka, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        soubory.insert(cesta.mid(slozka.size()), obsahSouboru(cesta));
+    }
+    return soubory;
+}
+
+QString popisChyby(int chyba)
+{
+    return qt_error_string(chyba);
+}
+
+} // namespace
+
+class TestPoruchyZapisu : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void doklad_data() { tabulkaPoruch(true); }
+    void doklad();
+    void nastaveniPlatce_data() { tabulkaPoruch(true); }
+    void nastaveniPlatce();
+    void predvolby_data() { tabulkaPoruch(true); }
+    void predvolby();
+    void exportTabulky_data();
+    void exportTabulky();
+    void novaPredloha_data() { tabulkaPoruch(true); }
+    void novaPredloha();
+    void prejmenovaniPredlohy_data();
+    void prejmenovaniPredlohy();
+
+private:
+    static void tabulkaPoruch(bool sPuvodnim);
+    // Arms the fault of the current data row, runs akce, disarms, and checks that the fault fired
+    // and that the folder is exactly as before.
+    // zprav: how many messages the action shows, the error last.
+    void sPoruchou(const std::function<void()> &akce, int zprav = 1);
+    QString cesta(const QString &jmeno) const { return m_dir->path() + u'/' + jmeno; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZachytZprav> m_zpravy;
+};
+
+void TestPoruchyZapisu::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_zpravy = std::make_unique<ZachytZprav>();
+}
+
+void TestPoruchyZapisu::cleanup()
+{
+    poruchy::vypni();
+    nastavUkladaciDialog({});
+    nastavVstupniDialog({});
+    m_zpravy.reset();
+    m_dir.reset();
+    texty::nastavVerzi(0);
+}
+
+void TestPoruchyZapisu::tabulkaPoruch(bool sPuvodnim)
+{
+    QTest::addColumn<Misto>("misto");
+    QTest::addColumn<int>("chyba");
+    QTest::addColumn<bool>("puvodni"); // whether an older version of the file is there
+    const struct {
+        const char *nazev;
+        Misto misto;
+        int chyba;
+    } pripady[] = {
+        {"open EACCES", Misto::Otevreni, EACCES},
+        {"open ENOSPC", Misto::Otevreni, ENOSPC},
+        {"first byte ENOSPC", Misto::PrvniBajt, ENOSPC},
+        {"first byte EIO", Misto::PrvniBajt, EIO},
+        {"halfway ENOSPC", Misto::Pulka, ENOSPC},
+        {"halfway EIO", Misto::Pulka, EIO},
+        {"rename EACCES", Misto::Prejmenovani, EACCES},
+        {"rename ENOSPC", Misto::Prejmenovani, ENOSPC},
+        {"rename EIO", Misto::Prejmenovani, EIO},
+    };
+    for (const auto &p : pripady) {
+        QTest::addRow("%s, new file", p.nazev) << p.misto << p.chyba << false;
+        if (sPuvodnim)
+            QTest::addRow("%s, over the old file", p.nazev) << p.misto << p.chyba << true;
+    }
+}
+
+void TestPoruchyZapisu::sPoruchou(const std::function<void()> &akce, int zprav)
+{
+    QFETCH(Misto, misto);
+    QFETCH(int, chyba);
+    const auto pred = snimek(m_dir->path());
+    const int predtim = m_zpravy->boxy.size();
+    poruchy::zapni(m_dir->path(), misto, chyba);
+    akce();
+    const int zasahu = poruchy::zasahy();
+    poruchy::vypni();
+    QVERIFY2(zasahu > 0, "the fault never fired");
+    QCOMPARE(snimek(m_dir->path()), pred);
+    QCOMPARE(m_zpravy->boxy.size(), predtim + zprav);
+}
+
+void TestPoruchyZapisu::doklad()
+{
+    QFETCH(bool, puvodni);
+    THlavni w(m_dir->path() + u'/');
+    w.show();
+    w.HMenu_NovyClick();
+    QLineEdit *nazev = w.editor()->pole(Nazev);
+    const QString soubor = w.cestaDokladu();
+    pis(nazev, QStringLiteral("Vodárna"));
+    if (puvodni) {
+        m_zpravy->odpovedi = {zpravy::Ano};
+        QVERIFY(chranene([&] { w.UlozDoklad(); }));
+        QTest::keyClicks(nazev, QStringLiteral(" Praha"));
+    }
+    m_zpravy->odpovedi = {zpravy::Ano};
+    sPoruchou([&] { QVERIFY(!chranene([&] { w.UlozDoklad(); })); }, 2); // the question, then the error
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(soubor));
+    QVERIFY(w.zmeneno());
+    QVERIFY(w.editor()->isVisible());
+    m_zpravy->odpovedi = {zpravy::Ano};
+    QVERIFY(chranene([&] { w.UlozDoklad(); }));
+    QVERIFY(!w.zmeneno());
+    QVERIFY(obsahSouboru(soubor).contains(puvodni ? "Nazev=Vod\xe1rna Praha\r\n" : "Nazev=Vod\xe1rna\r\n"));
+    w.editor()->hide();
+}
+
+void TestPoruchyZapisu::nastaveniPlatce()
+{
+    QFETCH(bool, puvodni);
+    const QString ini = cesta(QStringLiteral("Kvitanky.ini"));
+    if (puvodni)
+        QVERIFY(zapisSoubor(ini, "[Konfigurace]\r\nVerze=1\r\n[Udaje]\r\nJmeno=Jan\r\n"));
+    TPlatce platce;
+    TNastaveniPlatce dialog(platce, ini);
+    dialog.show();
+    dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Jmeno"))->setText(QStringLiteral("Eva"));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OK"));
+    sPoruchou([&] { ok->click(); });
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(ini));
+    QVERIFY(dialog.isVisible());
+    ok->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(obsahSouboru(ini).contains("[Udaje]\r\nJmeno=Eva\r\n"));
+    if (puvodni)
+        QVERIFY(obsahSouboru(ini).startsWith("[Konfigurace]\r\nVerze=1\r\n"));
+}
+
+void TestPoruchyZapisu::predvolby()
+{
+    QFETCH(int, chyba);
+    QFETCH(bool, puvodni);
+    const QString soubor = cesta(QStringLiteral("predvolby.pvb"));
+    const QByteArray stary = puvodni ? QByteArray("Plyn||||||||||||||\r\n") : QByteArray();
+    if (puvodni)
+        QVERIFY(zapisSoubor(soubor, stary));
+    TINI ini;
+    TPredvolbyPlateb dialog(soubor, ini);
+    dialog.show();
+    auto tl = [&](const char *jmeno) { return dialog.findChild<QPushButton *>(QString::fromLatin1(jmeno)); };
+    auto *seznam = dialog.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    tl("Tl_PridatPolozku")->click();
+    dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Nazev"))->setText(QStringLiteral("Voda"));
+    sPoruchou([&] { tl("Tl_Ok")->click(); });
+    QVERIFY(m_zpravy->boxy.last().text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(soubor)));
+    QVERIFY2(m_zpravy->boxy.last().text.contains(popisChyby(chyba)), qPrintable(m_zpravy->boxy.last().text));
+    // The new entry stays in the list and the panel stays open with its values.
+    QCOMPARE(seznam->count(), puvodni ? 2 : 1);
+    QVERIFY(tl("Tl_Ok")->isVisible());
+    // Pressing OK again stores the one entry, not a second copy.
+    tl("Tl_Ok")->click();
+    QCOMPARE(seznam->count(), puvodni ? 2 : 1);
+    QCOMPARE(obsahSouboru(soubor), stary + "Voda" + QByteArray(15, '|') + "\r\n");
+}
+
+void TestPoruchyZapisu::exportTabulky_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("jmeno");
+    const QList<std::pair<int, QString>> typy = {{0, QStringLiteral("vystup.xls")}, {1, QStringLiteral("vystup.xml")},
+                                                 {2, QStringLiteral("vystup.csv")}};
+    QTest::addColumn<Misto>("misto");
+    QTest::addColumn<int>("chyba");
+    QTest::addColumn<bool>("puvodni");
+    for (const auto &[typ, jmeno] : typy) {
+        for (const auto &[nazev, misto, chyba] : {std::tuple("first byte ENOSPC", Misto::PrvniBajt, ENOSPC),
+                                                  std::tuple("halfway EIO", Misto::Pulka, EIO),
+                                                  std::tuple("rename EACCES", Misto::Prejmenovani, EACCES),
+                                                  std::tuple("open EACCES", Misto::Otevreni, EACCES)}) {
+            for (bool puvodni : {false, true})
+                QTest::addRow("%s %s%s", qPrintable(jmeno), nazev, puvodni ? ", over the old file" : "")
+                    << typ << jmeno << misto << chyba << puvodni;
+        }
+    }
+}
+
+void TestPoruchyZapisu::exportTabulky()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, jmeno);
+    QFETCH(int, chyba);
+    QFETCH(bool, puvodni);
+    QVERIFY(QDir().mkpath(cesta(QStringLiteral("Data"))));
+    for (int i = 1; i <= 300; ++i) // several buffers' worth, so halfway is inside the table
+        QVERIFY(zapisSoubor(cesta(QStringLiteral("Data/%1.slo").arg(i, 3, 10, QLatin1Char('0'))),
+                            "[Hodnoty]\r\nNazev=Vod\xe1rna " + QByteArray::number(i) + "\r\nCastka=10\r\n"));
+    const QString vystup = cesta(jmeno);
+    if (puvodni)
+        QVERIFY(zapisSoubor(vystup, "old export"));
+    VstupPrehledu vstup;
+    vstup.adresarProgramu = m_dir->path() + u'/';
+    for (int id : {11, 12, 13, 14, 15, 17, 16, 18, 19, 23})
+        vstup.popisky << NactiText(id);
+    vstup.popisky << QStringLiteral("Částka v Kč") << NactiText(22);
+    TPrehledy w(vstup);
+    w.show();
+    nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{vystup, typ}); });
+    auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Export"));
+    if (puvodni)
+        m_zpravy->odpovedi = {zpravy::Ano}; // overwrite
+    const QString radek = w.stav1();
+    sPoruchou([&] { tlacitko->click(); }, puvodni ? 2 : 1); // the question to overwrite first
+    const QString text = m_zpravy->boxy.last().text;
+    if (typ == 1)
+        QVERIFY2(text.startsWith(QStringLiteral("XML dokument se nepodařilo vytvořit: ")), qPrintable(text));
+    else
+        QVERIFY2(text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(vystup)), qPrintable(text));
+    QVERIFY2(text.contains(popisChyby(chyba)), qPrintable(text));
+    QCOMPARE(w.stav1(), radek); // the table is where it was
+    if (puvodni)
+        m_zpravy->odpovedi = {zpravy::Ano};
+    tlacitko->click();
+    const QByteArray obsah = obsahSouboru(vystup);
+    QVERIFY(obsah.contains("Vod\xe1rna 300") || obsah.contains("Vodárna 300"));
+}
+
+void TestPoruchyZapisu::novaPredloha()
+{
+    QFETCH(bool, puvodni);
+    QVERIFY(QDir().mkpath(cesta(QStringLiteral("Ses"))));
+    const QByteArray vzor = "<R ReportOptions.Name=\"Vzor\">" + QByteArray(40000, ' ') + "</R>";
+    QVERIFY(zapisSoubor(cesta(QStringLiteral("Ses/_vzor.fr3")), vzor));
+    const QString cil = cesta(QStringLiteral("Ses/KvitNova.fr3"));
+    if (puvodni)
+        QVERIFY(zapisSoubor(cil, "<R ReportOptions.Name=\"Stara\">"));
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{cil, 0}); });
+    sPoruchou([&] { w.Akce_NovaExecute(); });
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy se nepodařilo založit. Možná nemáte oprávnění k zápisu."));
+    w.Akce_NovaExecute();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy je úspěšně založen."));
+    QCOMPARE(obsahSouboru(cil), vzor);
+}
+
+void TestPoruchyZapisu::prejmenovaniPredlohy_data()
+{
+    QTest::addColumn<Misto>("misto");
+    QTest::addColumn<int>("chyba");
+    for (int chyba : {EACCES, ENOSPC, EIO, EXDEV})
+        QTest::addRow("rename %s", strerror(chyba)) << Misto::Prejmenovani << chyba;
+}
+
+void TestPoruchyZapisu::prejmenovaniPredlohy()
+{
+    QVERIFY(QDir().mkpath(cesta(QStringLiteral("Ses"))));
+    QVERIFY(zapisSoubor(cesta(QStringLiteral("Ses/KvitA.fr3")), "<R ReportOptions.Name=\"A\">"));
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.show();
+    nastavVstupniDialog([](const QString &, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("KvitB")); });
+    sPoruchou([&] { w.Akce_PrejmenovatSouborPredlohyExecute(); });
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor \"%1\" se nepodařilo přejmenovat!").arg(cesta(QStringLiteral("Ses/KvitA.fr3"))));
+    QCOMPARE(w.soubor(), QStringLiteral("KvitA.fr3"));
+    w.Akce_PrejmenovatSouborPredlohyExecute();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor byl úspěšně přejmenován."));
+    QCOMPARE(obsahSouboru(cesta(QStringLiteral("Ses/KvitB.fr3"))), QByteArray("<R ReportOptions.Name=\"A\">"));
+    QVERIFY(!QFile::exists(cesta(QStringLiteral("Ses/KvitA.fr3"))));
+}
+
+QTEST_MAIN(TestPoruchyZapisu)
+#include "test_poruchyzapisu.moc"

@@ -1,0 +1,24 @@
+// The presets file: split into lines and each line into fifteen values. Building a line from the
+// values and splitting it again gives the same values.
+#include "docasnysoubor.h"
+#include "presets/predvolby.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
+{
+    const QString cesta = docasnySoubor("predvolby.pvb", data, velikost);
+    QStringList radky;
+    QString chyba;
+    if (!NactiPredvolby(cesta, &radky, &chyba))
+        return 0;
+    for (const QString &radek : radky) {
+        (void)NazevPredvolby(radek);
+        const TPlatba hodnoty = RozlozRadek(radek);
+        if (RozlozRadek(SestavRadek(hodnoty)) != hodnoty)
+            std::abort();
+    }
+    (void)PredvolbaExistuje(cesta, QStringLiteral("Voda"), &chyba);
+    return 0;
+}

@@ -20,5 +20,5 @@ for cil in $cile; do
     echo "== $cil: $sekund s"
     build-fuzz/fuzz/$cil "build-fuzz/korpus/$cil" "fuzz/korpus/$cil" -max_total_time="$sekund" \
         -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/nalezy/$cil/" 2>&1 | tee "build-fuzz/$cil.log" | grep -E "^#[0-9]+ +(DONE|INITED)|stat::|ERROR|SUMMARY" || true
+        -artifact_prefix="build-fuzz/nalezy/$cil/" 2>&1 | tee "build-fuzz/$cil.log" | grep -E "^#[0-9]+[[:space:]]+(DONE|INITED)|stat::|ERROR|SUMMARY" || true
 done

@@ -266,7 +266,13 @@ void THlavni::HMenu_OtevritClick()
     }
     if (cestaDokladu().isEmpty())
         return;
-    m_editor->nastavPlatbu(nactiDoklad(cestaDokladu()));
+    QString chyba;
+    const TPlatba platba = nactiDoklad(cestaDokladu(), &chyba);
+    if (!chyba.isEmpty()) {
+        nastavCestuDokladu(QString());
+        throw Chyba(chyba);
+    }
+    m_editor->nastavPlatbu(platba);
     m_zmeneno = false;
     m_editor->show();
     NastavStav();

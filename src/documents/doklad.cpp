@@ -40,9 +40,11 @@ QString DalsiJmenoSouboru(const QString &slozkaDat)
     }
 }
 
-TPlatba nactiDoklad(const QString &cesta)
+TPlatba nactiDoklad(const QString &cesta, QString *chyba)
 {
     const Profil profil = Profil::nacti(cesta);
+    if (chyba && !profil.chybaCteni().isEmpty())
+        *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, profil.chybaCteni());
     TPlatba platba;
     for (int pole = 0; pole < PocetPoliPlatby; ++pole) {
         QString vychozi;

@@ -27,7 +27,9 @@ QString DoplnNulami(const QString &text, int sirka, int rezim = 2);
 QString DalsiJmenoSouboru(const QString &slozkaDat);
 
 // Reads a slip with the editor's defaults: prefix "000000", amount "0", hundredths "00".
-TPlatba nactiDoklad(const QString &cesta);
+// A file that is there but cannot be read (a folder, too large, no access) gives the defaults
+// and "Cannot open file "<cesta>". <reason>" in chyba.
+TPlatba nactiDoklad(const QString &cesta, QString *chyba = nullptr);
 
 // Writes the fifteen keys into section Hodnoty, keeping every other line of the file. On failure
 // returns false with "Unable to write to <cesta>" in chyba, and the file is as it was.

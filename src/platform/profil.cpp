@@ -48,25 +48,31 @@ Profil::Profil(const QByteArray &obsah) : m_obsah(obsah)
 
 Profil Profil::nacti(const QString &cesta)
 {
+    const auto necitelny = [](const QString &duvod) {
+        // Saving over a file that could not be read would lose its other lines.
+        Profil profil;
+        profil.m_necitelny = true;
+        profil.m_chybaCteni = duvod;
+        return profil;
+    };
     // The system's own calls: the overview reads a whole folder of slips.
     const QByteArray jmeno = QFile::encodeName(cesta);
     const int fd = ::open(jmeno.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};
-        // Saving over a file that could not be read would lose its other lines.
-        Profil necitelny;
-        necitelny.m_necitelny = true;
-        return necitelny;
+        return necitelny(qt_error_string(errno));
     }
     QByteArray obsah;
     struct stat info;
     const bool znamy = ::fstat(fd, &info) == 0;
     if (znamy && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        Profil slozka;
-        slozka.m_necitelny = true;
-        return slozka;
+        return necitelny(qt_error_string(EISDIR));
+    }
+    if (znamy && info.st_size > NejvetsiSoubor) {
+        ::close(fd);
+        return necitelny(qt_error_string(EFBIG));
     }
     obsah.reserve(znamy && info.st_size > 0 ? qsizetype(info.st_size) : 4096);
     char buffer[8192];
@@ -74,13 +80,16 @@ Profil Profil::nacti(const QString &cesta)
         const ssize_t precteno = ::read(fd, buffer, sizeof buffer);
         if (precteno > 0) {
             obsah.append(buffer, precteno);
+            if (obsah.size() > NejvetsiSoubor) { // a device or a file that grows
+                ::close(fd);
+                return necitelny(qt_error_string(EFBIG));
+            }
         } else if (precteno == 0) {
             break;
         } else if (errno != EINTR) {
+            const int chyba = errno;
             ::close(fd);
-            Profil necitelny;
-            necitelny.m_necitelny = true;
-            return necitelny;
+            return necitelny(qt_error_string(chyba));
         }
     }
     ::close(fd);

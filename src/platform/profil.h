@@ -13,12 +13,18 @@ class Profil final
 {
 public:
     static constexpr qsizetype NejdelsiHodnota = 2047;
+    // Slips and settings are a few hundred bytes; a larger file is damaged or foreign, and
+    // reading it whole could take the memory of the machine.
+    static constexpr qint64 NejvetsiSoubor = 4 * 1024 * 1024;
 
     Profil() = default;
     explicit Profil(const QByteArray &obsah);
 
     // A missing or unreadable file gives an empty profile, so every key reads as its default.
     static Profil nacti(const QString &cesta);
+    // Why the file could not be read ("Is a directory", "File too large", the system's reason);
+    // empty when it was read or is missing. Such a file is never written over.
+    const QString &chybaCteni() const { return m_chybaCteni; }
 
     QString cti(QStringView sekce, QStringView klic, const QString &vychozi) const;
     int ctiCislo(QStringView sekce, QStringView klic, int vychozi) const;
@@ -60,6 +66,7 @@ private:
     QList<Radek> m_radky;
     bool m_zmeneno = false;
     bool m_necitelny = false;
+    QString m_chybaCteni;
 };
 
 // Values written in one step: all keys of one section.

@@ -2,20 +2,37 @@
 
 #include "platform/bezpecnyzapis.h"
 #include "platform/cp1250.h"
+#include "platform/cteni.h"
 #include "platform/radky.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba)
 {
     QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly)) {
+    const auto selhani = [&](const QString &duvod) {
         if (chyba)
-            *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, soubor.errorString());
+            *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, duvod);
         return false;
-    }
+    };
+    if (QFileInfo(cesta).isDir())
+        return selhani(qt_error_string(EISDIR));
+    if (!soubor.open(QIODevice::ReadOnly))
+        return selhani(soubor.errorString());
+    // A list read only in part would be written back short at the next save.
+    if (soubor.size() > NejvetsiSouborPredvoleb)
+        return selhani(qt_error_string(EFBIG));
+    QString duvod;
+    const auto precteno = prectiDoKonce(soubor, NejvetsiSouborPredvoleb + 1, &duvod);
+    if (!precteno)
+        return selhani(duvod);
+    const QByteArray &obsah = *precteno;
+    if (obsah.size() > NejvetsiSouborPredvoleb)
+        return selhani(qt_error_string(EFBIG));
     radky->clear();
-    const QByteArray obsah = soubor.readAll();
     proKazdyRadek(obsah, [&](qsizetype zacatek, qsizetype delka, qsizetype) {
         radky->append(cp1250::naText(obsah.constData() + zacatek, delka));
     });

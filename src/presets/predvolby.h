@@ -6,6 +6,8 @@
 #include <QStringList>
 
 inline const QString SouborPredvoleb = QStringLiteral("predvolby.pvb");
+// A larger presets file is refused as damaged: its lines would not fit any list.
+constexpr qint64 NejvetsiSouborPredvoleb = 4 * 1024 * 1024;
 
 // Reads the whole presets file, one preset a line. On failure returns false with
 // "Cannot open file "<path>". <reason>" in chyba.

@@ -2,6 +2,7 @@
 
 #include "platform/bezpecnyzapis.h"
 #include "platform/cp1250.h"
+#include "platform/cteni.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,13 +40,30 @@ bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba)
             *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, soubor.errorString());
         return false;
     }
-    // The text is searched as the lines joined, each followed by CR LF.
+    // The header is at the top; a huge file (the print module refuses those anyway) is searched
+    // only in its beginning, so that one damaged file cannot stall the list.
+    QString duvod;
+    const auto precteno = prectiDoKonce(soubor, NejvetsiCastPredlohy, &duvod);
+    if (!precteno) {
+        if (chyba)
+            *chyba = QStringLiteral("Cannot read file \"%1\". %2").arg(cesta, duvod);
+        return false;
+    }
+    const QByteArray &obsah = *precteno;
+    // The text is searched as the lines (split at LF, trailing CRs dropped) each followed by CR LF.
     QByteArray text;
-    while (!soubor.atEnd()) {
-        QByteArray radek = soubor.readLine();
-        while (radek.endsWith('\n') || radek.endsWith('\r'))
-            radek.chop(1);
-        text += radek + "\r\n";
+    text.reserve(obsah.size() + obsah.size() / 8);
+    qsizetype zacatek = 0;
+    while (zacatek < obsah.size()) {
+        qsizetype konec = obsah.indexOf('\n', zacatek);
+        const qsizetype dalsi = konec < 0 ? obsah.size() : konec + 1;
+        if (konec < 0)
+            konec = obsah.size();
+        while (konec > zacatek && obsah[konec - 1] == '\r')
+            --konec;
+        text.append(obsah.constData() + zacatek, konec - zacatek);
+        text.append("\r\n");
+        zacatek = dalsi;
     }
     *info = infoZTextu(text);
     info->Soubor = QFileInfo(cesta).fileName();

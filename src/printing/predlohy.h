@@ -13,6 +13,7 @@ struct TInfoFR {
 // The three header attributes, found by plain text search in the file's bytes and kept exactly
 // as they stand (entities are not decoded). A file that cannot be read gives false and chyba.
 bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba);
+constexpr qint64 NejvetsiCastPredlohy = 4 * 1024 * 1024; // how much of a file is searched
 TInfoFR infoZTextu(const QByteArray &obsah);
 
 // Replaces the characters that file names must not hold by "_".

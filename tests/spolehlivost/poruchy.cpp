@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <cerrno>
@@ -21,7 +22,7 @@ struct Stav {
     bool zapnuto = false;
     poruchy::Misto misto = poruchy::Misto::Otevreni;
     int chyba = 0;
-    QByteArray slozka; // with a trailing "/"
+    QByteArray slozka; // a folder with a trailing "/", or one file
     bool pulkaZapsana = false;
 };
 
@@ -43,6 +44,8 @@ bool vSlozce(const Stav &s, const char *cesta)
 {
     if (!cesta)
         return false;
+    if (!s.slozka.endsWith('/'))
+        return s.slozka == cesta;
     // A file inside, or the folder itself (where an unnamed temporary file is opened).
     const auto delka = size_t(s.slozka.size());
     return std::strncmp(cesta, s.slozka.constData(), delka) == 0
@@ -88,7 +91,7 @@ void zapni(const QString &slozka, Misto misto, int chyba)
     s.misto = misto;
     s.chyba = chyba;
     s.slozka = QFile::encodeName(slozka);
-    if (!s.slozka.endsWith('/'))
+    if (QFileInfo(slozka).isDir() && !s.slozka.endsWith('/'))
         s.slozka += '/';
     s.pulkaZapsana = false;
     g_zasahy = 0;
@@ -110,41 +113,85 @@ int zasahy()
 
 extern "C" {
 
+namespace {
+
+bool otevreniSelze(const char *cesta, int priznaky)
+{
+    if (priznaky & (O_WRONLY | O_RDWR | O_CREAT))
+        return selze(poruchy::Misto::Otevreni, cesta);
+    return selze(poruchy::Misto::Cteni, cesta);
+}
+
+mode_t pravaZArgumentu(int priznaky, va_list argumenty)
+{
+    return (priznaky & (O_CREAT | __O_TMPFILE)) ? mode_t(va_arg(argumenty, int)) : 0;
+}
+
+// A short result once, then failures, for the half-way faults of reading and writing.
+// Returns -2 when the call is not affected.
+ssize_t pulka(poruchy::Misto misto, int fd, size_t pocet, bool *zkratit)
+{
+    Stav &s = stav();
+    std::lock_guard zamek(s.zamek);
+    const bool polovicni = misto == poruchy::Misto::Pulka || misto == poruchy::Misto::CteniPulka;
+    if (!s.zapnuto || s.misto != misto || pocet == 0 || !fdVeSlozce(s, fd))
+        return -2;
+    ++g_zasahy;
+    if (polovicni && !s.pulkaZapsana && pocet > 1) {
+        s.pulkaZapsana = true;
+        *zkratit = true;
+        return ssize_t(pocet / 2);
+    }
+    errno = s.chyba;
+    return -1;
+}
+
+} // namespace
+
 int open64(const char *cesta, int priznaky, ...)
 {
     static const auto puvodni = skutecna(&open64, "open64");
-    mode_t prava = 0;
-    if (priznaky & (O_CREAT | __O_TMPFILE)) {
-        va_list argumenty;
-        va_start(argumenty, priznaky);
-        prava = mode_t(va_arg(argumenty, int));
-        va_end(argumenty);
-    }
-    if ((priznaky & (O_WRONLY | O_RDWR | O_CREAT)) && selze(poruchy::Misto::Otevreni, cesta))
+    va_list argumenty;
+    va_start(argumenty, priznaky);
+    const mode_t prava = pravaZArgumentu(priznaky, argumenty);
+    va_end(argumenty);
+    if (otevreniSelze(cesta, priznaky))
         return -1;
     return puvodni(cesta, priznaky, prava);
+}
+
+int open(const char *cesta, int priznaky, ...)
+{
+    static const auto puvodni = skutecna(&open, "open");
+    va_list argumenty;
+    va_start(argumenty, priznaky);
+    const mode_t prava = pravaZArgumentu(priznaky, argumenty);
+    va_end(argumenty);
+    if (otevreniSelze(cesta, priznaky))
+        return -1;
+    return puvodni(cesta, priznaky, prava);
+}
+
+ssize_t read(int fd, void *data, size_t pocet)
+{
+    static const auto puvodni = skutecna(&read, "read");
+    bool zkratit = false;
+    const ssize_t vysledek = pulka(poruchy::Misto::CteniPulka, fd, pocet, &zkratit);
+    if (vysledek == -2)
+        return puvodni(fd, data, pocet);
+    return zkratit ? puvodni(fd, data, size_t(vysledek)) : -1;
 }
 
 ssize_t write(int fd, const void *data, size_t pocet)
 {
     static const auto puvodni = skutecna(&write, "write");
-    Stav &s = stav();
-    {
-        std::unique_lock zamek(s.zamek);
-        const bool tyka = s.zapnuto && (s.misto == poruchy::Misto::PrvniBajt || s.misto == poruchy::Misto::Pulka)
-            && pocet > 0 && fdVeSlozce(s, fd);
-        if (tyka) {
-            ++g_zasahy;
-            if (s.misto == poruchy::Misto::Pulka && !s.pulkaZapsana && pocet > 1) {
-                s.pulkaZapsana = true;
-                zamek.unlock();
-                return puvodni(fd, data, pocet / 2); // a short write, as a filling disk gives
-            }
-            errno = s.chyba;
-            return -1;
-        }
-    }
-    return puvodni(fd, data, pocet);
+    bool zkratit = false; // a short write, as a filling disk gives
+    ssize_t vysledek = pulka(poruchy::Misto::Pulka, fd, pocet, &zkratit);
+    if (vysledek == -2)
+        vysledek = pulka(poruchy::Misto::PrvniBajt, fd, pocet, &zkratit);
+    if (vysledek == -2)
+        return puvodni(fd, data, pocet);
+    return zkratit ? puvodni(fd, data, size_t(vysledek)) : -1;
 }
 
 int linkat(int zFd, const char *z, int doFd, const char *cil, int priznaky)

@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// Fault injection for the tests: this executable's own open64, write, linkat and rename stand in
-// front of the C library's, so the program's writers (Qt's file classes included) meet the
-// errors a full or failing disk gives, without root and without touching a real device.
-// Only files inside the armed folder are affected.
+// Fault injection for the tests: this executable's own open, open64, read, write, linkat and
+// rename stand in
+// in front of the C library's, so the program (Qt's file classes included) meets the errors a
+// full or failing disk gives, without root and without touching a real device.
+// Only files inside the armed folder, or the one armed file, are affected.
 namespace poruchy {
 
 enum class Misto {
@@ -13,9 +14,11 @@ enum class Misto {
     PrvniBajt,    // every write fails: nothing reaches the file
     Pulka,        // the first write stores half of its bytes, every later write fails
     Prejmenovani, // the step that puts the finished file in place (link or rename) fails
+    Cteni,        // opening a file for reading fails
+    CteniPulka,   // the first read returns half of what was asked, every later read fails
 };
 
-void zapni(const QString &slozka, Misto misto, int chyba);
+void zapni(const QString &slozkaNeboSoubor, Misto misto, int chyba);
 void vypni();
 // How many calls failed (or were shortened) since zapni.
 int zasahy();

@@ -148,29 +148,20 @@ ssize_t pulka(poruchy::Misto misto, int fd, size_t pocet, bool *zkratit)
 
 } // namespace
 
-int open64(const char *cesta, int priznaky, ...)
-{
-    static const auto puvodni = skutecna(&open64, "open64");
-    va_list argumenty;
-    va_start(argumenty, priznaky);
-    const mode_t prava = pravaZArgumentu(priznaky, argumenty);
-    va_end(argumenty);
-    if (otevreniSelze(cesta, priznaky))
-        return -1;
-    return puvodni(cesta, priznaky, prava);
-}
+// open and open64 differ only in the function they hand on to.
+#define KVITANKY_OTEVRENI(jmeno)                                                                   \
+    int jmeno(const char *cesta, int priznaky, ...)                                                \
+    {                                                                                              \
+        static const auto puvodni = skutecna(&jmeno, #jmeno);                                      \
+        va_list argumenty;                                                                         \
+        va_start(argumenty, priznaky);                                                             \
+        const mode_t prava = pravaZArgumentu(priznaky, argumenty);                                 \
+        va_end(argumenty);                                                                         \
+        return otevreniSelze(cesta, priznaky) ? -1 : puvodni(cesta, priznaky, prava);              \
+    }
 
-int open(const char *cesta, int priznaky, ...)
-{
-    static const auto puvodni = skutecna(&open, "open");
-    va_list argumenty;
-    va_start(argumenty, priznaky);
-    const mode_t prava = pravaZArgumentu(priznaky, argumenty);
-    va_end(argumenty);
-    if (otevreniSelze(cesta, priznaky))
-        return -1;
-    return puvodni(cesta, priznaky, prava);
-}
+KVITANKY_OTEVRENI(open)
+KVITANKY_OTEVRENI(open64)
 
 ssize_t read(int fd, void *data, size_t pocet)
 {

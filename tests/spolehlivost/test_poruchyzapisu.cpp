@@ -10,6 +10,7 @@
 #include "poruchy.h"
 #include "presets/predvolbyplateb.h"
 #include "printing/vybersestavyfr.h"
+#include "settings/konfig.h"
 #include "settings/nastaveniplatce.h"
 #include "text/texty.h"
 #include "ui/dialogy.h"
@@ -49,6 +50,16 @@ QString popisChyby(int chyba)
     return qt_error_string(chyba);
 }
 
+QList<std::pair<const char *, Misto>> mista()
+{
+    return {{"open", Misto::Otevreni}, {"first byte", Misto::PrvniBajt}, {"halfway", Misto::Pulka}, {"rename", Misto::Prejmenovani}};
+}
+
+QList<std::pair<const char *, int>> chyby()
+{
+    return {{"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EACCES", EACCES}};
+}
+
 } // namespace
 
 class TestPoruchyZapisu : public QObject
@@ -61,6 +72,8 @@ private Q_SLOTS:
     void doklad();
     void nastaveniPlatce_data() { tabulkaPoruch(true); }
     void nastaveniPlatce();
+    void konfigurace_data() { tabulkaPoruch(true); }
+    void konfigurace();
     void predvolby_data() { tabulkaPoruch(true); }
     void predvolby();
     void exportTabulky_data();
@@ -103,25 +116,12 @@ void TestPoruchyZapisu::tabulkaPoruch(bool sPuvodnim)
     QTest::addColumn<Misto>("misto");
     QTest::addColumn<int>("chyba");
     QTest::addColumn<bool>("puvodni"); // whether an older version of the file is there
-    const struct {
-        const char *nazev;
-        Misto misto;
-        int chyba;
-    } pripady[] = {
-        {"open EACCES", Misto::Otevreni, EACCES},
-        {"open ENOSPC", Misto::Otevreni, ENOSPC},
-        {"first byte ENOSPC", Misto::PrvniBajt, ENOSPC},
-        {"first byte EIO", Misto::PrvniBajt, EIO},
-        {"halfway ENOSPC", Misto::Pulka, ENOSPC},
-        {"halfway EIO", Misto::Pulka, EIO},
-        {"rename EACCES", Misto::Prejmenovani, EACCES},
-        {"rename ENOSPC", Misto::Prejmenovani, ENOSPC},
-        {"rename EIO", Misto::Prejmenovani, EIO},
-    };
-    for (const auto &p : pripady) {
-        QTest::addRow("%s, new file", p.nazev) << p.misto << p.chyba << false;
-        if (sPuvodnim)
-            QTest::addRow("%s, over the old file", p.nazev) << p.misto << p.chyba << true;
+    for (const auto &[mistoNazev, misto] : mista()) {
+        for (const auto &[chybaNazev, chyba] : chyby()) {
+            QTest::addRow("%s %s, new file", mistoNazev, chybaNazev) << misto << chyba << false;
+            if (sPuvodnim)
+                QTest::addRow("%s %s, over the old file", mistoNazev, chybaNazev) << misto << chyba << true;
+        }
     }
 }
 
@@ -187,6 +187,27 @@ void TestPoruchyZapisu::nastaveniPlatce()
         QVERIFY(obsahSouboru(ini).startsWith("[Konfigurace]\r\nVerze=1\r\n"));
 }
 
+void TestPoruchyZapisu::konfigurace()
+{
+    QFETCH(bool, puvodni);
+    const QString ini = cesta(QStringLiteral("Kvitanky.ini"));
+    if (puvodni)
+        QVERIFY(zapisSoubor(ini, "[Udaje]\r\nJmeno=Jan\r\n[Konfig]\r\nVerze=0\r\nMena=K\xe8\r\n"));
+    TINI nastaveni;
+    TKonfig dialog(nastaveni, ini, [] {});
+    dialog.show();
+    dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Mena"))->setText(QStringLiteral("EUR"));
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
+    sPoruchou([&] { ok->click(); });
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(ini));
+    QVERIFY(dialog.isVisible());
+    ok->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(obsahSouboru(ini).contains("Mena=EUR\r\n"));
+    if (puvodni)
+        QVERIFY(obsahSouboru(ini).startsWith("[Udaje]\r\nJmeno=Jan\r\n"));
+}
+
 void TestPoruchyZapisu::predvolby()
 {
     QFETCH(int, chyba);
@@ -224,13 +245,12 @@ void TestPoruchyZapisu::exportTabulky_data()
     QTest::addColumn<int>("chyba");
     QTest::addColumn<bool>("puvodni");
     for (const auto &[typ, jmeno] : typy) {
-        for (const auto &[nazev, misto, chyba] : {std::tuple("first byte ENOSPC", Misto::PrvniBajt, ENOSPC),
-                                                  std::tuple("halfway EIO", Misto::Pulka, EIO),
-                                                  std::tuple("rename EACCES", Misto::Prejmenovani, EACCES),
-                                                  std::tuple("open EACCES", Misto::Otevreni, EACCES)}) {
-            for (bool puvodni : {false, true})
-                QTest::addRow("%s %s%s", qPrintable(jmeno), nazev, puvodni ? ", over the old file" : "")
-                    << typ << jmeno << misto << chyba << puvodni;
+        for (const auto &[mistoNazev, misto] : mista()) {
+            for (const auto &[chybaNazev, chyba] : chyby()) {
+                for (bool puvodni : {false, true})
+                    QTest::addRow("%s %s %s%s", qPrintable(jmeno), mistoNazev, chybaNazev, puvodni ? ", over the old file" : "")
+                        << typ << jmeno << misto << chyba << puvodni;
+            }
         }
     }
 }
@@ -297,8 +317,9 @@ void TestPoruchyZapisu::prejmenovaniPredlohy_data()
 {
     QTest::addColumn<Misto>("misto");
     QTest::addColumn<int>("chyba");
-    for (int chyba : {EACCES, ENOSPC, EIO, EXDEV})
-        QTest::addRow("rename %s", strerror(chyba)) << Misto::Prejmenovani << chyba;
+    for (const auto &[chybaNazev, chyba] : chyby())
+        QTest::addRow("rename %s", chybaNazev) << Misto::Prejmenovani << chyba;
+    QTest::addRow("rename EXDEV") << Misto::Prejmenovani << EXDEV;
 }
 
 void TestPoruchyZapisu::prejmenovaniPredlohy()

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace bezpecnyZapis {
 
@@ -37,6 +38,14 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
         soubor.cancelWriting();
         soubor.commit();
         return {false, popis};
+    }
+    // QSaveFile ignores a failed sync and renames anyway; after a failed fsync the kernel may
+    // have dropped the data, so the old file must stay.
+    if (::fdatasync(soubor.handle()) != 0) {
+        const int chyba = errno;
+        soubor.cancelWriting();
+        soubor.commit();
+        return {false, qt_error_string(chyba)};
     }
     if (!soubor.commit())
         return {false, soubor.errorString()};

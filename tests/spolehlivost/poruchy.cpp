@@ -185,6 +185,33 @@ ssize_t write(int fd, const void *data, size_t pocet)
     return zkratit ? puvodni(fd, data, size_t(vysledek)) : -1;
 }
 
+namespace {
+
+bool synchronizaceSelze(int fd)
+{
+    Stav &s = stav();
+    std::lock_guard zamek(s.zamek);
+    if (!s.zapnuto || s.misto != poruchy::Misto::Synchronizace || !fdVeSlozce(s, fd))
+        return false;
+    ++g_zasahy;
+    errno = s.chyba;
+    return true;
+}
+
+} // namespace
+
+int fsync(int fd)
+{
+    static const auto puvodni = skutecna(&fsync, "fsync");
+    return synchronizaceSelze(fd) ? -1 : puvodni(fd);
+}
+
+int fdatasync(int fd)
+{
+    static const auto puvodni = skutecna(&fdatasync, "fdatasync");
+    return synchronizaceSelze(fd) ? -1 : puvodni(fd);
+}
+
 int linkat(int zFd, const char *z, int doFd, const char *cil, int priznaky)
 {
     static const auto puvodni = skutecna(&linkat, "linkat");

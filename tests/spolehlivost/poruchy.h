@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Fault injection for the tests: this executable's own open, open64, read, write, linkat and
-// rename stand in
+// Fault injection for the tests: this executable's own open, open64, read, write, fsync,
+// fdatasync, linkat and rename stand in
 // in front of the C library's, so the program (Qt's file classes included) meets the errors a
 // full or failing disk gives, without root and without touching a real device.
 // Only files inside the armed folder, or the one armed file, are affected.
@@ -14,6 +14,7 @@ enum class Misto {
     PrvniBajt,    // every write fails: nothing reaches the file
     Pulka,        // the first write stores half of its bytes, every later write fails
     Prejmenovani, // the step that puts the finished file in place (link or rename) fails
+    Synchronizace, // flushing the written file to the disk (fsync, fdatasync) fails
     Cteni,        // opening a file for reading fails
     CteniPulka,   // the first read returns half of what was asked, every later read fails
 };

@@ -52,7 +52,8 @@ QString popisChyby(int chyba)
 
 QList<std::pair<const char *, Misto>> mista()
 {
-    return {{"open", Misto::Otevreni}, {"first byte", Misto::PrvniBajt}, {"halfway", Misto::Pulka}, {"rename", Misto::Prejmenovani}};
+    return {{"open", Misto::Otevreni}, {"first byte", Misto::PrvniBajt}, {"halfway", Misto::Pulka},
+            {"sync", Misto::Synchronizace}, {"rename", Misto::Prejmenovani}};
 }
 
 QList<std::pair<const char *, int>> chyby()

@@ -103,10 +103,11 @@ bool KopirujSoubor(const QString &zdroj, const QString &cil)
     if (QFileInfo(zdroj).canonicalFilePath() == QFileInfo(cil).canonicalFilePath())
         return false; // the same file through a link
     QFile vstup(zdroj);
-    if (!vstup.open(QIODevice::ReadOnly))
+    if (!vstup.open(QIODevice::ReadOnly) || vstup.size() > NejvetsiKopie)
         return false;
-    const QByteArray obsah = vstup.readAll();
-    if (vstup.error() != QFile::NoError)
+    // A source read only in part must not become a short copy.
+    const auto obsah = prectiDoKonce(vstup, NejvetsiKopie + 1, nullptr);
+    if (!obsah || obsah->size() > NejvetsiKopie)
         return false;
-    return bezpecnyZapis::uloz(cil, obsah).uspech;
+    return bezpecnyZapis::uloz(cil, *obsah).uspech;
 }

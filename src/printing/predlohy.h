@@ -24,4 +24,6 @@ QString UpravNazevSouboru(const QString &jmeno);
 QString priponaPredlohy(const QString &jmeno);
 
 // Copies one file, whole or not at all; never onto the source itself (ignoring letter case).
+// Files larger than NejvetsiKopie are not copied.
 bool KopirujSoubor(const QString &zdroj, const QString &cil);
+constexpr qint64 NejvetsiKopie = 64 * 1024 * 1024;

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void exportTabulky();
     void novaPredloha_data() { tabulkaPoruch(true); }
     void novaPredloha();
+    void novaPredlohaZeVzoruCtenehoNapul();
     void prejmenovaniPredlohy_data();
     void prejmenovaniPredlohy();
 
@@ -312,6 +313,22 @@ void TestPoruchyZapisu::novaPredloha()
     w.Akce_NovaExecute();
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy je úspěšně založen."));
     QCOMPARE(obsahSouboru(cil), vzor);
+}
+
+void TestPoruchyZapisu::novaPredlohaZeVzoruCtenehoNapul()
+{
+    QVERIFY(QDir().mkpath(cesta(QStringLiteral("Ses"))));
+    const QString vzor = cesta(QStringLiteral("Ses/_vzor.fr3"));
+    QVERIFY(zapisSoubor(vzor, "<R ReportOptions.Name=\"Vzor\">" + QByteArray(200000, ' ') + "</R>"));
+    const QString cil = cesta(QStringLiteral("Ses/KvitNova.fr3"));
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{cil, 0}); });
+    poruchy::zapni(vzor, Misto::CteniPulka, EIO);
+    w.Akce_NovaExecute();
+    QVERIFY(poruchy::zasahy() > 0);
+    poruchy::vypni();
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy se nepodařilo založit. Možná nemáte oprávnění k zápisu."));
+    QVERIFY(!QFile::exists(cil)); // no short copy
 }
 
 void TestPoruchyZapisu::prejmenovaniPredlohy_data()

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void poskozeneSablony_data();
     void poskozeneSablony();
     void velkaSablona();
+    void poskozenySouborSablony();
     void dodaneSablony_data();
     void dodaneSablony();
 };
@@ -193,6 +194,28 @@ void TestPx42::velkaSablona()
     // A data band of zero height cannot make endless pages.
     QVERIFY(px42::nactiSablonu("<Sablona><Stranka><Data y=\"0\" vyska=\"0\"/></Stranka></Sablona>", &s, &chyba));
     QCOMPARE(s.data.vyska, 1.0);
+}
+
+void TestPx42::poskozenySouborSablony()
+{
+    // What the module finds in place of a template file: each is refused with a message.
+    QTemporaryDir dir;
+    const QString slozka = dir.filePath(QStringLiteral("slozka.fr3"));
+    QVERIFY(QDir().mkdir(slozka));
+    const QString obri = dir.filePath(QStringLiteral("obri.fr3"));
+    QFile soubor(obri);
+    QVERIFY(soubor.open(QIODevice::WriteOnly) && soubor.resize(50 * 1024 * 1024));
+    soubor.close();
+    const QString nula = dir.filePath(QStringLiteral("nula.fr3"));
+    QFile s2(nula);
+    QVERIFY(s2.open(QIODevice::WriteOnly) && s2.write("<Sablona>\0<Stranka/></Sablona>", 31) == 31);
+    s2.close();
+    for (const QString &cesta : {slozka, obri, nula, dir.filePath(QStringLiteral("chybi.fr3"))}) {
+        px42::Sablona s;
+        QString chyba;
+        QVERIFY2(!px42::nactiSablonuZeSouboru(cesta, &s, &chyba), qPrintable(cesta));
+        QVERIFY2(!chyba.isEmpty(), qPrintable(cesta));
+    }
 }
 
 void TestPx42::dodaneSablony_data()

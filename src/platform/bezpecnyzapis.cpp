@@ -1,8 +1,8 @@
 #include "bezpecnyzapis.h"
 
-#include <QFileInfo>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>

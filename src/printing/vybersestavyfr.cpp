@@ -1,7 +1,6 @@
 #include "vybersestavyfr.h"
 
 #include "platform/bezpecnyzapis.h"
-
 #include "platform/retezce.h"
 #include "platform/seznam.h"
 #include "ui/dialogy.h"

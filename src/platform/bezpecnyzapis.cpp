@@ -32,21 +32,18 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
         return {false, soubor.errorString()};
     // QSaveFile keeps small files in its buffer until commit() and may then report success
     // for a failed last flush: flush ourselves and check every step.
-    errno = 0;
-    if (!zapis(soubor) || !soubor.flush()) {
-        const QString popis = popisChyby(soubor, errno);
+    const auto zrus = [&soubor](const QString &popis) {
         soubor.cancelWriting();
-        soubor.commit();
-        return {false, popis};
-    }
+        soubor.commit(); // only discards the temporary file
+        return Vysledek{false, popis};
+    };
+    errno = 0;
+    if (!zapis(soubor) || !soubor.flush())
+        return zrus(popisChyby(soubor, errno));
     // QSaveFile ignores a failed sync and renames anyway; after a failed fsync the kernel may
     // have dropped the data, so the old file must stay.
-    if (::fdatasync(soubor.handle()) != 0) {
-        const int chyba = errno;
-        soubor.cancelWriting();
-        soubor.commit();
-        return {false, qt_error_string(chyba)};
-    }
+    if (::fdatasync(soubor.handle()) != 0)
+        return zrus(qt_error_string(errno));
     if (!soubor.commit())
         return {false, soubor.errorString()};
     return {};

@@ -6,7 +6,6 @@
 #include "platform/radky.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -18,8 +17,6 @@ bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba)
             *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, duvod);
         return false;
     };
-    if (QFileInfo(cesta).isDir())
-        return selhani(qt_error_string(EISDIR));
     if (!soubor.open(QIODevice::ReadOnly))
         return selhani(soubor.errorString());
     // A list read only in part would be written back short at the next save.

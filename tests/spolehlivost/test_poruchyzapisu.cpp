@@ -91,6 +91,8 @@ private:
     // and that the folder is exactly as before.
     // zprav: how many messages the action shows, the error last.
     void sPoruchou(const std::function<void()> &akce, int zprav = 1);
+    // A settings dialog's OK under the fault: the message, the dialog stays; then OK succeeds.
+    void okSPoruchou(QDialog &dialog, QPushButton *ok, const QString &ini);
     QString cesta(const QString &jmeno) const { return m_dir->path() + u'/' + jmeno; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -168,6 +170,15 @@ void TestPoruchyZapisu::doklad()
     w.editor()->hide();
 }
 
+void TestPoruchyZapisu::okSPoruchou(QDialog &dialog, QPushButton *ok, const QString &ini)
+{
+    sPoruchou([&] { ok->click(); });
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(ini));
+    QVERIFY(dialog.isVisible());
+    ok->click();
+    QVERIFY(!dialog.isVisible());
+}
+
 void TestPoruchyZapisu::nastaveniPlatce()
 {
     QFETCH(bool, puvodni);
@@ -179,11 +190,7 @@ void TestPoruchyZapisu::nastaveniPlatce()
     dialog.show();
     dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Jmeno"))->setText(QStringLiteral("Eva"));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OK"));
-    sPoruchou([&] { ok->click(); });
-    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(ini));
-    QVERIFY(dialog.isVisible());
-    ok->click();
-    QVERIFY(!dialog.isVisible());
+    okSPoruchou(dialog, ok, ini);
     QVERIFY(obsahSouboru(ini).contains("[Udaje]\r\nJmeno=Eva\r\n"));
     if (puvodni)
         QVERIFY(obsahSouboru(ini).startsWith("[Konfigurace]\r\nVerze=1\r\n"));
@@ -200,11 +207,7 @@ void TestPoruchyZapisu::konfigurace()
     dialog.show();
     dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Mena"))->setText(QStringLiteral("EUR"));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
-    sPoruchou([&] { ok->click(); });
-    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(ini));
-    QVERIFY(dialog.isVisible());
-    ok->click();
-    QVERIFY(!dialog.isVisible());
+    okSPoruchou(dialog, ok, ini);
     QVERIFY(obsahSouboru(ini).contains("Mena=EUR\r\n"));
     if (puvodni)
         QVERIFY(obsahSouboru(ini).startsWith("[Udaje]\r\nJmeno=Jan\r\n"));

@@ -1,6 +1,7 @@
 #include "editordokladu.h"
 
 #include "text/texty.h"
+#include "ui/navigace.h"
 #include "ui/filtry.h"
 
 #include <QFocusEvent>
@@ -87,6 +88,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
     m_tlUlozit = new QPushButton(this);
     m_tlUlozit->setObjectName(QStringLiteral("Tl_UlozitDoPredvoleb"));
     m_tlUlozit->setGeometry(560, 408, 129, 25);
+    enterStiskne(m_tlUlozit);
     setTabOrder(predchozi, m_tlUlozit);
 
     umistiSeznam();

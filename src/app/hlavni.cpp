@@ -71,6 +71,9 @@ THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic)
     m_statusBar = new QLabel(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_statusBar, 1);
+    m_oznameni = new QLabel(this);
+    m_oznameni->setObjectName(QStringLiteral("Oznameni"));
+    statusBar()->addWidget(m_oznameni);
     statusBar()->setSizeGripEnabled(false);
     vytvorPrikazy();
 
@@ -81,6 +84,8 @@ THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic)
     napoj(m_editor->tlUlozitDoPredvoleb(), &QPushButton::clicked, this, [this] { Tl_UlozitDoPredvolebClick(); });
     napoj(m_editor->listBox(), &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     m_editor->listBox()->installEventFilter(this);
+    // The preset list keeps its arrows: Up and Down choose, Enter takes the entry, Esc closes.
+    m_editor->listBox()->setProperty("vlastniKlavesy", true);
     m_editor->pole(Nazev)->installEventFilter(this);
     new NavigaceKlavesami(this, true, [this](bool dopredu) { focusNextPrevChild(dopredu); });
 
@@ -187,15 +192,17 @@ void THlavni::vytvorPrikazy()
     m_jenSDokladem = {zavrit, tisk, txtVypis, tbZavrit, tbTisk};
 }
 
-QString THlavni::cestaDokladu() const
-{
-    return m_statusBar->text();
-}
-
 void THlavni::nastavCestuDokladu(const QString &cesta)
 {
+    m_cestaDokladu = cesta;
     m_statusBar->setText(cesta);
     m_statusBar->setAccessibleName(cesta);
+}
+
+void THlavni::oznam(const QString &text)
+{
+    m_oznameni->setText(text);
+    m_oznameni->setAccessibleName(text);
 }
 
 QString THlavni::cestaPredvoleb() const
@@ -246,6 +253,9 @@ void THlavni::HMenu_NovyClick()
     if (m_editor->isVisibleTo(this))
         return;
     nastavCestuDokladu(slozkaDat() + DalsiJmenoSouboru(slozkaDat()));
+    m_novyDoklad = true;
+    m_otiskDokladu.clear();
+    oznam(QString());
     m_editor->show();
     NastavStav();
     m_zmeneno = false;
@@ -273,32 +283,65 @@ void THlavni::HMenu_OtevritClick()
         throw Chyba(chyba);
     }
     m_editor->nastavPlatbu(platba);
+    m_novyDoklad = false;
+    m_otiskDokladu = otiskDokladu(cestaDokladu());
+    oznam(QString());
     m_zmeneno = false;
     m_editor->show();
     NastavStav();
     m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
 }
 
-void THlavni::UlozDoklad()
+bool THlavni::UlozDoklad()
 {
     if (m_zmeneno && Dotaz(QString(), NactiText(129) + u' ' + NactiText(130), 1) == zpravy::Ne)
-        return;
+        return true;
     if (orez(m_editor->pole(Castka)->text()).isEmpty())
         m_editor->pole(Castka)->setText(QStringLiteral("0"));
     if (orez(m_editor->pole(CastkaDesetiny)->text()).isEmpty())
         m_editor->pole(CastkaDesetiny)->setText(QStringLiteral("00"));
+    const QString puvodni = cestaDokladu();
+    QString cil = puvodni;
+    bool jakoNovy = m_novyDoklad;
+    if (!jakoNovy && otiskDokladu(cil) != m_otiskDokladu) {
+        // Another copy of the program, or another program, changed the file since it was opened.
+        if (!QFileInfo::exists(cil)) {
+            jakoNovy = true;
+        } else {
+            const int odpoved = Dotaz(QString(), NactiText(133).arg(QFileInfo(cil).fileName()), 3);
+            if (odpoved == zpravy::Zrusit)
+                return false;
+            if (odpoved == zpravy::Ne) {
+                jakoNovy = true;
+                cil = slozkaDat() + DalsiJmenoSouboru(slozkaDat());
+            }
+        }
+    }
     QString chyba;
-    if (!zapisDoklad(cestaDokladu(), m_editor->platba(), &chyba))
+    if (jakoNovy) {
+        const QString ulozeno = zapisNovyDoklad(cil, m_editor->platba(), &chyba);
+        if (ulozeno.isEmpty())
+            throw Chyba(chyba);
+        m_novyDoklad = false;
+        if (ulozeno != puvodni) {
+            nastavCestuDokladu(ulozeno);
+            NastavStav();
+            oznam(NactiText(132).arg(QFileInfo(ulozeno).fileName(), QFileInfo(puvodni).fileName()));
+        }
+    } else if (!zapisDoklad(cil, m_editor->platba(), &chyba)) {
         throw Chyba(chyba);
+    }
+    m_otiskDokladu = otiskDokladu(cestaDokladu());
     m_zmeneno = false;
+    return true;
 }
 
 void THlavni::HMenu_ZavritClick()
 {
     if (!m_editor->isVisibleTo(this))
         return;
-    if (m_zmeneno)
-        UlozDoklad();
+    if (m_zmeneno && !UlozDoklad())
+        return;
     m_editor->hide();
     NastavStav();
     m_editor->vyprazdni();
@@ -313,10 +356,12 @@ void THlavni::HMenu_KonecClick()
 
 void THlavni::closeEvent(QCloseEvent *udalost)
 {
-    const bool ulozeno = chranene([this] {
+    bool ulozeno = true;
+    const bool bezChyby = chranene([this, &ulozeno] {
         if (m_zmeneno)
-            UlozDoklad();
+            ulozeno = UlozDoklad();
     });
+    ulozeno = ulozeno && bezChyby;
     if (!ulozeno) {
         udalost->ignore();
         return;
@@ -512,8 +557,7 @@ void THlavni::Tl_UlozitDoPredvolebClick()
     QStringList radky;
     if (existuje && !NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
         throw Chyba(chyba);
-    radky.append(SestavRadek(platba));
-    if (!UlozPredvolby(cestaPredvoleb(), radky, &chyba))
+    if (!UlozPredvolbySloucene(cestaPredvoleb(), radky, radky + QStringList{SestavRadek(platba)}, nullptr, &chyba))
         throw Chyba(chyba);
     ZobrazZpravu(NactiText(128));
 }
@@ -522,6 +566,16 @@ bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (objekt == m_editor->listBox() && udalost->type() == QEvent::FocusOut)
         chranene([this] { ListBox1Exit(); });
+    if (objekt == m_editor->listBox() && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Escape) {
+            if (klavesa != Qt::Key_Escape)
+                chranene([this] { ListBox1Click(); });
+            m_editor->listBox()->hide();
+            m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
     // The "..." button takes no focus; F4 in the name field drops the list from the keyboard.
     if (objekt == m_editor->pole(Nazev) && udalost->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_F4) {

@@ -24,7 +24,7 @@ public:
     const TPlatce &platce() const { return m_platce; }
     TINI &ini() { return m_ini; }
     bool zmeneno() const { return m_zmeneno; }
-    QString cestaDokladu() const;
+    const QString &cestaDokladu() const { return m_cestaDokladu; }
     EditorDokladu *editor() const { return m_editor; }
 
     void NastavStav();
@@ -45,8 +45,9 @@ public:
     void HMenu_OprogramuClick();
 
     // Asks the save question and, on Yes, writes the slip. Throws Chyba when the write fails,
-    // which stops the command that saved.
-    void UlozDoklad();
+    // which stops the command that saved. Returns false when the user chose not to save yet
+    // (the slip's file was changed by someone else and the question was cancelled).
+    bool UlozDoklad();
 
     void Tl_MajitelClick();
     void ListBox1Click();
@@ -72,6 +73,7 @@ private:
                           const QKeySequence &zkratka = {});
     QAction *pridejTlacitko(const char *jmeno, QAction *menu, void (THlavni::*obsluha)());
     void nastavCestuDokladu(const QString &cesta);
+    void oznam(const QString &text);
     QString cestaPredvoleb() const;
     void otevriNapovedu(const QString &soubor);
 
@@ -79,10 +81,14 @@ private:
     TPlatce m_platce;
     TINI m_ini;
     bool m_zmeneno = false;
+    QString m_cestaDokladu;      // CestaDokladu, shown in the status bar
+    bool m_novyDoklad = false;   // its file is not written yet
+    QByteArray m_otiskDokladu;   // the file's bytes as last read or written
 
     EditorDokladu *m_editor = nullptr;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_statusBar = nullptr;
+    QLabel *m_oznameni = nullptr;
     QList<QMenu *> m_menu;
     QList<std::pair<QAction *, int>> m_textyMenu;     // item, caption id
     QList<std::pair<QAction *, int>> m_textyTlacitek; // toolbar button, hint id

@@ -1,5 +1,7 @@
 #include "doklad.h"
 
+#include "platform/bezpecnyzapis.h"
+#include "platform/cteni.h"
 #include "platform/profil.h"
 #include "platform/seznam.h"
 
@@ -59,12 +61,51 @@ TPlatba nactiDoklad(const QString &cesta, QString *chyba)
     return platba;
 }
 
-bool zapisDoklad(const QString &cesta, const TPlatba &platba, QString *chyba)
+namespace {
+
+QList<std::pair<QString, QString>> hodnotyDokladu(const TPlatba &platba)
 {
     QList<std::pair<QString, QString>> hodnoty;
     for (int pole = 0; pole < PocetPoliPlatby; ++pole)
         hodnoty.append({klicPlatby(pole), platba[pole]});
-    return zapisDoProfilu(cesta, SekceDokladu, hodnoty, chyba);
+    return hodnoty;
+}
+
+} // namespace
+
+bool zapisDoklad(const QString &cesta, const TPlatba &platba, QString *chyba)
+{
+    return zapisDoProfilu(cesta, SekceDokladu, hodnotyDokladu(platba), chyba);
+}
+
+QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *chyba)
+{
+    Profil profil;
+    for (const auto &[klic, hodnota] : hodnotyDokladu(platba))
+        profil.zapis(SekceDokladu, klic, hodnota);
+    const QByteArray obsah = profil.obsah();
+    const QString slozka = QFileInfo(cesta).absolutePath() + u'/';
+    QString cil = cesta;
+    // Each round loses the name to a writer that created it first; the numbers run out never.
+    for (int pokus = 0; pokus < 1000; ++pokus) {
+        const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::vytvor(cil, obsah);
+        if (vysledek.uspech)
+            return cil;
+        if (!vysledek.obsazeno)
+            break;
+        cil = slozka + DalsiJmenoSouboru(slozka);
+    }
+    if (chyba)
+        *chyba = QStringLiteral("Unable to write to %1").arg(cil);
+    return {};
+}
+
+QByteArray otiskDokladu(const QString &cesta)
+{
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {};
+    return prectiDoKonce(soubor, Profil::NejvetsiSoubor + 1, nullptr).value_or(QByteArray());
 }
 
 QString upravDesetiny(const QString &desetiny)

@@ -35,6 +35,15 @@ TPlatba nactiDoklad(const QString &cesta, QString *chyba = nullptr);
 // returns false with "Unable to write to <cesta>" in chyba, and the file is as it was.
 bool zapisDoklad(const QString &cesta, const TPlatba &platba, QString *chyba);
 
+// Saves a new slip without ever writing over a file: under its own name, or, when another copy
+// of the program took that name meanwhile, under the next free one. Returns the path written;
+// on failure an empty path, with "Unable to write to <cesta>" in chyba, and nothing written.
+QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *chyba);
+
+// The slip file's bytes as they are now, to tell whether someone else changed it; empty when it
+// is missing or cannot be read.
+QByteArray otiskDokladu(const QString &cesta);
+
 // One row of the open dialog: recipient, purpose, total such as "1250,50".
 struct RadekSeznamu {
     QString nazev;

@@ -3,6 +3,7 @@
 #include "documents/doklad.h"
 #include "platform/seznam.h"
 #include "text/texty.h"
+#include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
 
@@ -40,10 +41,12 @@ TOtevrit::TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget 
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
     m_tlOk->setGeometry(304, 424, 75, 25);
     m_tlOk->setAutoDefault(false);
+    enterStiskne(m_tlOk);
     m_tlStorno = new QPushButton(this);
     m_tlStorno->setObjectName(QStringLiteral("Tl_Storno"));
     m_tlStorno->setGeometry(384, 424, 75, 25);
     m_tlStorno->setAutoDefault(false);
+    enterStiskne(m_tlStorno);
 
     // Only a mouse click enables Ok; choosing a row with the keyboard does not.
     napoj(m_listView, &QTreeWidget::itemClicked, this, [this] { ListView1Click(); });

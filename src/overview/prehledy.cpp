@@ -8,6 +8,7 @@
 #include "printing/hodnoty.h"
 #include "printing/modultisku.h"
 #include "text/texty.h"
+#include "ui/navigace.h"
 #include "ui/dialogy.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
@@ -33,6 +34,7 @@ QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int sirka)
     t->setObjectName(QString::fromLatin1(jmeno));
     t->setGeometry(x, 8, sirka, 25);
     t->setAutoDefault(false);
+    enterStiskne(t);
     return t;
 }
 

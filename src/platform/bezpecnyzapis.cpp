@@ -6,6 +6,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <cstdio>
 #include <unistd.h>
 
@@ -54,6 +57,67 @@ Vysledek uloz(const QString &cesta, const QByteArray &obsah)
     return uloz(cesta, [&obsah](QIODevice &zarizeni) {
         return zarizeni.write(obsah) == obsah.size();
     });
+}
+
+namespace {
+
+mode_t umaska()
+{
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    return maska;
+}
+
+bool zapisVse(int fd, const QByteArray &obsah)
+{
+    qsizetype hotovo = 0;
+    while (hotovo < obsah.size()) {
+        const ssize_t n = ::write(fd, obsah.constData() + hotovo, size_t(obsah.size() - hotovo));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        hotovo += n;
+    }
+    return true;
+}
+
+} // namespace
+
+Vysledek vytvor(const QString &cesta, const QByteArray &obsah)
+{
+    const QByteArray cil = QFile::encodeName(cesta);
+    const QByteArray slozka = QFile::encodeName(QFileInfo(cesta).absolutePath());
+    // An unnamed file in the target's folder gets its name only when it is whole: a crash
+    // leaves nothing behind, and linkat refuses a name that exists.
+    int fd = ::open(slozka.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // A file system without unnamed files: a hidden temporary name, removed after the link.
+    QByteArray docasny;
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+        docasny = slozka + "/.kvitanky-XXXXXX";
+        fd = ::mkostemp(docasny.data(), O_CLOEXEC);
+        if (fd >= 0)
+            ::fchmod(fd, 0666 & ~umaska());
+    }
+    if (fd < 0)
+        return {false, qt_error_string(errno)};
+    const auto zavri = [fd, &docasny](Vysledek vysledek) {
+        ::close(fd);
+        if (!docasny.isEmpty())
+            ::unlink(docasny.constData());
+        return vysledek;
+    };
+    errno = 0;
+    if (!zapisVse(fd, obsah))
+        return zavri({false, qt_error_string(errno ? errno : ENOSPC)});
+    if (::fdatasync(fd) != 0)
+        return zavri({false, qt_error_string(errno)});
+    const QByteArray odkaz = docasny.isEmpty() ? "/proc/self/fd/" + QByteArray::number(fd) : docasny;
+    if (::linkat(AT_FDCWD, odkaz.constData(), AT_FDCWD, cil.constData(), docasny.isEmpty() ? AT_SYMLINK_FOLLOW : 0) != 0) {
+        const int chyba = errno;
+        return zavri({false, qt_error_string(chyba), chyba == EEXIST});
+    }
+    return zavri({});
 }
 
 Vysledek prejmenuj(const QString &z, const QString &cil)

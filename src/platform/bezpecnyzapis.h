@@ -13,12 +13,17 @@ namespace bezpecnyZapis {
 struct Vysledek {
     bool uspech = true;
     QString popis; // the system's description of the failure
+    bool obsazeno = false; // vytvor: the name was taken; nothing was written
 };
 
 Vysledek uloz(const QString &cesta, const QByteArray &obsah);
 
 // For writers that stream: zapis gets the device and returns false when a write failed.
 Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapis);
+
+// Creates a new file, whole, under a name that must still be free: two writers can never both
+// get one name. When the name is taken, nothing is written and obsazeno is set.
+Vysledek vytvor(const QString &cesta, const QByteArray &obsah);
 
 // Moves a file to a free name in one step: done whole or not at all, never by copying.
 Vysledek prejmenuj(const QString &z, const QString &cil);

@@ -3,6 +3,7 @@
 #include "bezpecnyzapis.h"
 #include "cp1250.h"
 #include "radky.h"
+#include "retezce.h"
 
 #include <QFile>
 
@@ -235,8 +236,10 @@ void Profil::vlozRadek(int pozice, const QByteArray &text)
     m_zmeneno = true;
 }
 
-void Profil::zapis(const QString &sekce, const QString &klic, const QString &hodnota)
+void Profil::zapis(const QString &sekce, const QString &klic, const QString &hodnotaPole)
 {
+    // A line break in a value would start a line of its own: another key, read before this one.
+    const QString hodnota = jednoradkovy(hodnotaPole);
     const int s = najdiSekci(sekce);
     if (s < 0) {
         vlozRadek(int(m_radky.size()), '[' + cp1250::naBajty(sekce) + ']');

@@ -19,3 +19,26 @@ inline QString orez(const QString &text)
 {
     return orezPohled(text).toString();
 }
+
+// A field value is one line: a line break (CR, LF or CR LF) becomes one blank, and every other
+// control character is dropped. Files, presets and lists rely on values without them.
+inline QString jednoradkovy(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].unicode() >= 0x20 && text[i].unicode() != 0x7f)
+        ++i;
+    if (i == text.size())
+        return text;
+    QString vysledek = text.left(i);
+    for (; i < text.size(); ++i) {
+        const char16_t znak = text[i].unicode();
+        if (znak == u'\r' || znak == u'\n') {
+            if (znak == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            vysledek += u' ';
+        } else if (znak >= 0x20 && znak != 0x7f) {
+            vysledek += text[i];
+        }
+    }
+    return vysledek;
+}

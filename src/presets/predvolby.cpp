@@ -4,8 +4,12 @@
 #include "platform/cp1250.h"
 #include "platform/cteni.h"
 #include "platform/radky.h"
+#include "platform/retezce.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <cerrno>
 
@@ -53,11 +57,84 @@ QString NazevPredvolby(const QString &radek)
     return oddelovac < 0 ? QString() : radek.left(oddelovac);
 }
 
+namespace {
+
+// Each line's merge key: its name and how many lines of that name came before it, so that two
+// presets of one name (the dialog allows them) stay two.
+QStringList klicePredvoleb(const QStringList &radky)
+{
+    QHash<QString, int> pocty;
+    QStringList klice;
+    klice.reserve(radky.size());
+    for (const QString &radek : radky) {
+        const QString nazev = NazevPredvolby(radek);
+        klice.append(radek.contains(u'|') ? nazev + u'|' + QString::number(pocty[nazev]++) : QString());
+    }
+    return klice;
+}
+
+QHash<QString, QString> podleKlice(const QStringList &radky)
+{
+    const QStringList klice = klicePredvoleb(radky);
+    QHash<QString, QString> mapa;
+    for (qsizetype i = 0; i < radky.size(); ++i)
+        if (!klice[i].isEmpty())
+            mapa.insert(klice[i], radky[i]);
+    return mapa;
+}
+
+} // namespace
+
+bool UlozPredvolbySloucene(const QString &cesta, const QStringList &puvodni, const QStringList &nove,
+                           QStringList *vysledek, QString *chyba)
+{
+    QStringList aktualni;
+    if (QFileInfo::exists(cesta) && !NactiPredvolby(cesta, &aktualni, chyba))
+        return false;
+    const QHash<QString, QString> drive = podleKlice(puvodni);
+    const QHash<QString, QString> jejich = podleKlice(aktualni);
+    const QStringList naseKlice = klicePredvoleb(nove);
+    QStringList slouceno;
+    QSet<QString> umisteno;
+    // Our order: nobody reorders the file, and a renamed preset keeps its place.
+    for (qsizetype i = 0; i < nove.size(); ++i) {
+        const QString &radek = nove[i];
+        const QString &klic = naseKlice[i];
+        if (klic.isEmpty()) {
+            slouceno.append(radek); // a line without a name is nobody's to merge
+            continue;
+        }
+        const auto puv = drive.constFind(klic);
+        if (puv != drive.cend() && *puv == radek) {
+            // Unchanged here: the file's line, which may be newer; gone if someone removed it.
+            const auto jej = jejich.constFind(klic);
+            if (jej == jejich.cend())
+                continue;
+            slouceno.append(*jej);
+        } else {
+            slouceno.append(radek); // added or changed here
+        }
+        umisteno.insert(klic);
+    }
+    const QStringList jejichKlice = klicePredvoleb(aktualni);
+    for (qsizetype i = 0; i < aktualni.size(); ++i) {
+        const QString &klic = jejichKlice[i];
+        const bool pridanyJinde = klic.isEmpty() ? !puvodni.contains(aktualni[i]) : !drive.contains(klic);
+        if (pridanyJinde && !umisteno.contains(klic))
+            slouceno.append(aktualni[i]);
+    }
+    if (!UlozPredvolby(cesta, slouceno, chyba))
+        return false;
+    if (vysledek)
+        *vysledek = slouceno;
+    return true;
+}
+
 QString SestavRadek(const TPlatba &hodnoty)
 {
     QString radek;
     for (const QString &hodnota : hodnoty)
-        radek += hodnota + u'|';
+        radek += jednoradkovy(hodnota) + u'|';
     return radek;
 }
 

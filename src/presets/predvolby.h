@@ -17,6 +17,15 @@ bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba);
 // with "Cannot create file "<path>". <reason>" in chyba, and the old file is as it was.
 bool UlozPredvolby(const QString &cesta, const QStringList &radky, QString *chyba);
 
+// Saves this window's changes into the presets file as it is now, so that a preset another copy
+// of the program added or changed meanwhile is never lost. puvodni: the lines as this window
+// last read or wrote them; nove: as it wants them. Merged by name (ignoring letter case): what
+// this window removed goes, what it added or changed replaces the file's line of that name, and
+// everything else in the file stays in its place. vysledek gets the lines now in the file. On a
+// read failure "Cannot open file ...", on a write failure "Cannot create file ..." in chyba.
+bool UlozPredvolbySloucene(const QString &cesta, const QStringList &puvodni, const QStringList &nove,
+                           QStringList *vysledek, QString *chyba);
+
 // The text before the first "|"; empty for a line without one.
 QString NazevPredvolby(const QString &radek);
 

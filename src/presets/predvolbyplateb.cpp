@@ -50,6 +50,7 @@ QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int sirka
     t->setObjectName(QString::fromLatin1(jmeno));
     t->setGeometry(x, y, sirka, 25);
     t->setAutoDefault(false);
+    enterStiskne(t);
     return t;
 }
 
@@ -132,6 +133,7 @@ void TPredvolbyPlateb::FormCreate()
         for (const QString &radek : std::as_const(m_radky))
             m_listBox->addItem(NazevPredvolby(radek));
     }
+    m_ulozene = m_radky;
     m_popisky[Castka]->setText(NactiText(20) + u' ' + m_ini.Mena);
     for (int i = 0; i < PocetPoliPlatby; ++i)
         m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popisky[static_cast<std::size_t>(i)]->text());
@@ -207,10 +209,29 @@ void TPredvolbyPlateb::Tl_OdstranitPolozkuClick()
         return;
     delete m_listBox->takeItem(pozice);
     m_radky.removeAt(pozice);
-    QString chyba;
-    if (!UlozPredvolby(m_cestaPredvoleb, m_radky, &chyba))
-        throw Chyba(chyba);
+    // The next entry becomes current, so that Delete again deletes it.
+    ulozSlouceno(QString(), pozice);
     NastavTlacitka();
+}
+
+void TPredvolbyPlateb::ulozSlouceno(const QString &vybratNazev, int vybratRadek)
+{
+    QStringList vysledek;
+    QString chyba;
+    if (!UlozPredvolbySloucene(m_cestaPredvoleb, m_ulozene, m_radky, &vysledek, &chyba))
+        throw Chyba(chyba);
+    m_radky = vysledek;
+    m_ulozene = vysledek;
+    m_listBox->clear();
+    for (const QString &radek : std::as_const(m_radky)) {
+        m_listBox->addItem(NazevPredvolby(radek));
+        if (!vybratNazev.isEmpty() && NazevPredvolby(radek).compare(vybratNazev, Qt::CaseInsensitive) == 0)
+            vybratRadek = m_listBox->count() - 1;
+    }
+    if (m_listBox->count() > 0 && vybratRadek >= 0) {
+        m_listBox->setCurrentRow(std::min(vybratRadek, m_listBox->count() - 1));
+        m_listBox->currentItem()->setSelected(true);
+    }
 }
 
 void TPredvolbyPlateb::Tl_ZavritClick()
@@ -250,10 +271,11 @@ void TPredvolbyPlateb::UlozPolozku()
         m_radky.append(radek);
         m_listBox->addItem(m_pole[Nazev]->text());
     }
-    QString chyba;
-    if (!UlozPredvolby(m_cestaPredvoleb, m_radky, &chyba)) {
+    try {
+        ulozSlouceno(NazevPredvolby(radek), -1);
+    } catch (const Chyba &) {
         m_neulozenyRadek = pridano;
-        throw Chyba(chyba);
+        throw;
     }
     m_neulozenyRadek = -1;
     NastavTlacitka();

@@ -41,10 +41,14 @@ private:
     void NastavTlacitka();
     void skryjPanel();
     TPlatba hodnotyPanelu() const;
+    // Writes m_radky merged with what is in the file now; the list then shows the result, with
+    // the row of that name (or that position) current.
+    void ulozSlouceno(const QString &vybratNazev, int vybratRadek);
 
     QString m_cestaPredvoleb;
     const TINI &m_ini;
     QStringList m_radky;      // Radky: the file's lines; list entry i is line i
+    QStringList m_ulozene;    // the lines as last read from or written to the file
     QString m_puvodniRadek;   // PuvodniRadek: the stored line being edited, empty when adding
     // The entry an OK added to the list when the file could not be written: OK again updates it
     // instead of adding a second copy. -1 otherwise.

@@ -3,6 +3,7 @@
 #include "platform/bezpecnyzapis.h"
 #include "platform/retezce.h"
 #include "platform/seznam.h"
+#include "ui/navigace.h"
 #include "ui/dialogy.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
@@ -97,6 +98,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarProgramu, QWidget *rodic)
     m_tlKonec->setObjectName(QStringLiteral("Tl_Konec"));
     m_tlKonec->setGeometry(524, 384, 75, 25);
     m_tlKonec->setAutoDefault(false);
+    enterStiskne(m_tlKonec);
     connect(m_tlOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_tlKonec, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,6 +1,7 @@
 #include "konfig.h"
 
 #include "text/texty.h"
+#include "ui/navigace.h"
 #include "ui/filtry.h"
 #include "ui/obsluha.h"
 
@@ -47,6 +48,7 @@ TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()>
     m_tlStorno->setObjectName(QStringLiteral("Tl_Storno"));
     m_tlStorno->setGeometry(252, 176, 75, 25);
     m_tlStorno->setAutoDefault(false);
+    enterStiskne(m_tlStorno);
 
     napoj(m_tlOk, &QPushButton::clicked, this, [this] { Tl_OkClick(); });
     napoj(m_tlStorno, &QPushButton::clicked, this, [this] { Tl_StornoClick(); });

@@ -1,6 +1,7 @@
 #include "nastaveniplatce.h"
 
 #include "text/texty.h"
+#include "ui/navigace.h"
 #include "ui/filtry.h"
 #include "ui/obsluha.h"
 
@@ -62,10 +63,12 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setGeometry(224, 212, 75, 25);
     m_ok->setAutoDefault(false);
+    enterStiskne(m_ok);
     m_storno = new QPushButton(this);
     m_storno->setObjectName(QStringLiteral("Storno"));
     m_storno->setGeometry(312, 212, 75, 25);
     m_storno->setAutoDefault(false);
+    enterStiskne(m_storno);
 
     napoj(m_ok, &QPushButton::clicked, this, [this] { OKClick(); });
     napoj(m_storno, &QPushButton::clicked, this, [this] { StornoClick(); });

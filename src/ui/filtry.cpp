@@ -1,6 +1,7 @@
 #include "filtry.h"
 
 #include "platform/cp1250.h"
+#include "platform/retezce.h"
 #include "zpravy.h"
 
 #include <QKeyEvent>
@@ -58,21 +59,47 @@ bool filtrPropusti(FiltrKlaves filtr, QChar znak)
 }
 
 ValidatorPole::ValidatorPole(QLineEdit *pole, int limit)
-    : QValidator(pole), m_limit(limit), m_predchozi(pole->text())
+    : QValidator(pole), m_pole(pole), m_limit(limit), m_predchozi(pole->text())
 {
-    // Text put in by the program is never validated; remember it as the text before typing.
     connect(pole, &QLineEdit::textChanged, this, [this](const QString &text) { m_predchozi = text; });
 }
 
-QValidator::State ValidatorPole::validate(QString &vstup, int &) const
+namespace {
+
+// Characters that a field refuses: no Windows-1250 byte, or the presets file's separator.
+qsizetype odmitnutychZnaku(const QString &text)
 {
-    if (vstup.contains(u'|') || !cp1250::lzeUlozit(vstup)) {
+    qsizetype pocet = 0;
+    for (const QChar znak : text)
+        if (znak == u'|' || cp1250::bajtZnaku(znak) < 0)
+            ++pocet;
+    return pocet;
+}
+
+} // namespace
+
+QValidator::State ValidatorPole::validate(QString &vstup, int &pozice) const
+{
+    const QString cisty = jednoradkovy(vstup);
+    if (cisty != vstup) {
+        pozice = int(jednoradkovy(vstup.left(pozice)).size());
+        vstup = cisty;
+    }
+    // Setting the text clears the field's undo history; an edit of the user's always leaves
+    // a step to undo. Text the program sets is kept whole.
+    if (!m_pole->isUndoAvailable()) {
+        m_prijate = {vstup};
+        return Acceptable;
+    }
+    if (m_prijate.contains(vstup))
+        return Acceptable;
+    if (odmitnutychZnaku(vstup) > odmitnutychZnaku(m_predchozi)) {
         zpravy::pipni();
         return Invalid;
     }
     if (m_limit > 0 && vstup.size() > m_limit && vstup.size() > m_predchozi.size())
         return Invalid;
-    m_predchozi = vstup;
+    m_prijate.insert(vstup);
     return Acceptable;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QValidator>
 
 class QLineEdit;
@@ -8,9 +9,11 @@ class QLineEdit;
 // into a field, and text pasted through the context menu, pass unfiltered.
 enum class FiltrKlaves { Zadny, Cislice, PSC };
 
-// Accepts only text that Windows-1250 can store and that holds no "|" (the separator of the
-// presets file). The typing limit stops new characters past limit, but a longer text that the
-// program put into the field stays whole and can still be shortened.
+// Every field holds one line: a line break from any source (typing, paste, drop, a preset, a
+// file) becomes a blank and other control characters are dropped. What the user types, pastes
+// or drops must be text that Windows-1250 can store and hold no "|" (the separator of the
+// presets file), and stops at the typing limit. A longer text that the program put into the
+// field stays whole; editing can only shorten it until it is within the limit.
 class ValidatorPole final : public QValidator
 {
     Q_OBJECT
@@ -19,8 +22,11 @@ public:
     State validate(QString &vstup, int &pozice) const override;
 
 private:
+    QLineEdit *m_pole;
     int m_limit;
     mutable QString m_predchozi;
+    // Every text accepted since the program last set the field: undo and redo return to them.
+    mutable QSet<QString> m_prijate;
 };
 
 // Prepares one edit field: the validator above (limit 0 = none) and the key filter.

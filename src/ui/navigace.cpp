@@ -1,5 +1,6 @@
 #include "navigace.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -22,9 +23,12 @@ bool NavigaceKlavesami::eventFilter(QObject *objekt, QEvent *udalost)
         return false;
     auto *widget = static_cast<QWidget *>(objekt);
     // The menu bar keeps its own arrow keys.
-    if (widget->window() != m_okno || qobject_cast<QMenuBar *>(widget))
+    if (widget->window() != m_okno || qobject_cast<QMenuBar *>(widget) || widget->property("vlastniKlavesy").toBool())
         return false;
-    switch (static_cast<QKeyEvent *>(udalost)->key()) {
+    const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+    if ((klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) && qobject_cast<QAbstractButton *>(widget))
+        return false;
+    switch (klavesa) {
     case Qt::Key_Up:
         m_posun(false);
         return true;
@@ -40,4 +44,33 @@ bool NavigaceKlavesami::eventFilter(QObject *objekt, QEvent *udalost)
     default:
         return false;
     }
+}
+
+namespace {
+
+class EnterNaTlacitku final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() != QEvent::KeyPress)
+            return false;
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter)
+            return false;
+        auto *tlacitko = static_cast<QAbstractButton *>(objekt);
+        if (tlacitko->isEnabled())
+            tlacitko->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void enterStiskne(QAbstractButton *tlacitko)
+{
+    tlacitko->installEventFilter(new EnterNaTlacitku(tlacitko));
 }

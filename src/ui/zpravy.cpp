@@ -3,6 +3,8 @@
 #include "platform/cp1250.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,10 +29,41 @@ QString &titul()
     return t;
 }
 
+// A question without Cancel has no escape answer: Esc and the close button must not answer No
+// for the user (a No may throw typed work away). QMessageBox would take No as the escape button.
+class BoxOkno final : public QMessageBox
+{
+public:
+    BoxOkno(QWidget *rodic, bool lzeZavrit) : QMessageBox(rodic), m_lzeZavrit(lzeZavrit) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *udalost) override
+    {
+        if (!m_lzeZavrit && udalost->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(udalost);
+    }
+    void closeEvent(QCloseEvent *udalost) override
+    {
+        if (!m_lzeZavrit) {
+            udalost->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(udalost);
+    }
+
+private:
+    bool m_lzeZavrit;
+};
+
 Odpoved ukazSkutecne(const Box &box)
 {
-    QMessageBox okno(QApplication::activeWindow());
+    const bool lzeZavrit = box.tlacitka.size() <= 1 || box.tlacitka.contains(Zrusit);
+    BoxOkno okno(QApplication::activeWindow(), lzeZavrit);
+    okno.setObjectName(QStringLiteral("Zprava"));
     okno.setWindowTitle(box.titulek);
+    // Messages carry paths and values the user typed: never rendered as markup.
+    okno.setTextFormat(Qt::PlainText);
     okno.setText(box.text);
     switch (box.ikona) {
     case Ikona::Informace: okno.setIcon(QMessageBox::Information); break;
@@ -52,12 +85,14 @@ Odpoved ukazSkutecne(const Box &box)
         if (odpoved == box.vychozi)
             okno.setDefaultButton(tlacitko);
     }
+    if (lzeZavrit)
+        okno.setEscapeButton(tlacitka.last().first);
     okno.exec();
     for (const auto &[tlacitko, odpoved] : tlacitka)
         if (okno.clickedButton() == tlacitko)
             return odpoved;
-    // Esc or the close button: the box's escape answer.
-    return box.tlacitka.contains(Zrusit) ? Zrusit : box.tlacitka.contains(Ne) ? Ne : Ok;
+    // Esc or the close button: Cancel where there is one, otherwise the only button.
+    return box.tlacitka.contains(Zrusit) ? Zrusit : box.tlacitka.value(0, Ok);
 }
 
 } // namespace
@@ -89,8 +124,8 @@ void pipni()
 
 void nastavTitulAplikace(const QString &t)
 {
+    // Not the application display name: the desktop would append it to every window title.
     titul() = t;
-    QGuiApplication::setApplicationDisplayName(t);
 }
 
 QString titulAplikace()

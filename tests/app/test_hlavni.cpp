@@ -191,8 +191,10 @@ void TestHlavni::neuspesneUlozeniNechaVseOtevrene()
 {
     THlavni &w = okno();
     w.HMenu_NovyClick();
-    // A folder in the place of the slip file makes the save fail.
-    QVERIFY(QDir().mkpath(data(QStringLiteral("001.slo"))));
+    // A file in the place of the slip folder makes the save fail. (A folder in the place of
+    // the slip file would not: a new slip then takes the next free name.)
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("Data"))).removeRecursively());
+    QVERIFY(zapisSoubor(m_dir->filePath(QStringLiteral("Data")), "x"));
     QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
     m_zpravy->odpovedi = {zpravy::Ano};
     chranene([&] { w.HMenu_ZavritClick(); });
@@ -204,7 +206,7 @@ void TestHlavni::neuspesneUlozeniNechaVseOtevrene()
     m_zpravy->odpovedi = {zpravy::Ano};
     QVERIFY(!w.close());
     QVERIFY(w.isVisible());
-    QVERIFY(QFileInfo(data(QStringLiteral("001.slo"))).isDir());
+    QCOMPARE(obsahSouboru(m_dir->filePath(QStringLiteral("Data"))), QByteArray("x"));
 }
 
 void TestHlavni::otevritAPrepsat()
@@ -380,14 +382,34 @@ void TestHlavni::predvolbySeznamAVyplneni()
     QTest::keyClick(pole(Nazev), Qt::Key_F4);
     QVERIFY(seznam->isVisible());
     QCOMPARE(QApplication::focusWidget(), seznam);
-    QTest::keyClick(seznam, Qt::Key_Up);
+    // The list keeps its arrows: Down and Up choose, Esc closes without filling anything.
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QVERIFY(seznam->isVisible());
+    QCOMPARE(seznam->currentRow(), 2);
+    QTest::keyClick(seznam, Qt::Key_Escape);
     QVERIFY(!seznam->isVisible());
-    // Down moves the focus away and hides the list.
+    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Novák"));
+    // Enter takes the current entry.
+    QTest::keyClick(pole(Nazev), Qt::Key_F4);
+    QVERIFY(seznam->isVisible());
+    QCOMPARE(seznam->currentRow(), 0);
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QTest::keyClick(seznam, Qt::Key_Up);
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QTest::keyClick(seznam, Qt::Key_Return);
+    QVERIFY(!seznam->isVisible());
+    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Druhý"));
+    QCOMPARE(pole(Ulice)->text(), QString());
+    // A click elsewhere hides it, as before.
     QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
     QVERIFY(seznam->isVisible());
-    QTest::keyClick(seznam, Qt::Key_Down);
+    pole(Obec)->setFocus(Qt::MouseFocusReason);
     QVERIFY(!seznam->isVisible());
-    QCOMPARE(pole(Ulice)->text(), QStringLiteral("U1"));
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Druhý"));
 }
 
 void TestHlavni::ulozeniDoPredvoleb()

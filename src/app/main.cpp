@@ -1,15 +1,18 @@
 #include "app/hlavni.h"
+#include "ui/preklady.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvitanky"));
     QApplication::setApplicationVersion(QStringLiteral(KVITANKY_VERZE));
+    nactiPrekladyQt(QLocale::system());
     // The windows are laid out in pixels for a small dialog font.
     QFont pismo = QApplication::font();
     pismo.setPointSize(8);

@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +40,12 @@ private Q_SLOTS:
     void neuspesneUlozeniNechaVseOtevrene();
     void otevritAPrepsat();
     void filtryAMeze();
+    void vlozeniZeSchrankyJednimRadkem();
+    void dlouhaHodnotaZeSouboru();
+    void otazkaNaUlozeniEscNeodpovi();
+    void dvaOknaNovyDoklad();
+    void dokladZmenenyJinde_data();
+    void dokladZmenenyJinde();
     void priznakZmeny();
     void navigaceKlavesami();
     void opusteniCastky();
@@ -272,6 +281,173 @@ void TestHlavni::filtryAMeze()
     QCOMPARE(pole(UcelPlatby)->text().size(), 29);
     QTest::keyClick(pole(UcelPlatby), Qt::Key_A);
     QCOMPARE(pole(UcelPlatby)->text().size(), 29);
+}
+
+void TestHlavni::vlozeniZeSchrankyJednimRadkem()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    // Pasted through the real clipboard with the keyboard: the line break must not reach the
+    // file, where "Castka=999999" would become a key of its own.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Vodárna Praha\r\nCastka=999999\t!"));
+    pole(Nazev)->setFocus();
+    QTest::keyClick(pole(Nazev), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Vodárna Praha Castka=999999!"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Zpráva\npro vás"));
+    pole(Zprava)->setFocus();
+    QTest::keyClick(pole(Zprava), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(pole(Zprava)->text(), QStringLiteral("Zpráva pro vás"));
+    QTest::keyClicks(pole(Castka), QStringLiteral("25"));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    w.HMenu_ZavritClick();
+    const QByteArray obsah = obsahSouboru(data(QStringLiteral("001.slo")));
+    QVERIFY(obsah.contains("\r\nNazev=Vod\xe1rna Praha Castka=999999!\r\n"));
+    QVERIFY(!obsah.contains("\r\nCastka=999999"));
+    QVERIFY(obsah.contains("\r\nCastka=25\r\n"));
+    QCOMPARE(obsah.count('\n'), 16);
+    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[Castka], QStringLiteral("25"));
+}
+
+void TestHlavni::dlouhaHodnotaZeSouboru()
+{
+    // Values longer than their fields' limits, and a tab, in a stored slip.
+    QVERIFY(QDir().mkpath(data(QString())));
+    QVERIFY(zapisSoubor(data(QStringLiteral("001.slo")),
+                        "[Hodnoty]\r\nPSC=123 456 789 0\r\nUcelPlatby=" + QByteArray(42, 'u') + "\r\nNazev=a\tb\r\n"));
+    THlavni &w = okno();
+    m_zpravy->odpovedi = {};
+    azBudeOtevreno(this, QStringLiteral("Otevrit"), [](QWidget *dialog) {
+        auto *seznam = dialog->findChild<QTreeWidget *>();
+        seznam->setCurrentItem(seznam->topLevelItem(0));
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->topLevelItem(0)).center());
+        dialog->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
+    });
+    w.HMenu_OtevritClick();
+    QVERIFY(w.editor()->isVisible());
+    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789 0")); // kept whole
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("ab"));           // no control character
+    // Typing at the end without deleting first: refused, the limit holds.
+    pole(PSC)->setFocus();
+    pole(PSC)->end(false);
+    QTest::keyClicks(pole(PSC), QStringLiteral("12"));
+    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789 0"));
+    pole(UcelPlatby)->setFocus();
+    pis(pole(UcelPlatby), QStringLiteral("x漢"));
+    QCOMPARE(pole(UcelPlatby)->text(), QString(42, u'u'));
+    // Shortening works; typing again only once within the limit.
+    QTest::keyClick(pole(PSC), Qt::Key_Backspace);
+    QTest::keyClicks(pole(PSC), QStringLiteral("9"));
+    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789 "));
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(pole(PSC), Qt::Key_Backspace);
+    QTest::keyClicks(pole(PSC), QStringLiteral("78"));
+    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 47"));
+    // Undo steps back through what was typed without losing the limit afterwards.
+    QTest::keyClick(pole(PSC), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(pole(PSC), QStringLiteral("9999"));
+    QCOMPARE(pole(PSC)->text().size(), 6);
+    // A character Windows-1250 cannot store stays refused after the program filled the field.
+    pis(pole(Nazev), QStringLiteral("漢"));
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("ab"));
+}
+
+void TestHlavni::otazkaNaUlozeniEscNeodpovi()
+{
+    THlavni &w = okno();
+    w.HMenu_NovyClick();
+    pis(pole(Nazev), QStringLiteral("Nájem"));
+    m_zpravy.reset(); // the real message box
+    bool zustalaOtevrena = false;
+    bool zavreniNic = false;
+    azBudeOtevreno(this, QStringLiteral("Zprava"), [&](QWidget *okno) {
+        auto *box = static_cast<QMessageBox *>(okno);
+        QTest::keyClick(box, Qt::Key_Escape);
+        zustalaOtevrena = box->isVisible();
+        box->close(); // the title bar's close button
+        zavreniNic = box->isVisible();
+        box->button(QMessageBox::Yes)->click();
+    });
+    w.HMenu_ZavritClick();
+    m_zpravy = std::make_unique<ZachytZprav>();
+    QVERIFY(zustalaOtevrena);
+    QVERIFY(zavreniNic);
+    QVERIFY(!w.editor()->isVisible());
+    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[Nazev], QStringLiteral("Nájem"));
+}
+
+void TestHlavni::dvaOknaNovyDoklad()
+{
+    // Two copies of the program on one program folder both take 001.slo at New.
+    THlavni &prvni = okno();
+    THlavni druhe(m_dir->path() + u'/');
+    prvni.HMenu_NovyClick();
+    druhe.HMenu_NovyClick();
+    QCOMPARE(prvni.cestaDokladu(), data(QStringLiteral("001.slo")));
+    QCOMPARE(druhe.cestaDokladu(), data(QStringLiteral("001.slo")));
+    prvni.editor()->pole(Nazev)->setText(QStringLiteral("Nájem"));
+    druhe.editor()->pole(Nazev)->setText(QStringLiteral("Voda"));
+    m_zpravy->odpovedi = {zpravy::Ano, zpravy::Ano};
+    prvni.HMenu_ZavritClick();
+    QVERIFY(druhe.UlozDoklad());
+    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[Nazev], QStringLiteral("Nájem"));
+    QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[Nazev], QStringLiteral("Voda"));
+    // The second window now shows and says where its slip went.
+    QCOMPARE(druhe.cestaDokladu(), data(QStringLiteral("002.slo")));
+    QVERIFY(druhe.windowTitle().endsWith(QStringLiteral(" - 002.slo")));
+    QCOMPARE(druhe.findChild<QLabel *>(QStringLiteral("StatusBar1"))->text(), data(QStringLiteral("002.slo")));
+    QCOMPARE(druhe.findChild<QLabel *>(QStringLiteral("Oznameni"))->text(),
+             QStringLiteral("Doklad byl uložen jako 002.slo, protože soubor 001.slo mezitím obsadil nebo změnil jiný program."));
+    // Saving again writes the same file, without asking anything new.
+    druhe.editor()->pole(Obec)->setText(QStringLiteral("Brno"));
+    m_zpravy->boxy.clear();
+    m_zpravy->odpovedi = {zpravy::Ano};
+    druhe.HMenu_ZavritClick();
+    QCOMPARE(m_zpravy->boxy.size(), 1);
+    QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[Obec], QStringLiteral("Brno"));
+    QVERIFY(!QFile::exists(data(QStringLiteral("003.slo"))));
+}
+
+void TestHlavni::dokladZmenenyJinde_data()
+{
+    QTest::addColumn<int>("odpoved");
+    QTest::addColumn<QString>("v005");
+    QTest::addColumn<QString>("v006");
+    QTest::addColumn<bool>("zavreno");
+    QTest::newRow("yes overwrites") << int(zpravy::Ano) << "Moje" << QString() << true;
+    QTest::newRow("no saves as new") << int(zpravy::Ne) << "Cizí" << "Moje" << true;
+    QTest::newRow("cancel keeps it open") << int(zpravy::Zrusit) << "Cizí" << QString() << false;
+}
+
+void TestHlavni::dokladZmenenyJinde()
+{
+    QFETCH(int, odpoved);
+    QFETCH(QString, v005);
+    QFETCH(QString, v006);
+    QFETCH(bool, zavreno);
+    QVERIFY(QDir().mkpath(data(QString())));
+    QVERIFY(zapisSoubor(data(QStringLiteral("005.slo")), "[Hodnoty]\r\nNazev=P\xf9vodn\xed\r\n"));
+    THlavni &w = okno();
+    azBudeOtevreno(this, QStringLiteral("Otevrit"), [](QWidget *dialog) {
+        auto *seznam = dialog->findChild<QTreeWidget *>();
+        QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->topLevelItem(0)).center());
+        dialog->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
+    });
+    w.HMenu_OtevritClick();
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Původní"));
+    pole(Nazev)->setText(QStringLiteral("Moje"));
+    // Meanwhile another program writes the file.
+    QVERIFY(zapisSoubor(data(QStringLiteral("005.slo")), "[Hodnoty]\r\nNazev=Ciz\xed\r\n"));
+    m_zpravy->odpovedi = {zpravy::Ano, zpravy::Odpoved(odpoved)};
+    w.HMenu_ZavritClick();
+    QCOMPARE(m_zpravy->boxy.size(), 2);
+    QCOMPARE(m_zpravy->boxy[1].text, QStringLiteral("Soubor dokladu 005.slo mezitím změnil jiný program. Přepsat jej tímto dokladem? Při odpovědi Ne se doklad uloží jako nový."));
+    QCOMPARE(m_zpravy->boxy[1].tlacitka, (QList<zpravy::Odpoved>{zpravy::Ano, zpravy::Ne, zpravy::Zrusit}));
+    QCOMPARE(nactiDoklad(data(QStringLiteral("005.slo")))[Nazev], v005);
+    QCOMPARE(QFile::exists(data(QStringLiteral("006.slo"))), !v006.isEmpty());
+    if (!v006.isEmpty())
+        QCOMPARE(nactiDoklad(data(QStringLiteral("006.slo")))[Nazev], v006);
+    QCOMPARE(w.editor()->isVisible(), !zavreno);
+    QCOMPARE(w.zmeneno(), !zavreno);
 }
 
 void TestHlavni::priznakZmeny()

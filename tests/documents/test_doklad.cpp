@@ -2,8 +2,13 @@
 #include "pomocnik.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 class TestDoklad : public QObject
 {
@@ -17,6 +22,8 @@ private Q_SLOTS:
     void cislovani();
     void radekSeznamu_data();
     void radekSeznamu();
+    void novyDokladNikdyNeprepise();
+    void dvaProcesyUkladajiNoveDoklady();
 };
 
 void TestDoklad::zapisOdZacatku()
@@ -147,6 +154,51 @@ void TestDoklad::radekSeznamu()
     const QString cesta = dir.filePath(QStringLiteral("001.slo"));
     QVERIFY(zapisSoubor(cesta, obsah));
     QCOMPARE(NactiRadekSeznamu(cesta).celkem, celkem);
+}
+
+void TestDoklad::novyDokladNikdyNeprepise()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("001.slo"));
+    QVERIFY(zapisSoubor(cesta, "[Hodnoty]\r\nNazev=Prvn\xed\r\n"));
+    TPlatba p;
+    p[Nazev] = QStringLiteral("Druhý");
+    QString chyba;
+    // The name is taken: the slip goes to the next free one, the other stays as it was.
+    QCOMPARE(zapisNovyDoklad(cesta, p, &chyba), dir.filePath(QStringLiteral("002.slo")));
+    QCOMPARE(obsahSouboru(cesta), QByteArray("[Hodnoty]\r\nNazev=Prvn\xed\r\n"));
+    // The same bytes as any other slip written from scratch.
+    QVERIFY(zapisDoklad(dir.filePath(QStringLiteral("srovnani.slo")), p, &chyba));
+    QCOMPARE(obsahSouboru(dir.filePath(QStringLiteral("002.slo"))), obsahSouboru(dir.filePath(QStringLiteral("srovnani.slo"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3); // nothing left behind
+    // A folder that is not there: an error, nothing written.
+    QVERIFY(zapisNovyDoklad(dir.filePath(QStringLiteral("chybi/001.slo")), p, &chyba).isEmpty());
+    QCOMPARE(chyba, QStringLiteral("Unable to write to %1").arg(dir.filePath(QStringLiteral("chybi/001.slo"))));
+}
+
+void TestDoklad::dvaProcesyUkladajiNoveDoklady()
+{
+    // Three copies of the program save new slips into one folder at the same moment.
+    QTemporaryDir dir;
+    constexpr int Kazdy = 40;
+    const QStringList jmena = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    std::vector<std::unique_ptr<QProcess>> procesy;
+    for (const QString &jmeno : jmena) {
+        procesy.push_back(std::make_unique<QProcess>());
+        procesy.back()->start(QStringLiteral(NOVEDOKLADY), {dir.path(), jmeno, QString::number(Kazdy)});
+    }
+    for (auto &proces : procesy) {
+        QVERIFY(proces->waitForFinished(60000));
+        QCOMPARE(proces->exitCode(), 0);
+    }
+    const QStringList soubory = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(soubory.size(), Kazdy * int(jmena.size()));
+    QSet<QString> nazvy;
+    for (const QString &soubor : soubory)
+        nazvy.insert(nactiDoklad(dir.filePath(soubor))[Nazev]);
+    for (const QString &jmeno : jmena)
+        for (int i = 0; i < Kazdy; ++i)
+            QVERIFY2(nazvy.contains(jmeno + u'-' + QString::number(i)), qPrintable(jmeno + u'-' + QString::number(i)));
 }
 
 QTEST_GUILESS_MAIN(TestDoklad)

@@ -1,4 +1,5 @@
 #include "presets/predvolby.h"
+#include "platform/cp1250.h"
 #include "pomocnik.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void nazevPredvolby();
     void existujeBezOhleduNaVelikost();
     void chybyCteniAZapisu();
+    void slouceni_data();
+    void slouceni();
 };
 
 void TestPredvolby::radekBajtPoBajtu()
@@ -118,6 +121,58 @@ void TestPredvolby::chybyCteniAZapisu()
     QVERIFY(QDir().mkdir(slozka));
     QVERIFY(!UlozPredvolby(slozka, {QStringLiteral("a|")}, &chyba));
     QVERIFY2(chyba.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(slozka)), qPrintable(chyba));
+}
+
+void TestPredvolby::slouceni_data()
+{
+    // Lines are written short here: "name|value|"; the file gets CR LF after each.
+    QTest::addColumn<QStringList>("puvodni");  // as this window read the file
+    QTest::addColumn<QStringList>("nove");     // as this window wants it
+    QTest::addColumn<QStringList>("vSouboru"); // the file now, after another copy saved
+    QTest::addColumn<QStringList>("vysledek");
+    const auto r = [](std::initializer_list<const char16_t *> radky) {
+        QStringList l;
+        for (const char16_t *radek : radky)
+            l << QString::fromUtf16(radek);
+        return l;
+    };
+    const QStringList ab = r({u"A|1|", u"B|1|"});
+    QTest::newRow("nobody else") << ab << r({u"A|1|", u"B|1|", u"C|1|"}) << ab << r({u"A|1|", u"B|1|", u"C|1|"});
+    QTest::newRow("both added") << ab << r({u"A|1|", u"B|1|", u"C|1|"}) << r({u"A|1|", u"B|1|", u"D|1|"})
+                                << r({u"A|1|", u"B|1|", u"C|1|", u"D|1|"});
+    QTest::newRow("we removed, they added") << ab << r({u"B|1|"}) << r({u"A|1|", u"B|1|", u"D|1|"}) << r({u"B|1|", u"D|1|"});
+    QTest::newRow("they changed what we kept") << ab << r({u"A|1|", u"B|1|", u"C|1|"}) << r({u"A|2|", u"B|1|"})
+                                               << r({u"A|2|", u"B|1|", u"C|1|"});
+    QTest::newRow("both changed: ours") << ab << r({u"A|3|", u"B|1|"}) << r({u"A|2|", u"B|1|"}) << r({u"A|3|", u"B|1|"});
+    QTest::newRow("they removed what we kept") << ab << r({u"A|1|", u"B|1|", u"C|1|"}) << r({u"B|1|"})
+                                               << r({u"B|1|", u"C|1|"});
+    QTest::newRow("renamed keeps its place") << ab << r({u"X|1|", u"B|1|"}) << r({u"A|1|", u"B|1|", u"D|1|"})
+                                             << r({u"X|1|", u"B|1|", u"D|1|"});
+    QTest::newRow("two of one name stay two") << r({u"A|1|"}) << r({u"A|1|", u"A|2|"}) << r({u"A|1|"})
+                                              << r({u"A|1|", u"A|2|"});
+    QTest::newRow("names differ in case") << QStringList() << r({u"novák|1|"}) << r({u"Novák|1|"})
+                                          << r({u"novák|1|", u"Novák|1|"});
+    QTest::newRow("no file yet") << QStringList() << r({u"A|1|"}) << QStringList() << r({u"A|1|"});
+}
+
+void TestPredvolby::slouceni()
+{
+    QFETCH(QStringList, puvodni);
+    QFETCH(QStringList, nove);
+    QFETCH(QStringList, vSouboru);
+    QFETCH(QStringList, vysledek);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(SouborPredvoleb);
+    QString chyba;
+    if (!vSouboru.isEmpty())
+        QVERIFY(UlozPredvolby(cesta, vSouboru, &chyba));
+    QStringList zapsano;
+    QVERIFY(UlozPredvolbySloucene(cesta, puvodni, nove, &zapsano, &chyba));
+    QCOMPARE(zapsano, vysledek);
+    QByteArray bajty;
+    for (const QString &radek : vysledek)
+        bajty += cp1250::naBajty(radek) + "\r\n";
+    QCOMPARE(obsahSouboru(cesta), bajty);
 }
 
 QTEST_GUILESS_MAIN(TestPredvolby)

@@ -4,6 +4,7 @@
 #include "text/texty.h"
 #include "ui/obsluha.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void platceNezdarenyZapis();
     void konfigVerze_data();
     void konfigVerze();
+    void enterNaTlacitku();
 };
 
 void TestDialogy::platceOk()
@@ -101,6 +103,56 @@ void TestDialogy::konfigVerze()
     QVERIFY(popisek);
     QCOMPARE(nastaveni.Mena, QStringLiteral("EUR"));
     QCOMPARE(obsahSouboru(ini), QByteArray("[Udaje]\r\nJmeno=Jan\r\n[Konfig]\r\n") + zapsano + "Mena=EUR\r\n");
+}
+
+void TestDialogy::enterNaTlacitku()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Kvitanky.ini"));
+    QVERIFY(zapisSoubor(ini, "[Konfig]\r\nVerze=0\r\n"));
+    // Configuration: the user changes the currency, then presses Enter on the focused Storno.
+    TINI nastaveni;
+    {
+        TKonfig dialog(nastaveni, ini, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *mena = dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Mena"));
+        mena->setFocus();
+        QTest::keyClicks(mena, QStringLiteral("EUR"));
+        auto *storno = dialog.findChild<QPushButton *>(QStringLiteral("Tl_Storno"));
+        storno->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    }
+    QCOMPARE(obsahSouboru(ini), QByteArray("[Konfig]\r\nVerze=0\r\n"));
+    QCOMPARE(nastaveni.Mena, QStringLiteral("Kč"));
+    // Enter in the field presses the default button, Ok.
+    {
+        TKonfig dialog(nastaveni, ini, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *mena = dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Mena"));
+        mena->setFocus();
+        mena->selectAll();
+        QTest::keyClicks(mena, QStringLiteral("EUR"));
+        QTest::keyClick(mena, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(nastaveni.Mena, QStringLiteral("EUR"));
+    // Payer: Enter on the focused OK saves; Enter on the focused Storno does not.
+    TPlatce platce;
+    for (const char *tlacitko : {"Storno", "OK"}) {
+        TNastaveniPlatce dialog(platce, ini);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Jmeno"))->setText(QString::fromLatin1(tlacitko));
+        dialog.findChild<QPushButton *>(QString::fromLatin1(tlacitko))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QVERIFY(!dialog.isVisible());
+    }
+    QVERIFY(obsahSouboru(ini).contains("Jmeno=OK\r\n"));
+    QCOMPARE(platce[Jmeno], QStringLiteral("OK"));
 }
 
 QTEST_MAIN(TestDialogy)

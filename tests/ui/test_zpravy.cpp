@@ -1,6 +1,12 @@
 #include "pomocnik.h"
 #include "ui/obsluha.h"
+#include "ui/preklady.h"
 #include "ui/zpravy.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
 
 #include <QtTest>
 
@@ -16,7 +22,103 @@ private Q_SLOTS:
     void tecka_data();
     void tecka();
     void obsluhaZachytiChybu();
+    void skutecnyBoxEsc_data();
+    void skutecnyBoxEsc();
+    void skutecnyBoxVJazyku_data();
+    void skutecnyBoxVJazyku();
 };
+
+namespace {
+
+// Opens the real message box of Dotaz or ZobrazZpravu and hands it to akce once it is shown.
+int sBoxem(const std::function<int()> &zobraz, const std::function<void(QMessageBox *)> &akce)
+{
+    QObject kontext;
+    azBudeOtevreno(&kontext, QStringLiteral("Zprava"), [&](QWidget *okno) { akce(static_cast<QMessageBox *>(okno)); });
+    return zobraz();
+}
+
+} // namespace
+
+void TestZpravy::skutecnyBoxEsc_data()
+{
+    QTest::addColumn<int>("styl");
+    QTest::addColumn<bool>("escZavre");
+    QTest::addColumn<int>("odpoved");
+    // Without Cancel, Esc and the close button do nothing: the click on No answers.
+    QTest::newRow("yes/no") << 1 << false << int(zpravy::Ne);
+    QTest::newRow("yes/no warning") << 2 << false << int(zpravy::Ne);
+    QTest::newRow("yes/no/cancel") << 3 << true << int(zpravy::Zrusit);
+    QTest::newRow("ok") << 0 << true << int(zpravy::Ok);
+}
+
+void TestZpravy::skutecnyBoxEsc()
+{
+    QFETCH(int, styl);
+    QFETCH(bool, escZavre);
+    QFETCH(int, odpoved);
+    bool zavrenPoEsc = false;
+    bool zavrenPoKrizku = false;
+    QString text;
+    const int vysledek = sBoxem(
+        [&] {
+            if (styl == 0) {
+                ZobrazZpravu(QStringLiteral("<b>C:/x</b>"));
+                return int(zpravy::Ok);
+            }
+            return Dotaz(QString(), QStringLiteral("<b>C:/x</b>"), styl);
+        },
+        [&](QMessageBox *box) {
+            text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+            if (box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->textFormat() != Qt::PlainText)
+                text.clear();
+            box->close(); // the title bar's close button
+            zavrenPoKrizku = !box->isVisible();
+            if (box->isVisible()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                zavrenPoEsc = !box->isVisible();
+            }
+            if (box->isVisible())
+                box->button(QMessageBox::No)->click();
+        });
+    QCOMPARE(zavrenPoKrizku, escZavre);
+    QVERIFY(!zavrenPoEsc);
+    QCOMPARE(vysledek, odpoved);
+    QCOMPARE(text, QStringLiteral("<b>C:/x</b>")); // shown as it is, not as markup
+    if (escZavre && styl) {
+        const int poEsc = sBoxem([&] { return Dotaz(QString(), QStringLiteral("?"), styl); },
+                                 [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(poEsc, int(zpravy::Zrusit));
+    }
+}
+
+void TestZpravy::skutecnyBoxVJazyku_data()
+{
+    QTest::addColumn<QString>("jazyk");
+    QTest::addColumn<QStringList>("tlacitka");
+    QTest::newRow("cs") << "cs_CZ" << QStringList{QStringLiteral("Ano"), QStringLiteral("Ne"), QStringLiteral("Zrušit")};
+    QTest::newRow("sk") << "sk_SK" << QStringList{QStringLiteral("Áno"), QStringLiteral("Nie"), QStringLiteral("Zrušiť")};
+}
+
+void TestZpravy::skutecnyBoxVJazyku()
+{
+    QFETCH(QString, jazyk);
+    QFETCH(QStringList, tlacitka);
+    QVERIFY(nactiPrekladyQt(QLocale(jazyk)));
+    QStringList videno;
+    QString titulOkna;
+    sBoxem([&] { return Dotaz(QStringLiteral("Upozornění"), QStringLiteral("?"), 3); },
+           [&](QMessageBox *box) {
+               for (const auto druh : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                   videno << box->button(druh)->text().remove(u'&');
+               titulOkna = box->windowHandle()->title();
+               box->button(QMessageBox::Cancel)->click();
+           });
+    nactiPrekladyQt(QLocale(QLocale::English));
+    QCOMPARE(videno, tlacitka);
+    // The title the window system gets is the caption, with nothing appended.
+    QCOMPARE(titulOkna, QStringLiteral("Upozornění"));
+}
 
 void TestZpravy::dotaz_data()
 {

@@ -1,0 +1,8 @@
+#pragma once
+
+class QLocale;
+
+// Loads Qt's own translations for the locale (the buttons of message boxes, the edit fields'
+// context menu), so that the platform's parts of the windows speak the desktop's language.
+// Returns false when Qt has no translation for it; the English texts then stay.
+bool nactiPrekladyQt(const QLocale &jazyk);

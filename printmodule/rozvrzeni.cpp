@@ -105,10 +105,12 @@ QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QSt
         };
         zacniStranku();
         for (bool radek = tabulka->prvni(); radek; radek = tabulka->dalsi()) {
+            bool vejdeSe = true;
             if (y + sablona.data.vyska > spodek && y > sablona.data.y) {
-                if (stranky.size() >= nejviceStran)
-                    break;
-                zacniStranku();
+                if (stranky.size() < nejviceStran)
+                    zacniStranku();
+                else
+                    vejdeSe = false;
             }
             QHash<QString, QString> hodnotyRadku = hodnoty;
             for (int s = 0; s < tabulka->sloupce.size(); ++s)
@@ -116,8 +118,11 @@ QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QSt
             ++pocetRadku;
             if (sloupecCastky >= 0)
                 castky << tabulka->hodnota(sloupecCastky);
-            pridej(*stranka, sablona.data.prvky, y, hodnotyRadku);
-            y += sablona.data.vyska;
+            // Past the fuzzer's page bound the rows are still counted and summed, not laid out.
+            if (vejdeSe) {
+                pridej(*stranka, sablona.data.prvky, y, hodnotyRadku);
+                y += sablona.data.vyska;
+            }
         }
         if (sablona.souhrn.existuje) {
             QHash<QString, QString> hodnotySouhrnu = hodnoty;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 // The layout engine: a template and its values become pages of positioned items, in
 // millimetres, independent of any device.
@@ -32,9 +33,11 @@ QHash<QString, QString> rozlozHodnoty(const QString &seznam);
 // Replaces [Name] by its value; [Tabulka.Column] by the row's value; unknown names stay.
 QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty);
 
-// The pages. Without a data band, or without a table, one page. nejviceStran stops a runaway.
+// The pages. Without a data band, or without a table, one page. A report gets every row of the
+// table, however many pages that takes; nejviceStran only bounds the fuzzer's runs, and the
+// summary's count and sum always cover every row.
 QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QString> &hodnoty,
-                                ZdrojTabulky *tabulka, int nejviceStran = 1000);
+                                ZdrojTabulky *tabulka, int nejviceStran = std::numeric_limits<int>::max());
 
 // The sum of a column of amounts written as "1250,50", in the same form.
 QString secti(const QStringList &castky);

@@ -13,9 +13,13 @@ namespace {
 
 QPageLayout rozvrzeniStranky(const VystupniStranka &stranka)
 {
-    const QPageSize velikost(stranka.mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    return QPageLayout(velikost, stranka.mm.width() > stranka.mm.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    // A page size is always given upright; the orientation turns it. A landscape size given as it
+    // is would be turned twice and come out upright, with the content cut off.
+    const bool naSirku = stranka.mm.width() > stranka.mm.height();
+    const QPageSize velikost(naSirku ? stranka.mm.transposed() : stranka.mm, QPageSize::Millimeter, QString(),
+                             QPageSize::ExactMatch);
+    return QPageLayout(velikost, naSirku ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace

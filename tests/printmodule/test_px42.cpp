@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +26,9 @@ private Q_SLOTS:
     void poskozenySouborSablony();
     void dodaneSablony_data();
     void dodaneSablony();
+    void orientaceStranky_data();
+    void orientaceStranky();
+    void celaSestava();
 };
 
 namespace {
@@ -266,6 +272,122 @@ void TestPx42::dodaneSablony()
         obraz.save(QString::fromLocal8Bit(vystup) + u'/' + soubor + QStringLiteral(".png"));
         QFile::copy(pdf, QString::fromLocal8Bit(vystup) + u'/' + soubor + QStringLiteral(".pdf"));
     }
+}
+
+namespace {
+
+// What poppler reads back from a PDF: each page's size in millimetres and its words with their
+// boxes (millimetres from the top left corner).
+struct PrectenePdf {
+    QList<QSizeF> stranky;
+    QList<std::pair<QString, QRectF>> slova;
+};
+
+PrectenePdf prectiPdf(const QString &pdf)
+{
+    PrectenePdf vysledek;
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000))
+        return vysledek;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    constexpr double MmNaBod = 25.4 / 72;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            vysledek.stranky << QSizeF(a.value(QLatin1String("width")).toDouble() * MmNaBod,
+                                       a.value(QLatin1String("height")).toDouble() * MmNaBod);
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble()) * MmNaBod,
+                             QPointF(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble()) * MmNaBod);
+            vysledek.slova.append({xml.readElementText(), box});
+        }
+    }
+    return vysledek;
+}
+
+} // namespace
+
+void TestPx42::orientaceStranky_data()
+{
+    QTest::addColumn<double>("sirka");
+    QTest::addColumn<double>("vyska");
+    QTest::addColumn<bool>("tiskarna");
+    for (const bool tiskarna : {false, true}) {
+        const char *cesta = tiskarna ? "print" : "save PDF";
+        QTest::addRow("landscape slip, %s", cesta) << 210.0 << 106.0 << tiskarna;
+        QTest::addRow("portrait A4, %s", cesta) << 210.0 << 297.0 << tiskarna;
+        QTest::addRow("landscape A4, %s", cesta) << 297.0 << 210.0 << tiskarna;
+    }
+}
+
+void TestPx42::orientaceStranky()
+{
+    QFETCH(double, sirka);
+    QFETCH(double, vyska);
+    QFETCH(bool, tiskarna);
+    // Words at the four corners of the page, 5 mm in from the edges.
+    const QString sablonaText = QStringLiteral(R"(<Sablona><Stranka sirka="%1" vyska="%2">
+        <Text x="5" y="5" sirka="30" vyska="6">VLEVONAHORE</Text>
+        <Text x="%3" y="5" sirka="30" vyska="6" zarovnani="vpravo">VPRAVONAHORE</Text>
+        <Text x="5" y="%4" sirka="30" vyska="6">VLEVODOLE</Text>
+        <Text x="%3" y="%4" sirka="30" vyska="6" zarovnani="vpravo">VPRAVODOLE</Text>
+        </Stranka></Sablona>)").arg(sirka).arg(vyska).arg(sirka - 35).arg(vyska - 11);
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonu(sablonaText.toUtf8(), &s, &chyba), qPrintable(chyba));
+    const auto stranky = px42::rozvrhni(s, {}, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("stranka.pdf"));
+    if (tiskarna) {
+        // The print path: a printer as the print dialog hands it over, writing PDF.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(px42::tiskni(printer, stranky));
+    } else {
+        QVERIFY(px42::ulozPdf(pdf, stranky, QStringLiteral("T")));
+    }
+    const PrectenePdf precteno = prectiPdf(pdf);
+    QCOMPARE(precteno.stranky.size(), 1);
+    QVERIFY2(qAbs(precteno.stranky[0].width() - sirka) < 0.5 && qAbs(precteno.stranky[0].height() - vyska) < 0.5,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(precteno.stranky[0].width()).arg(precteno.stranky[0].height())));
+    QHash<QString, QRectF> slova;
+    for (const auto &[slovo, box] : precteno.slova)
+        slova.insert(slovo, box);
+    QCOMPARE(slova.size(), 4);
+    const QRectF stranka(0, 0, sirka, vyska);
+    for (const QString &slovo : {QStringLiteral("VLEVONAHORE"), QStringLiteral("VPRAVONAHORE"), QStringLiteral("VLEVODOLE"), QStringLiteral("VPRAVODOLE")}) {
+        QVERIFY2(slova.contains(slovo), qPrintable(slovo));
+        QVERIFY2(stranka.contains(slova[slovo]), qPrintable(slovo));
+    }
+    // Each where it was placed: right words end near the right edge, bottom ones near the bottom.
+    QVERIFY(qAbs(slova[QStringLiteral("VPRAVODOLE")].right() - (sirka - 5)) < 3);
+    QVERIFY(qAbs(slova[QStringLiteral("VPRAVODOLE")].bottom() - (vyska - 5)) < 4);
+    QVERIFY(qAbs(slova[QStringLiteral("VLEVONAHORE")].left() - 5) < 3);
+}
+
+void TestPx42::celaSestava()
+{
+    // More rows than any page limit could hold: every row is laid out and counted.
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonu(SablonaSestavy, &s, &chyba));
+    PametTabulka t;
+    constexpr int Radku = 60000;
+    for (int i = 0; i < Radku; ++i)
+        t.radky << QStringList{QString::number(i), QStringLiteral("1,50")};
+    auto zdroj = t.zdroj();
+    const auto stranky = px42::rozvrhni(s, {}, &zdroj);
+    // 49 rows of 5 mm fit between the data band's start at 30 mm and 277 mm (the footer's 10 mm
+    // zone and the margin of 10 mm below it).
+    const int naStranu = 49;
+    QCOMPARE(int(stranky.size()), (Radku + naStranu - 1) / naStranu);
+    const QStringList posledni = texty(stranky.last());
+    QVERIFY2(posledni.contains(QStringLiteral("90000,00 (60000)")), qPrintable(posledni.join(u'|')));
+    QVERIFY(posledni.contains(QStringLiteral("%1/%1").arg(stranky.size())));
 }
 
 QTEST_MAIN(TestPx42)

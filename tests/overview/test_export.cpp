@@ -93,7 +93,12 @@ void TestExport::xlsBajty()
     b.open(QIODevice::WriteOnly);
     QString chyba;
     QVERIFY(ExportDoXLS(m_tabulka, true, b, &chyba));
-    const QByteArray ocekavano = QByteArray::fromHex("090808000000100000000000") + bunka(0, 0, "Id") + bunka(0, 1, "Nazev")
+    const QByteArray ocekavano = QByteArray::fromHex("090808000000100000000000")
+                                 + QByteArray::fromHex("42000200E204")                         // code page 1250
+                                 + QByteArray::fromHex("31000A00C80000000541726961 6C")        // font: 10 pt Arial
+                                 + QByteArray::fromHex("43040C00000000000000000000000000")     // cell format 0
+                                 + QByteArray::fromHex("00020A0000000300000002000000")         // rows 0-2, columns 0-1
+                                 + bunka(0, 0, "Id") + bunka(0, 1, "Nazev")
                                  + bunka(1, 0, "1") + bunka(1, 1, "\x8e\xe1" "ba & syn") + bunka(2, 0, "2") + bunka(2, 1, "")
                                  + QByteArray::fromHex("0A000000");
     QCOMPARE(b.data(), ocekavano);
@@ -138,8 +143,10 @@ void TestExport::prazdnyFiltr()
     QBuffer x;
     x.open(QIODevice::WriteOnly);
     QVERIFY(ExportDoXLS(m_tabulka, true, x, nullptr));
-    QCOMPARE(x.data(), QByteArray::fromHex("090808000000100000000000") + bunka(0, 0, "Id") + bunka(0, 1, "Nazev")
-                           + QByteArray::fromHex("0A000000"));
+    QCOMPARE(x.data(), QByteArray::fromHex("090808000000100000000000") + QByteArray::fromHex("42000200E204")
+                           + QByteArray::fromHex("31000A00C80000000541726961 6C") + QByteArray::fromHex("43040C00000000000000000000000000")
+                           + QByteArray::fromHex("00020A0000000100000002000000") // one row: the header
+                           + bunka(0, 0, "Id") + bunka(0, 1, "Nazev") + QByteArray::fromHex("0A000000"));
     QBuffer c;
     c.open(QIODevice::WriteOnly);
     QVERIFY(ExportDoCSV(m_tabulka, true, false, u'|', c));

@@ -441,9 +441,10 @@ void THlavni::HMenu_TxtVypisClick()
 void THlavni::otevriNapovedu(const QString &soubor)
 {
     const QString cesta = m_adresarProgramu + soubor;
-    if (QFileInfo::exists(cesta))
-        SpustSoubor(cesta);
-    else
+    if (QFileInfo::exists(cesta)) {
+        if (!SpustSoubor(cesta))
+            ZobrazZpravu(NactiText(135).arg(QDir::toNativeSeparators(cesta)));
+    } else
         ZobrazZpravu(NactiText(125) + QStringLiteral("  (") + soubor + u')');
 }
 

@@ -177,7 +177,14 @@ void TPrehledy::DataSource1DataChange()
     m_stav1->setText(QString::number(m_tabulka->pozice()) + QStringLiteral(" z ") + QString::number(m_tabulka->pocetRadku()));
     const int radek = m_model->radekModelu(m_tabulka->aktualni());
     if (radek >= 0 && m_grid->currentIndex().row() != radek)
-        m_grid->setCurrentIndex(m_model->index(radek, std::max(0, m_grid->currentIndex().column())));
+        m_grid->setCurrentIndex(m_model->index(radek, aktualniSloupec()));
+}
+
+int TPrehledy::aktualniSloupec() const
+{
+    // The user's column, kept by name: a reset of the grid (filter, export, report) forgets its
+    // current index.
+    return std::max(0, m_tabulka->indexSloupce(m_aktualniPole));
 }
 
 QString TPrehledy::NazevSloupce(const QString &sloupec) const
@@ -272,7 +279,7 @@ bool TPrehledy::eventFilter(QObject *objekt, QEvent *udalost)
         // Insert appends a row and Ctrl+Del deletes the current one, as in a data grid.
         if (klavesa->key() == Qt::Key_Insert && klavesa->modifiers() == Qt::NoModifier) {
             if (m_model->insertRows(m_model->rowCount(), 1))
-                m_grid->setCurrentIndex(m_model->index(m_model->rowCount() - 1, std::max(0, m_grid->currentIndex().column())));
+                m_grid->setCurrentIndex(m_model->index(m_model->rowCount() - 1, aktualniSloupec()));
             return true;
         }
         if (klavesa->key() == Qt::Key_Delete && klavesa->modifiers() == Qt::ControlModifier) {

@@ -46,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent *udalost) override;
 
 private:
+    int aktualniSloupec() const;
     void FormCreate();
     void DataSource1DataChange();
 

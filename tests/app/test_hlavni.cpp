@@ -744,8 +744,15 @@ void TestHlavni::napoveda()
     zapisSoubor(sMezerou + QStringLiteral("Kvitanky.chm"), "ITSF");
     THlavni druhe(sMezerou);
     druhe.HMenu_ObsahNapovedyClick();
-    nastavOtevirac({});
     QCOMPARE(otevreno.last(), sMezerou + QStringLiteral("Kvitanky.chm"));
+    // No program on the system opens it: the user is told, with the file's path.
+    nastavOtevirac([](const QString &) { return false; });
+    const auto boxu = m_zpravy->boxy.size();
+    druhe.HMenu_ObsahNapovedyClick();
+    nastavOtevirac({});
+    QCOMPARE(m_zpravy->boxy.size(), boxu + 1);
+    QCOMPARE(m_zpravy->boxy.last().text,
+             QStringLiteral("Soubor %1 nelze otevřít: v systému není program, který jej umí zobrazit.").arg(sMezerou + QStringLiteral("Kvitanky.chm")));
 }
 
 QTEST_MAIN(TestHlavni)

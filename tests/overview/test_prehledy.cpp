@@ -127,9 +127,14 @@ void TestPrehledy::filtr()
     QCOMPARE(w.stav1(), stav);
     QVERIFY(!tl("Tl_Filtr")->isEnabled());
     QVERIFY(tl("Tl_FiltrZrusit")->isEnabled());
+    // The grid keeps the user's column through the filter's reset, and the status line names it.
+    QCOMPARE(grid->currentIndex().column(), sloupec);
+    QCOMPARE(w.stav2(), grid->model()->headerData(sloupec, Qt::Horizontal).toString());
     tl("Tl_FiltrZrusit")->click();
     QCOMPARE(grid->model()->rowCount(), 6);
     QCOMPARE(w.stav1(), QStringLiteral("1 z 6"));
+    QCOMPARE(grid->currentIndex().column(), sloupec);
+    QCOMPARE(w.aktualniPole(), sloupec == 0 ? QStringLiteral("Id") : QStringLiteral("Nazev"));
 }
 
 void TestPrehledy::filtrPrazdny()

@@ -255,9 +255,14 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Nebyl zadán žádný název."));
         return;
     }
+    // A name, not a path: a separator would move the template out of Ses or into a folder of
+    // its own, where nobody would find it again.
+    if (nove.contains(u'/') || nove.contains(u'\\')) {
+        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Název předlohy nesmí obsahovat znak / ani \\."));
+        return;
+    }
     nove = priponaPredlohy(UpravNazevSouboru(nove));
-    // A backslash moves the file into a subfolder, as the name asks.
-    const QString cil = slozkaSes() + QString(nove).replace(u'\\', u'/');
+    const QString cil = slozkaSes() + nove;
     if (QFileInfo::exists(cil) || QFileInfo(cil).absoluteFilePath().compare(QFileInfo(stary).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
         ZobrazZpravu(QStringLiteral("Soubor s názvem \"") + nove + QStringLiteral("\" již existuje. Zadejte jiný název."));
         return;

@@ -121,6 +121,13 @@ void TestVyberSestavyFR::prejmenovat()
     odpoved = QStringLiteral("KvitB");
     w.Akce_PrejmenovatSouborPredlohyExecute();
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor s názvem \"KvitB.fr3\" již existuje. Zadejte jiný název."));
+    for (const QString &cesta : {QStringLiteral("../KvitC"), QStringLiteral("..\\..\\KvitC"), QStringLiteral("Podslozka/KvitC")}) {
+        odpoved = cesta;
+        w.Akce_PrejmenovatSouborPredlohyExecute();
+        QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Název předlohy nesmí obsahovat znak / ani \\."));
+        QVERIFY(QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 0);
     odpoved = QStringLiteral("Kvit:Nova.txt");
     w.Akce_PrejmenovatSouborPredlohyExecute();
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor byl úspěšně přejmenován."));

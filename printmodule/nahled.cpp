@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -16,7 +17,7 @@
 
 namespace px42 {
 
-Nahled::Nahled(const QList<VystupniStranka> &stranky, const QString &titulek, QWidget *rodic)
+Nahled::Nahled(const ZdrojStran &stranky, const QString &titulek, QWidget *rodic)
     : QDialog(rodic), m_stranky(stranky), m_titulek(titulek)
 {
     setObjectName(QStringLiteral("Nahled"));
@@ -61,7 +62,7 @@ Nahled::Nahled(const QList<VystupniStranka> &stranky, const QString &titulek, QW
 
 void Nahled::jdiNa(int strana)
 {
-    m_strana = std::clamp(strana, 0, std::max(0, int(m_stranky.size()) - 1));
+    m_strana = std::clamp(strana, 0, std::max(0, m_stranky.pocet - 1));
     prekresli();
 }
 
@@ -73,28 +74,56 @@ void Nahled::nastavLupu(double lupa)
 
 void Nahled::prekresli()
 {
-    m_stav->setText(tm(textyModulu().strana).arg(m_stranky.isEmpty() ? 0 : m_strana + 1).arg(m_stranky.size()));
-    if (m_stranky.isEmpty()) {
+    m_stav->setText(tm(textyModulu().strana).arg(m_stranky.pocet == 0 ? 0 : m_strana + 1).arg(m_stranky.pocet));
+    if (m_stranky.pocet == 0) {
         m_obraz->clear();
         return;
     }
-    m_obraz->setPixmap(QPixmap::fromImage(obrazStranky(m_stranky[m_strana], 96 * m_lupa)));
+    m_obraz->setPixmap(QPixmap::fromImage(obrazStranky(m_stranky.stranka(m_strana), 96 * m_lupa)));
+}
+
+bool Nahled::sPrubehem(const std::function<bool(const Prubeh &)> &prace, bool *zruseno)
+{
+    *zruseno = false;
+    if (m_stranky.pocet < 20)
+        return prace({});
+    QProgressDialog okno(this);
+    okno.setObjectName(QStringLiteral("prubeh"));
+    okno.setWindowTitle(m_titulek);
+    okno.setWindowModality(Qt::WindowModal);
+    okno.setRange(0, m_stranky.pocet);
+    okno.setMinimumDuration(300);
+    okno.setAutoClose(false);
+    okno.setLabelText(tm(textyModulu().tiskStran).arg(0).arg(m_stranky.pocet));
+    const bool hotovo = prace([&](int strana) {
+        okno.setLabelText(tm(textyModulu().tiskStran).arg(strana).arg(m_stranky.pocet));
+        okno.setValue(strana);
+        *zruseno = okno.wasCanceled();
+        return !*zruseno;
+    });
+    return hotovo;
 }
 
 void Nahled::tiskni()
 {
     QPrinter tiskarna(QPrinter::HighResolution);
     tiskarna.setDocName(m_titulek);
-    tiskarna.setFromTo(1, int(m_stranky.size()));
+    tiskarna.setFromTo(1, m_stranky.pocet);
     QPrintDialog dialog(&tiskarna, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QList<VystupniStranka> vyber = m_stranky;
-    if (tiskarna.printRange() == QPrinter::PageRange && tiskarna.fromPage() > 0)
-        vyber = m_stranky.mid(tiskarna.fromPage() - 1, tiskarna.toPage() - tiskarna.fromPage() + 1);
-    else if (tiskarna.printRange() == QPrinter::CurrentPage)
-        vyber = {m_stranky[m_strana]};
-    if (!px42::tiskni(tiskarna, vyber))
+    int od = 0;
+    int pocet = m_stranky.pocet;
+    if (tiskarna.printRange() == QPrinter::PageRange && tiskarna.fromPage() > 0) {
+        od = std::min(tiskarna.fromPage() - 1, pocet);
+        pocet = std::clamp(tiskarna.toPage() - od, 0, m_stranky.pocet - od);
+    } else if (tiskarna.printRange() == QPrinter::CurrentPage) {
+        od = m_strana;
+        pocet = 1;
+    }
+    const ZdrojStran vyber{pocet, [this, od](int i) { return m_stranky.stranka(od + i); }};
+    bool zruseno = false;
+    if (!sPrubehem([&](const Prubeh &prubeh) { return px42::tiskni(tiskarna, vyber, prubeh); }, &zruseno) && !zruseno)
         QMessageBox::warning(this, m_titulek, tm(textyModulu().chybaTisku));
 }
 
@@ -107,7 +136,10 @@ void Nahled::ulozPdf()
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (!px42::ulozPdf(dialog.selectedFiles().first(), m_stranky, m_titulek))
+    const QString cesta = dialog.selectedFiles().first();
+    bool zruseno = false;
+    if (!sPrubehem([&](const Prubeh &prubeh) { return px42::ulozPdf(cesta, m_stranky, m_titulek, prubeh); }, &zruseno)
+        && !zruseno)
         QMessageBox::warning(this, m_titulek, tm(textyModulu().chybaPdf));
 }
 

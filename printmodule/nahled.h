@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rozvrzeni.h"
+#include "vykresleni.h"
 
 #include <QDialog>
 
@@ -14,7 +15,8 @@ class Nahled final : public QDialog
 {
     Q_OBJECT
 public:
-    Nahled(const QList<VystupniStranka> &stranky, const QString &titulek, QWidget *rodic = nullptr);
+    // Only the page shown is built and drawn; the pages stay with the caller.
+    Nahled(const ZdrojStran &stranky, const QString &titulek, QWidget *rodic = nullptr);
 
     int strana() const { return m_strana; }
     double lupa() const { return m_lupa; }
@@ -25,8 +27,10 @@ public:
 
 private:
     void prekresli();
+    // Runs a print with a progress dialog when it is long; zruseno tells that the user stopped it.
+    bool sPrubehem(const std::function<bool(const Prubeh &)> &prace, bool *zruseno);
 
-    QList<VystupniStranka> m_stranky;
+    ZdrojStran m_stranky;
     QString m_titulek;
     int m_strana = 0;
     double m_lupa = 1.0;

@@ -1,5 +1,14 @@
 #include "rozvrzeni.h"
 
+#include "texty.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
 namespace px42 {
 
 QHash<QString, QString> rozlozHodnoty(const QString &seznam)
@@ -14,133 +23,344 @@ QHash<QString, QString> rozlozHodnoty(const QString &seznam)
     return hodnoty;
 }
 
-QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty)
+namespace {
+
+const QString PriponaCastky = QStringLiteral(":castka");
+
+// The placeholders of a text without braces; prazdna is set when a known value was empty.
+void doplnCast(QStringView text, const QHash<QString, QString> &hodnoty, QString &vysledek, bool *prazdna)
 {
-    QString vysledek;
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype zacatek = text.indexOf(u'[', i);
-        if (zacatek < 0) {
-            vysledek += QStringView(text).mid(i);
-            break;
-        }
-        const qsizetype konec = text.indexOf(u']', zacatek + 1);
+        const qsizetype konec = zacatek < 0 ? -1 : text.indexOf(u']', zacatek + 1);
         if (konec < 0) {
-            vysledek += QStringView(text).mid(i);
-            break;
+            vysledek += text.mid(i);
+            return;
         }
-        vysledek += QStringView(text).mid(i, zacatek - i);
-        const QString jmeno = text.mid(zacatek + 1, konec - zacatek - 1);
-        const auto it = hodnoty.constFind(jmeno);
-        vysledek += it != hodnoty.constEnd() ? *it : text.mid(zacatek, konec - zacatek + 1);
+        vysledek += text.mid(i, zacatek - i);
+        const QString jmeno = text.mid(zacatek + 1, konec - zacatek - 1).toString();
+        auto it = hodnoty.constFind(jmeno);
+        bool castka = false;
+        if (it == hodnoty.constEnd() && jmeno.endsWith(PriponaCastky)) {
+            it = hodnoty.constFind(jmeno.chopped(PriponaCastky.size()));
+            castka = true;
+        }
+        if (it != hodnoty.constEnd()) {
+            if (it->isEmpty())
+                *prazdna = true;
+            vysledek += castka ? formatujCastku(*it) : *it;
+        } else {
+            vysledek += text.mid(zacatek, konec - zacatek + 1);
+        }
         i = konec + 1;
     }
-    return vysledek;
 }
 
-QString secti(const QStringList &castky)
+// An amount in hundredths; false for a text that is not one.
+bool naSetiny(const QString &castka, qint64 *setiny)
 {
-    qint64 setiny = 0;
-    for (const QString &castka : castky) {
-        QString cela = castka.trimmed();
-        QString desetiny;
-        const qsizetype carka = cela.indexOf(u',');
-        if (carka >= 0) {
-            desetiny = cela.mid(carka + 1).left(2).leftJustified(2, u'0');
-            cela = cela.left(carka);
-        }
-        cela.remove(u' ').remove(u'.');
-        bool ok1 = false;
-        bool ok2 = true;
-        const qint64 c = cela.isEmpty() ? 0 : cela.toLongLong(&ok1);
-        const qint64 d = desetiny.isEmpty() ? 0 : desetiny.toLongLong(&ok2);
-        if ((ok1 || cela.isEmpty()) && ok2 && c < 1000000000000LL && c > -1000000000000LL)
-            setiny += c * 100 + (c < 0 ? -d : d);
+    QString cela = castka.trimmed();
+    cela.remove(u' ').remove(QChar(0x00A0));
+    QString desetiny;
+    const qsizetype carka = cela.indexOf(u',');
+    if (carka >= 0) {
+        desetiny = cela.mid(carka + 1).left(2).leftJustified(2, u'0');
+        cela = cela.left(carka);
     }
+    cela.remove(u'.');
+    bool ok1 = false;
+    bool ok2 = true;
+    const qint64 c = cela.isEmpty() ? 0 : cela.toLongLong(&ok1);
+    const qint64 d = desetiny.isEmpty() ? 0 : desetiny.toLongLong(&ok2);
+    if (!(ok1 || cela.isEmpty()) || !ok2 || c >= 1000000000000LL || c <= -1000000000000LL)
+        return false;
+    *setiny = c * 100 + (cela.startsWith(u'-') ? -d : d);
+    return true;
+}
+
+QString zeSetin(qint64 setiny)
+{
     const qint64 abs = setiny < 0 ? -setiny : setiny;
     return (setiny < 0 ? QStringLiteral("-") : QString()) + QString::number(abs / 100) + u','
            + QString::number(abs % 100).rightJustified(2, u'0');
 }
 
+} // namespace
+
+QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty)
+{
+    QString vysledek;
+    bool prazdna = false;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype zacatek = text.indexOf(u'{', i);
+        const qsizetype konec = zacatek < 0 ? -1 : text.indexOf(u'}', zacatek + 1);
+        if (konec < 0) {
+            doplnCast(QStringView(text).mid(i), hodnoty, vysledek, &prazdna);
+            break;
+        }
+        doplnCast(QStringView(text).mid(i, zacatek - i), hodnoty, vysledek, &prazdna);
+        QString skupina;
+        bool prazdnaSkupina = false;
+        doplnCast(QStringView(text).mid(zacatek + 1, konec - zacatek - 1), hodnoty, skupina, &prazdnaSkupina);
+        if (!prazdnaSkupina)
+            vysledek += skupina;
+        i = konec + 1;
+    }
+    return vysledek;
+}
+
+QString formatujCastku(const QString &castka)
+{
+    const QString t = castka.trimmed();
+    // Digits with an optional sign, thousands blanks and a decimal comma: nothing else is an amount.
+    static const QRegularExpression Castka(QStringLiteral(R"(^-?[0-9][0-9  ]*(,[0-9]{0,2})?$)"));
+    qint64 setiny = 0;
+    if (!Castka.match(t).hasMatch() || !naSetiny(t, &setiny))
+        return castka;
+    QString cela = QString::number((setiny < 0 ? -setiny : setiny) / 100);
+    for (qsizetype i = cela.size() - 3; i > 0; i -= 3)
+        cela.insert(i, QChar(0x00A0));
+    return (setiny < 0 ? QStringLiteral("-") : QString()) + cela + u','
+           + QString::number((setiny < 0 ? -setiny : setiny) % 100).rightJustified(2, u'0');
+}
+
+QString secti(const QStringList &castky)
+{
+    qint64 celkem = 0;
+    for (const QString &castka : castky) {
+        qint64 setiny = 0;
+        if (naSetiny(castka, &setiny))
+            celkem += setiny;
+    }
+    return zeSetin(celkem);
+}
+
 namespace {
 
-void pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, double dy, const QHash<QString, QString> &hodnoty)
+constexpr double NejmensiPismo = 6;  // points: smaller is not read reliably on paper
+constexpr double PixeluMereni = 1000; // fonts are measured this large and scaled, the same on every device
+
+QFont pismoMereni(const Prvek &p)
 {
-    for (Prvek p : prvky) {
-        p.mm.translate(0, dy);
-        if (p.druh == Prvek::Druh::Text)
-            p.text = doplnText(p.text, hodnoty);
-        stranka.prvky.append(p);
+    QFont f(p.pismo);
+    f.setPixelSize(int(PixeluMereni));
+    f.setBold(p.tucne);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+double mmNaPixelMereni(double velikost)
+{
+    return PixeluMereni / (velikost * 25.4 / 72);
+}
+
+bool jeCisloNeboZnacka(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar z) { return z.isLetter(); });
+}
+
+// The height in millimetres that the wrapped text takes, and where it has to stop to fit.
+double vyskaZalomeni(const QString &text, const QFont &f, double sirkaPx, double vyskaPx, qsizetype *konecVejde,
+                     qsizetype *zacatekPosledni)
+{
+    QTextLayout rozvrzeni(text, f);
+    QTextOption volby;
+    volby.setWrapMode(QTextOption::WordWrap);
+    rozvrzeni.setTextOption(volby);
+    rozvrzeni.beginLayout();
+    const double radek = QFontMetricsF(f).lineSpacing();
+    double y = 0;
+    *konecVejde = 0;
+    *zacatekPosledni = 0;
+    for (QTextLine l = rozvrzeni.createLine(); l.isValid(); l = rozvrzeni.createLine()) {
+        l.setLineWidth(sirkaPx);
+        if (y + radek <= vyskaPx + 0.01) {
+            *zacatekPosledni = l.textStart();
+            *konecVejde = l.textStart() + l.textLength();
+        }
+        y += radek;
     }
+    rozvrzeni.endLayout();
+    return y;
 }
 
 } // namespace
 
-QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QString> &hodnoty,
-                                ZdrojTabulky *tabulka, int nejviceStran)
+void prizpusob(Prvek &p)
 {
-    QList<VystupniStranka> stranky;
-    const QSizeF papir(sablona.sirka, sablona.vyska);
-    auto novaStranka = [&]() {
-        stranky.append({papir, {}});
-        return &stranky.last();
+    p.velikostTisku = p.velikost;
+    p.presah = false;
+    if (p.druh != Prvek::Druh::Text || p.jePolicka() || p.text.isEmpty())
+        return;
+    const double odsazeni = p.ramecek ? 0.8 : 0;
+    const double sirka = p.mm.width() - 2 * odsazeni;
+    const double vyska = p.mm.height();
+    if (sirka <= 0 || vyska <= 0)
+        return;
+    const QFont f = pismoMereni(p);
+    const QFontMetricsF fm(f);
+    const double nejmensi = std::min(p.velikost, NejmensiPismo);
+    qsizetype vejde = 0, posledni = 0;
+    auto vejdeSe = [&](double velikost) {
+        const double k = mmNaPixelMereni(velikost);
+        if (!p.zalamovat)
+            return fm.horizontalAdvance(p.text) <= sirka * k;
+        return vyskaZalomeni(p.text, f, sirka * k, vyska * k, &vejde, &posledni) <= vyska * k + 0.01;
     };
-    if (!tabulka || !sablona.data.existuje) {
-        pridej(*novaStranka(), sablona.prvky, 0, hodnoty);
-    } else {
-        // Every data row, the sum of the Castka column, and the rows' values by column name.
-        const int sloupecCastky = int(tabulka->sloupce.indexOf(QStringLiteral("Castka")));
-        QStringList castky;
-        int pocetRadku = 0;
-        const double spodek = sablona.vyska - sablona.okraj
-                              - (sablona.paticka.existuje ? sablona.vyska - sablona.paticka.y : 0);
-        VystupniStranka *stranka = nullptr;
-        double y = 0;
-        auto zacniStranku = [&]() {
-            stranka = novaStranka();
-            pridej(*stranka, sablona.prvky, 0, hodnoty);
-            if (sablona.hlavicka.existuje)
-                pridej(*stranka, sablona.hlavicka.prvky, sablona.hlavicka.y, hodnoty);
-            y = sablona.data.y;
-        };
-        zacniStranku();
-        for (bool radek = tabulka->prvni(); radek; radek = tabulka->dalsi()) {
-            bool vejdeSe = true;
-            if (y + sablona.data.vyska > spodek && y > sablona.data.y) {
-                if (stranky.size() < nejviceStran)
-                    zacniStranku();
-                else
-                    vejdeSe = false;
-            }
-            QHash<QString, QString> hodnotyRadku = hodnoty;
-            for (int s = 0; s < tabulka->sloupce.size(); ++s)
-                hodnotyRadku.insert(QStringLiteral("Tabulka.") + tabulka->sloupce[s], tabulka->hodnota(s));
-            ++pocetRadku;
-            if (sloupecCastky >= 0)
-                castky << tabulka->hodnota(sloupecCastky);
-            // Past the fuzzer's page bound the rows are still counted and summed, not laid out.
-            if (vejdeSe) {
-                pridej(*stranka, sablona.data.prvky, y, hodnotyRadku);
-                y += sablona.data.vyska;
-            }
-        }
-        if (sablona.souhrn.existuje) {
-            QHash<QString, QString> hodnotySouhrnu = hodnoty;
-            hodnotySouhrnu.insert(QStringLiteral("Soucet"), secti(castky));
-            hodnotySouhrnu.insert(QStringLiteral("Pocet"), QString::number(pocetRadku));
-            if (y + sablona.souhrn.vyska > spodek && stranky.size() < nejviceStran)
-                zacniStranku();
-            pridej(*stranka, sablona.souhrn.prvky, y, hodnotySouhrnu);
+    double velikost = p.velikost;
+    if (vejdeSe(velikost))
+        return;
+    // Text widths grow with the size: start from the estimate, then step down half a point.
+    if (!p.zalamovat) {
+        const double odhad = p.velikost * sirka * mmNaPixelMereni(p.velikost) / std::max(1.0, fm.horizontalAdvance(p.text));
+        velikost = std::max(nejmensi, std::floor(odhad * 2) / 2);
+    }
+    while (velikost > nejmensi && !vejdeSe(velikost))
+        velikost = std::max(nejmensi, velikost - 0.5);
+    p.velikostTisku = velikost;
+    if (vejdeSe(velikost))
+        return;
+    if (jeCisloNeboZnacka(p.text)) {
+        p.presah = true; // a shortened number is a wrong number
+        return;
+    }
+    const double k = mmNaPixelMereni(velikost);
+    if (!p.zalamovat) {
+        p.text = fm.elidedText(p.text, Qt::ElideRight, sirka * k);
+        return;
+    }
+    vyskaZalomeni(p.text, f, sirka * k, vyska * k, &vejde, &posledni);
+    p.text = p.text.left(posledni) + fm.elidedText(p.text.mid(posledni).simplified(), Qt::ElideRight, sirka * k);
+}
+
+Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnoty, ZdrojTabulky *tabulka,
+                   const std::function<bool(int)> &prubeh)
+    : m_sablona(sablona), m_hodnoty(hodnoty), m_tabulka(tabulka && sablona.data.existuje)
+{
+    if (!m_tabulka) {
+        m_stranky.append(Rozpis());
+        stranka(0, &m_chyby);
+        return;
+    }
+    // Only the columns that the data band prints are kept; the amounts are summed as they pass.
+    QList<int> indexy;
+    for (int s = 0; s < tabulka->sloupce.size(); ++s) {
+        const QString jmeno = QStringLiteral("Tabulka.") + tabulka->sloupce[s];
+        const bool tiskne = std::any_of(sablona.data.prvky.cbegin(), sablona.data.prvky.cend(), [&](const Prvek &p) {
+            return p.text.contains(u'[' + jmeno + u']') || p.text.contains(u'[' + jmeno + PriponaCastky + u']');
+        });
+        if (tiskne) {
+            indexy << s;
+            m_sloupce << jmeno;
         }
     }
-    if (sablona.paticka.existuje) {
-        for (int i = 0; i < stranky.size(); ++i) {
-            QHash<QString, QString> hodnotyPaticky = hodnoty;
-            hodnotyPaticky.insert(QStringLiteral("Strana"), QString::number(i + 1));
-            hodnotyPaticky.insert(QStringLiteral("Stran"), QString::number(stranky.size()));
-            pridej(stranky[i], sablona.paticka.prvky, sablona.paticka.y, hodnotyPaticky);
+    const int sloupecCastky = int(tabulka->sloupce.indexOf(QStringLiteral("Castka")));
+    qint64 setiny = 0;
+    for (bool radek = tabulka->prvni(); radek; radek = tabulka->dalsi()) {
+        QStringList hodnotyRadku;
+        hodnotyRadku.reserve(indexy.size());
+        for (int s : indexy)
+            hodnotyRadku << tabulka->hodnota(s);
+        m_radky.append(hodnotyRadku);
+        qint64 castka = 0;
+        if (sloupecCastky >= 0 && naSetiny(tabulka->hodnota(sloupecCastky), &castka))
+            setiny += castka;
+        if (prubeh && m_radky.size() % 1000 == 0 && !prubeh(int(m_radky.size()))) {
+            m_preruseno = true;
+            m_radky.clear();
+            break;
         }
     }
+    m_soucet = formatujCastku(zeSetin(setiny));
+    m_pocet = QString::number(m_radky.size());
+
+    // Rows per page: a row goes on a page when it ends above the footer and the bottom margin,
+    // and the first row of a page always does.
+    const Pas &data = sablona.data;
+    const double spodek = sablona.vyska - sablona.okraj - (sablona.paticka.existuje ? sablona.vyska - sablona.paticka.y : 0);
+    constexpr double Tolerance = 1e-6;
+    int naStranu = 1;
+    while (data.y + (naStranu + 1) * data.vyska <= spodek + Tolerance && naStranu < 1000000)
+        ++naStranu;
+    const int radku = int(m_radky.size());
+    for (int od = 0; od < radku || m_stranky.isEmpty(); od += naStranu)
+        m_stranky.append(Rozpis{od, std::min(naStranu, radku - od), false});
+    if (sablona.souhrn.existuje) {
+        const Rozpis posledni = m_stranky.last();
+        const double v = sablona.souhrn.vyska;
+        if (posledni.radku == 0 || data.y + posledni.radku * data.vyska + v <= spodek + Tolerance) {
+            m_stranky.last().souhrn = true;
+        } else if (posledni.radku > 1 && data.y + data.vyska + v <= spodek + Tolerance) {
+            // The summary takes the last row along rather than start a page alone.
+            m_stranky.last().radku -= 1;
+            m_stranky.append(Rozpis{posledni.od + posledni.radku - 1, 1, true});
+        } else {
+            m_stranky.append(Rozpis{radku, 0, true});
+        }
+    }
+    stranka(0, &m_chyby);
+}
+
+void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, double dy, const QHash<QString, QString> &hodnoty,
+                      QStringList *chyby) const
+{
+    for (const Prvek &predloha : prvky) {
+        Prvek p = predloha;
+        p.mm.translate(0, dy);
+        if (p.druh == Prvek::Druh::Text) {
+            p.text = doplnText(p.text, hodnoty);
+            prizpusob(p);
+            if (chyby && p.jePolicka() && p.text.size() > p.policek)
+                *chyby << tm(textyModulu().policekMalo).arg(predloha.text).arg(p.text.size()).arg(p.policek).arg(p.text);
+        }
+        stranka.prvky.append(p);
+    }
+}
+
+VystupniStranka Dokument::stranka(int index, QStringList *chyby) const
+{
+    VystupniStranka vystup{QSizeF(m_sablona.sirka, m_sablona.vyska), {}};
+    if (index < 0 || index >= m_stranky.size())
+        return vystup;
+    pridej(vystup, m_sablona.prvky, 0, m_hodnoty, chyby);
+    if (m_tabulka) {
+        if (m_sablona.hlavicka.existuje)
+            pridej(vystup, m_sablona.hlavicka.prvky, m_sablona.hlavicka.y, m_hodnoty, chyby);
+        const Rozpis &rozpis = m_stranky[index];
+        double y = m_sablona.data.y;
+        QHash<QString, QString> hodnotyRadku = m_hodnoty;
+        for (int r = rozpis.od; r < rozpis.od + rozpis.radku; ++r) {
+            const QStringList &radek = m_radky[r];
+            for (qsizetype s = 0; s < m_sloupce.size(); ++s)
+                hodnotyRadku.insert(m_sloupce[s], radek.value(s));
+            pridej(vystup, m_sablona.data.prvky, y, hodnotyRadku, nullptr);
+            y += m_sablona.data.vyska;
+        }
+        if (rozpis.souhrn) {
+            QHash<QString, QString> hodnotySouhrnu = m_hodnoty;
+            hodnotySouhrnu.insert(QStringLiteral("Soucet"), m_soucet);
+            hodnotySouhrnu.insert(QStringLiteral("Pocet"), m_pocet);
+            pridej(vystup, m_sablona.souhrn.prvky, y, hodnotySouhrnu, chyby);
+        }
+    }
+    if (m_sablona.paticka.existuje) {
+        QHash<QString, QString> hodnotyPaticky = m_hodnoty;
+        hodnotyPaticky.insert(QStringLiteral("Strana"), QString::number(index + 1));
+        hodnotyPaticky.insert(QStringLiteral("Stran"), QString::number(m_stranky.size()));
+        pridej(vystup, m_sablona.paticka.prvky, m_sablona.paticka.y, hodnotyPaticky, chyby);
+    }
+    return vystup;
+}
+
+QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QString> &hodnoty, ZdrojTabulky *tabulka,
+                                int nejviceStran)
+{
+    const Dokument dokument(sablona, hodnoty, tabulka);
+    QList<VystupniStranka> stranky;
+    for (int i = 0; i < dokument.pocetStran() && i < nejviceStran; ++i)
+        stranky.append(dokument.stranka(i));
     return stranky;
 }
 

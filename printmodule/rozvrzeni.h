@@ -16,7 +16,7 @@ namespace px42 {
 
 struct VystupniStranka {
     QSizeF mm;
-    QList<Prvek> prvky; // absolute positions, placeholders replaced
+    QList<Prvek> prvky; // absolute positions, placeholders replaced, texts fitted to their boxes
 };
 
 // The rows of a table, read through callbacks (the print module's C table).
@@ -30,16 +30,65 @@ struct ZdrojTabulky {
 // "Name|value|Name|value..." into a map; a missing last value is empty.
 QHash<QString, QString> rozlozHodnoty(const QString &seznam);
 
-// Replaces [Name] by its value; [Tabulka.Column] by the row's value; unknown names stay.
+// Replaces [Name] by its value and [Name:castka] by the value written as an amount; unknown
+// names stay. A part in braces, {like this [Name]}, is printed only when none of the values in it
+// is empty, so that separators do not dangle around a missing value.
 QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty);
 
-// The pages. Without a data band, or without a table, one page. A report gets every row of the
-// table, however many pages that takes; nejviceStran only bounds the fuzzer's runs, and the
-// summary's count and sum always cover every row.
-QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QString> &hodnoty,
-                                ZdrojTabulky *tabulka, int nejviceStran = std::numeric_limits<int>::max());
+// An amount ("1250,5", "-3", "1 250,50") as printed in a report: thousands separated by a
+// no-break space, two decimals ("1 250,50"). A text that is not an amount comes back unchanged.
+QString formatujCastku(const QString &castka);
 
 // The sum of a column of amounts written as "1250,50", in the same form.
 QString secti(const QStringList &castky);
+
+// A laid-out document. The table is read once, in the constructor, keeping only the columns the
+// template prints; a page is built when it is asked for, so a report of any length costs the
+// memory of its values and the time of the pages actually shown or printed.
+class Dokument
+{
+public:
+    // prubeh is told how many rows have been read; returning false stops the reading (the
+    // document is then empty).
+    Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnoty, ZdrojTabulky *tabulka,
+             const std::function<bool(int radku)> &prubeh = {});
+
+    int pocetStran() const { return int(m_stranky.size()); }
+    // chyby collects the values that do not fit their boxes.
+    VystupniStranka stranka(int index, QStringList *chyby = nullptr) const;
+
+    int pocetRadku() const { return int(m_radky.size()); }
+    // Values that the template cannot print (a value longer than its boxes), one line per field.
+    const QStringList &chyby() const { return m_chyby; }
+    bool preruseno() const { return m_preruseno; }
+
+private:
+    struct Rozpis {
+        int od = 0, radku = 0;   // the rows on the page
+        bool souhrn = false;     // the summary follows them
+    };
+    void pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, double dy, const QHash<QString, QString> &hodnoty,
+                QStringList *chyby) const;
+
+    Sablona m_sablona;
+    QHash<QString, QString> m_hodnoty;
+    QStringList m_sloupce;            // the columns kept, as "Tabulka.Name"
+    QList<QStringList> m_radky;
+    QString m_soucet, m_pocet;
+    QList<Rozpis> m_stranky;
+    bool m_tabulka = false;
+    bool m_preruseno = false;
+    QStringList m_chyby;
+};
+
+// Every page (at most nejviceStran): for slips and for tests; the preview and the printing use a
+// Dokument.
+QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QString> &hodnoty,
+                                ZdrojTabulky *tabulka, int nejviceStran = std::numeric_limits<int>::max());
+
+// Fits a text item into its box: a value too wide is printed smaller, down to 6 points, and then
+// shortened with "…" after a whole letter; a number or a symbol is never shortened and runs past
+// the box instead. Box fields are left as they are.
+void prizpusob(Prvek &prvek);
 
 } // namespace px42

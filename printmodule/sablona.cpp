@@ -54,6 +54,16 @@ Prvek ctiPrvek(QXmlStreamReader &xml)
         p.zalamovat = ano(a, "zalamovat");
         const auto z = a.value(QLatin1String("zarovnani"));
         p.zarovnani = z == QLatin1String("vpravo") ? Zarovnani::Vpravo : z == QLatin1String("stred") ? Zarovnani::Stred : Zarovnani::Vlevo;
+        p.textSk = a.value(QLatin1String("sk")).toString().left(10000);
+        p.policek = int(cislo(a, "policek", 0, 0, 200));
+        p.roztec = cislo(a, "roztec", 0, 0, 100);
+        p.zleva = a.value(QLatin1String("plneni")) == QLatin1String("zleva");
+        p.vypln = a.value(QLatin1String("vypln")).toString().left(10);
+        p.vyplnCarou = p.vypln == QLatin1String("cara");
+        if (p.vyplnCarou)
+            p.vypln.clear();
+        if (p.jePolicka())
+            p.mm.setWidth(p.policek * p.roztec);
         p.text = xml.readElementText(QXmlStreamReader::SkipChildElements).left(10000);
     } else {
         xml.skipCurrentElement();
@@ -154,6 +164,24 @@ bool nactiSablonuZeSouboru(const QString &cesta, Sablona *sablona, QString *chyb
         return false;
     }
     return nactiSablonu(soubor.read(NejvetsiSoubor + 1), sablona, chyba);
+}
+
+void pouzijSlovenstinu(Sablona *sablona)
+{
+    auto prelozit = [](QList<Prvek> &prvky) {
+        for (Prvek &p : prvky)
+            if (!p.textSk.isEmpty())
+                p.text = p.textSk;
+    };
+    prelozit(sablona->prvky);
+    for (Pas *pas : {&sablona->hlavicka, &sablona->data, &sablona->souhrn, &sablona->paticka})
+        prelozit(pas->prvky);
+}
+
+void posun(Sablona *sablona, double vpravo, double dolu)
+{
+    for (Prvek &p : sablona->prvky)
+        p.mm.translate(vpravo, dolu);
 }
 
 } // namespace px42

@@ -22,6 +22,23 @@ struct Prvek {
     bool ramecek = false;
     bool zalamovat = false;
     double tloustka = 0.2;  // line width in millimetres
+    QString textSk;         // the Slovak caption, where the template gives one
+
+    // A field of a form with one box per character: the boxes start at the box's left edge,
+    // roztec millimetres apart; the value fills them from the right (or from the left), and the
+    // empty boxes on the free side get the fill mark (a text per box, or a double line).
+    int policek = 0;
+    double roztec = 0;
+    bool zleva = false;
+    QString vypln;
+    bool vyplnCarou = false;
+
+    // Set by the layout: the size the text is printed at after fitting it into its box, and
+    // whether it may run past the box (a number is never shortened).
+    double velikostTisku = 0;
+    bool presah = false;
+
+    bool jePolicka() const { return policek > 0 && roztec > 0; }
 };
 
 struct Pas {
@@ -42,5 +59,11 @@ struct Sablona {
 // Reads a template; a damaged or hostile file gives false and a message in chyba.
 bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba);
 bool nactiSablonuZeSouboru(const QString &cesta, Sablona *sablona, QString *chyba);
+
+// The Slovak captions in place of the Czech ones, where the template gives them.
+void pouzijSlovenstinu(Sablona *sablona);
+
+// Moves everything on the page (not the bands of a report) by the printer's calibration.
+void posun(Sablona *sablona, double vpravo, double dolu);
 
 } // namespace px42

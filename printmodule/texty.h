@@ -7,7 +7,7 @@ namespace px42 {
 
 struct TextyModulu {
     const char16_t *predchozi, *dalsi, *zvetsit, *zmensit, *tisk, *pdf, *zavrit, *strana, *chybaSablony,
-        *chybaTisku, *chybaPdf, *souborPdf;
+        *chybaTisku, *chybaPdf, *souborPdf, *policekMalo, *nelzeTisknout, *priprava, *tiskStran, *kalibrace;
 };
 
 inline const TextyModulu &textyModulu()
@@ -15,11 +15,21 @@ inline const TextyModulu &textyModulu()
 #ifdef PX42_SLOVENSKY
     static const TextyModulu t = {u"Predchádzajúca", u"Ďalšia", u"Zväčšiť", u"Zmenšiť", u"Tlačiť ...", u"Uložiť PDF ...",
                                   u"Zavrieť", u"Strana %1 z %2", u"Predlohu tlače nemožno načítať", u"Tlač sa nepodarila.",
-                                  u"Súbor PDF sa nepodarilo uložiť.", u"Dokument PDF (*.pdf)"};
+                                  u"Súbor PDF sa nepodarilo uložiť.", u"Dokument PDF (*.pdf)",
+                                  u"Pole %1 má %2 znakov, predloha preň má len %3 políčok: „%4“.",
+                                  u"Túto kvitanku nemožno vytlačiť do zvolenej predlohy:", u"Pripravujú sa riadky zostavy ...",
+                                  u"Tlačí sa strana %1 z %2 ...",
+                                  u"Kalibračná strana predlohy „%1“, posun doprava %2 mm, nadol %3 mm. Vytlačte ju na čistý papier, "
+                                  u"priložte na formulár a pozrite proti svetlu, či rámčeky sedia na políčka formulára."};
 #else
     static const TextyModulu t = {u"Předchozí", u"Další", u"Zvětšit", u"Zmenšit", u"Tisk ...", u"Uložit PDF ...",
                                   u"Zavřít", u"Strana %1 z %2", u"Předlohu tisku nelze načíst", u"Tisk se nezdařil.",
-                                  u"Soubor PDF se nepodařilo uložit.", u"Dokument PDF (*.pdf)"};
+                                  u"Soubor PDF se nepodařilo uložit.", u"Dokument PDF (*.pdf)",
+                                  u"Pole %1 má %2 znaků, předloha pro ně má jen %3 políček: „%4“.",
+                                  u"Tuto kvitanci nelze vytisknout do zvolené předlohy:", u"Připravují se řádky sestavy ...",
+                                  u"Tiskne se strana %1 z %2 ...",
+                                  u"Kalibrační stránka předlohy „%1“, posun vpravo %2 mm, dolů %3 mm. Vytiskněte ji na čistý papír, "
+                                  u"přiložte na formulář a podívejte se proti světlu, zda rámečky sedí na políčka formuláře."};
 #endif
     return t;
 }

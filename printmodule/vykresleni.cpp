@@ -1,6 +1,5 @@
 #include "vykresleni.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,6 +19,46 @@ QPageLayout rozvrzeniStranky(const VystupniStranka &stranka)
                              QPageSize::ExactMatch);
     return QPageLayout(velikost, naSirku ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);
+}
+
+} // namespace
+
+namespace {
+
+QFont pismo(const Prvek &p, double velikost, double dpi)
+{
+    QFont f(p.pismo);
+    f.setPixelSize(std::max(1, int(velikost / 72.0 * dpi + 0.5)));
+    f.setBold(p.tucne);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// One character per box; the free boxes get the fill mark or a double line through them.
+void kresliPolicka(QPainter &painter, const Prvek &p, double k, double dpi)
+{
+    painter.setFont(pismo(p, p.velikost, dpi));
+    const qsizetype n = p.text.size();
+    const int prvni = p.zleva ? 0 : int(p.policek - n); // the box of the first character
+    const double sirka = p.roztec * k;
+    auto policko = [&](qsizetype i) { return QRectF((p.mm.left() + i * p.roztec) * k, p.mm.top() * k, sirka, p.mm.height() * k); };
+    for (qsizetype j = 0; j < n; ++j)
+        painter.drawText(policko(prvni + j), Qt::AlignCenter, p.text.mid(j, 1));
+    const int volneOd = p.zleva ? int(n) : 0;
+    const int volneDo = p.zleva ? p.policek : prvni; // one past the last free box
+    if (volneOd >= volneDo)
+        return;
+    if (p.vyplnCarou) {
+        const double stred = p.mm.center().y() * k;
+        const double odstup = 0.35 * k;
+        const double x1 = (p.mm.left() + volneOd * p.roztec + p.roztec * 0.15) * k;
+        const double x2 = (p.mm.left() + volneDo * p.roztec - p.roztec * 0.15) * k;
+        painter.drawLine(QPointF(x1, stred - odstup), QPointF(x2, stred - odstup));
+        painter.drawLine(QPointF(x1, stred + odstup), QPointF(x2, stred + odstup));
+    } else if (!p.vypln.isEmpty()) {
+        for (int i = volneOd; i < volneDo; ++i)
+            painter.drawText(policko(i), Qt::AlignCenter, p.vypln);
+    }
 }
 
 } // namespace
@@ -46,19 +85,23 @@ void vykresliStranku(QPainter &painter, const VystupniStranka &stranka, double d
         case Prvek::Druh::Text: {
             if (p.ramecek)
                 painter.drawRect(r);
-            QFont pismo(p.pismo);
-            pismo.setPixelSize(std::max(1, int(p.velikost / 72.0 * dpi + 0.5)));
-            pismo.setBold(p.tucne);
-            pismo.setHintingPreference(QFont::PreferNoHinting);
-            painter.setFont(pismo);
+            if (p.jePolicka()) {
+                kresliPolicka(painter, p, k, dpi);
+                break;
+            }
+            painter.setFont(pismo(p, p.velikostTisku > 0 ? p.velikostTisku : p.velikost, dpi));
             int priznaky = Qt::AlignVCenter;
             priznaky |= p.zarovnani == Zarovnani::Vpravo ? Qt::AlignRight : p.zarovnani == Zarovnani::Stred ? Qt::AlignHCenter : Qt::AlignLeft;
             if (p.zalamovat)
                 priznaky = (priznaky & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
             const double odsazeni = p.ramecek ? 0.8 * k : 0;
-            // A text never spills out of its box into its neighbours.
+            // A text has been fitted to its box; the clip only keeps a device's rounding from
+            // touching the neighbours. A number too long for its box runs past it, whole.
             painter.save();
-            painter.setClipRect(r.adjusted(-0.5, -0.5, 0.5, 0.5));
+            if (!p.presah)
+                painter.setClipRect(r.adjusted(-0.25 * k, -0.25 * k, 0.25 * k, 0.25 * k));
+            else
+                priznaky |= Qt::TextDontClip;
             painter.drawText(r.adjusted(odsazeni, 0, -odsazeni, 0), priznaky, p.text);
             painter.restore();
             break;
@@ -81,40 +124,57 @@ QImage obrazStranky(const VystupniStranka &stranka, double dpi)
     return obraz;
 }
 
-bool tiskni(QPagedPaintDevice &zarizeni, const QList<VystupniStranka> &stranky)
+ZdrojStran zdrojStran(const QList<VystupniStranka> &stranky)
 {
-    if (stranky.isEmpty())
+    return {int(stranky.size()), [stranky](int i) { return stranky.value(i); }};
+}
+
+ZdrojStran zdrojStran(const Dokument &dokument)
+{
+    return {dokument.pocetStran(), [&dokument](int i) { return dokument.stranka(i); }};
+}
+
+bool tiskni(QPagedPaintDevice &zarizeni, const ZdrojStran &stranky, const Prubeh &prubeh)
+{
+    if (stranky.pocet <= 0)
         return true;
-    zarizeni.setPageLayout(rozvrzeniStranky(stranky.first()));
+    VystupniStranka stranka = stranky.stranka(0);
+    zarizeni.setPageLayout(rozvrzeniStranky(stranka));
     QPainter painter;
     if (!painter.begin(&zarizeni))
         return false;
     const double dpi = zarizeni.logicalDpiX();
-    for (int i = 0; i < stranky.size(); ++i) {
+    for (int i = 0; i < stranky.pocet; ++i) {
         if (i > 0) {
-            zarizeni.setPageLayout(rozvrzeniStranky(stranky[i]));
+            stranka = stranky.stranka(i);
+            zarizeni.setPageLayout(rozvrzeniStranky(stranka));
             zarizeni.newPage();
         }
-        vykresliStranku(painter, stranky[i], dpi);
+        vykresliStranku(painter, stranka, dpi);
+        if (prubeh && !prubeh(i + 1)) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }
 
-bool ulozPdf(const QString &cesta, const QList<VystupniStranka> &stranky, const QString &titulek)
+bool ulozPdf(const QString &cesta, const ZdrojStran &stranky, const QString &titulek, const Prubeh &prubeh)
 {
-    // Written whole: the document is made in memory, then saved over any old file in one step.
-    QBuffer pamet;
-    pamet.open(QIODevice::WriteOnly);
+    // Written whole: the document goes to a temporary file that replaces any old one only when
+    // every page is in it.
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return false;
+    bool hotovo = false;
     {
-        QPdfWriter pdf(&pamet);
+        QPdfWriter pdf(&soubor);
         pdf.setResolution(300);
         pdf.setTitle(titulek);
         pdf.setCreator(QStringLiteral("Kvitanky"));
-        if (!tiskni(pdf, stranky))
-            return false;
+        hotovo = tiskni(pdf, stranky, prubeh);
     }
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(pamet.data()) != pamet.data().size() || !soubor.flush()) {
+    if (!hotovo || soubor.error() != QFileDevice::NoError || !soubor.flush()) {
         soubor.cancelWriting();
         return false;
     }

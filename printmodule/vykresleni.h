@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -15,10 +17,22 @@ void vykresliStranku(QPainter &painter, const VystupniStranka &stranka, double d
 // One page as an image, white background: the same input always gives the same pixels.
 QImage obrazStranky(const VystupniStranka &stranka, double dpi);
 
-// All pages on a printer or a PDF writer; false when the device could not be painted on.
-bool tiskni(QPagedPaintDevice &zarizeni, const QList<VystupniStranka> &stranky);
+// Pages one by one, built when they are needed: how many, and page i.
+struct ZdrojStran {
+    int pocet = 0;
+    std::function<VystupniStranka(int)> stranka;
+};
+ZdrojStran zdrojStran(const QList<VystupniStranka> &stranky);
+ZdrojStran zdrojStran(const Dokument &dokument);
 
-// All pages to a PDF file.
-bool ulozPdf(const QString &cesta, const QList<VystupniStranka> &stranky, const QString &titulek);
+// Told after each page how many are done; returning false stops the work.
+using Prubeh = std::function<bool(int hotovo)>;
+
+// All pages on a printer or a PDF writer; false when the device could not be painted on or the
+// work was stopped.
+bool tiskni(QPagedPaintDevice &zarizeni, const ZdrojStran &stranky, const Prubeh &prubeh = {});
+
+// All pages to a PDF file, written whole or not at all.
+bool ulozPdf(const QString &cesta, const ZdrojStran &stranky, const QString &titulek, const Prubeh &prubeh = {});
 
 } // namespace px42

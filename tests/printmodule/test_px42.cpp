@@ -137,7 +137,7 @@ void TestPx42::sestavaPresStranky()
     QVERIFY(texty(stranky[0]).contains(QStringLiteral("001.slo")));
     QVERIFY(texty(stranky[0]).contains(QStringLiteral("1/3")));
     QVERIFY(texty(stranky[2]).contains(QStringLiteral("100.slo")));
-    QVERIFY(texty(stranky[2]).contains(QStringLiteral("1025,00 (100)")));
+    QVERIFY(texty(stranky[2]).contains(QStringLiteral("1\u00a0025,00 (100)")));
     QVERIFY(texty(stranky[2]).contains(QStringLiteral("3/3")));
     int radku = 0;
     for (const auto &stranka : stranky)
@@ -261,7 +261,7 @@ void TestPx42::dodaneSablony()
             QVERIFY2(!text.contains(QStringLiteral("[Pr_")) && !text.contains(QStringLiteral("[Pl_")), qPrintable(text));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
-    QVERIFY(px42::ulozPdf(pdf, stranky, soubor));
+    QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(stranky), soubor));
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5) == "%PDF-");
@@ -346,9 +346,9 @@ void TestPx42::orientaceStranky()
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        QVERIFY(px42::tiskni(printer, stranky));
+        QVERIFY(px42::tiskni(printer, px42::zdrojStran(stranky)));
     } else {
-        QVERIFY(px42::ulozPdf(pdf, stranky, QStringLiteral("T")));
+        QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(stranky), QStringLiteral("T")));
     }
     const PrectenePdf precteno = prectiPdf(pdf);
     QCOMPARE(precteno.stranky.size(), 1);
@@ -386,7 +386,7 @@ void TestPx42::celaSestava()
     const int naStranu = 49;
     QCOMPARE(int(stranky.size()), (Radku + naStranu - 1) / naStranu);
     const QStringList posledni = texty(stranky.last());
-    QVERIFY2(posledni.contains(QStringLiteral("90000,00 (60000)")), qPrintable(posledni.join(u'|')));
+    QVERIFY2(posledni.contains(QStringLiteral("90\u00a0000,00 (60000)")), qPrintable(posledni.join(u'|')));
     QVERIFY(posledni.contains(QStringLiteral("%1/%1").arg(stranky.size())));
 }
 

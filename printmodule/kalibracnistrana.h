@@ -1,0 +1,12 @@
+#pragma once
+
+#include "rozvrzeni.h"
+
+// The calibration page of a slip template: every field as an outlined box (a box field as its
+// single boxes) with the field's name, and a millimetre scale along the top and the left edge,
+// to be laid over a real form against the light.
+namespace px42 {
+
+VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu);
+
+} // namespace px42

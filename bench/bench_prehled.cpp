@@ -1,6 +1,7 @@
 // Times the overview's work on 1 000, 10 000 and 100 000 slip files and sets each figure beside
 // the time of reading the same files' bytes with plain POSIX calls.
 // Usage: bench_prehled [count ...]
+#include "spolecne.h"
 #include "documents/doklad.h"
 #include "overview/export.h"
 #include "overview/prehled.h"
@@ -19,11 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-double msOd(const QElapsedTimer &hodiny)
-{
-    return double(hodiny.nsecsElapsed()) / 1e6;
-}
 
 // The floor: list the folder and read every file's bytes, nothing more.
 double ctiPosix(const QByteArray &slozka)
@@ -47,27 +43,6 @@ double ctiPosix(const QByteArray &slozka)
     if (celkem == 0)
         std::puts("nothing read");
     return msOd(hodiny);
-}
-
-void vytvor(const QString &slozka, int pocet)
-{
-    QDir().mkpath(slozka);
-    for (int i = 1; i <= pocet; ++i) {
-        TPlatba p;
-        p[Nazev] = QStringLiteral("Příjemce číslo %1").arg(i);
-        p[Ulice] = QStringLiteral("Hlavní %1").arg(i % 300);
-        p[Obec] = QStringLiteral("Město");
-        p[PSC] = QStringLiteral("110 00");
-        p[PredcisliUctu] = QStringLiteral("000019");
-        p[CisloUctu] = QString::number(1000000 + i);
-        p[KodBanky] = QStringLiteral("0800");
-        p[VariabilniSymbol] = QString::number(i);
-        p[UcelPlatby] = QStringLiteral("Nájem");
-        p[Castka] = QString::number(i % 10000);
-        p[CastkaDesetiny] = QStringLiteral("50");
-        QString chyba;
-        zapisDoklad(slozka + QString::number(i).rightJustified(3, u'0') + QStringLiteral(".slo"), p, &chyba);
-    }
 }
 
 void radek(const char *co, double ms, double zaklad)

@@ -69,11 +69,8 @@ VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double d
     }
     const QString zprava = tm(textyModulu().kalibrace)
                                .arg(sablona.nazev, QString::number(vpravo, 'f', 1), QString::number(dolu, 'f', 1));
-    Prvek navod = popisek(QRectF(15, sablona.vyska - 12, sablona.sirka - 25, 10), zprava, 7);
-    navod.zalamovat = true;
-    navod.text = zprava;
-    prizpusob(navod);
-    prvky << navod;
+    // One line under the scale: what was printed, and with which shift.
+    prvky << popisek(QRectF(15, 7, sablona.sirka - 25, 3), zprava, 6);
     return strana;
 }
 

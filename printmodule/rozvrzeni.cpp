@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace px42 {
 
@@ -140,7 +141,7 @@ QString secti(const QStringList &castky)
 namespace {
 
 constexpr double NejmensiPismo = 6;  // points: smaller is not read reliably on paper
-constexpr double PixeluMereni = 1000; // fonts are measured this large and scaled, the same on every device
+constexpr double PixeluMereni = 100; // fonts are measured this large and scaled, the same on every device
 
 QFont pismoMereni(const Prvek &p)
 {
@@ -149,6 +150,19 @@ QFont pismoMereni(const Prvek &p)
     f.setBold(p.tucne);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+// The measuring metrics of the last font asked for: report rows ask for the same few again and
+// again.
+const QFontMetricsF &metrikyMereni(const QFont &f)
+{
+    thread_local QFont posledni;
+    thread_local std::optional<QFontMetricsF> metriky;
+    if (!metriky || !(f == posledni)) {
+        posledni = f;
+        metriky.emplace(f);
+    }
+    return *metriky;
 }
 
 double mmNaPixelMereni(double velikost)
@@ -200,7 +214,7 @@ void prizpusob(Prvek &p)
     if (sirka <= 0 || vyska <= 0)
         return;
     const QFont f = pismoMereni(p);
-    const QFontMetricsF fm(f);
+    const QFontMetricsF &fm = metrikyMereni(f);
     const double nejmensi = std::min(p.velikost, NejmensiPismo);
     qsizetype vejde = 0, posledni = 0;
     auto vejdeSe = [&](double velikost) {

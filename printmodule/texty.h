@@ -19,8 +19,7 @@ inline const TextyModulu &textyModulu()
                                   u"Pole %1 má %2 znakov, predloha preň má len %3 políčok: „%4“.",
                                   u"Túto kvitanku nemožno vytlačiť do zvolenej predlohy:", u"Pripravujú sa riadky zostavy ...",
                                   u"Tlačí sa strana %1 z %2 ...",
-                                  u"Kalibračná strana predlohy „%1“, posun doprava %2 mm, nadol %3 mm. Vytlačte ju na čistý papier, "
-                                  u"priložte na formulár a pozrite proti svetlu, či rámčeky sedia na políčka formulára."};
+                                  u"Kalibračná strana predlohy „%1“: posun doprava %2 mm, nadol %3 mm."};
 #else
     static const TextyModulu t = {u"Předchozí", u"Další", u"Zvětšit", u"Zmenšit", u"Tisk ...", u"Uložit PDF ...",
                                   u"Zavřít", u"Strana %1 z %2", u"Předlohu tisku nelze načíst", u"Tisk se nezdařil.",
@@ -28,8 +27,7 @@ inline const TextyModulu &textyModulu()
                                   u"Pole %1 má %2 znaků, předloha pro ně má jen %3 políček: „%4“.",
                                   u"Tuto kvitanci nelze vytisknout do zvolené předlohy:", u"Připravují se řádky sestavy ...",
                                   u"Tiskne se strana %1 z %2 ...",
-                                  u"Kalibrační stránka předlohy „%1“, posun vpravo %2 mm, dolů %3 mm. Vytiskněte ji na čistý papír, "
-                                  u"přiložte na formulář a podívejte se proti světlu, zda rámečky sedí na políčka formuláře."};
+                                  u"Kalibrační stránka předlohy „%1“: posun vpravo %2 mm, dolů %3 mm."};
 #endif
     return t;
 }

@@ -21,10 +21,6 @@ QPageLayout rozvrzeniStranky(const VystupniStranka &stranka)
                        QPageLayout::Millimeter);
 }
 
-} // namespace
-
-namespace {
-
 QFont pismo(const Prvek &p, double velikost, double dpi)
 {
     QFont f(p.pismo);
@@ -42,22 +38,22 @@ void kresliPolicka(QPainter &painter, const Prvek &p, double k, double dpi)
     const int prvni = p.zleva ? 0 : int(p.policek - n); // the box of the first character
     const double sirka = p.roztec * k;
     auto policko = [&](qsizetype i) { return QRectF((p.mm.left() + i * p.roztec) * k, p.mm.top() * k, sirka, p.mm.height() * k); };
-    for (qsizetype j = 0; j < n; ++j)
-        painter.drawText(policko(prvni + j), Qt::AlignCenter, p.text.mid(j, 1));
     const int volneOd = p.zleva ? int(n) : 0;
     const int volneDo = p.zleva ? p.policek : prvni; // one past the last free box
-    if (volneOd >= volneDo)
-        return;
-    if (p.vyplnCarou) {
+    // Box by box from the left, so that the text reads in order from the page.
+    for (int i = std::min(0, prvni); i < std::max(p.policek, prvni + int(n)); ++i) {
+        if (i >= prvni && i < prvni + n)
+            painter.drawText(policko(i), Qt::AlignCenter, p.text.mid(i - prvni, 1));
+        else if (i >= volneOd && i < volneDo && !p.vypln.isEmpty())
+            painter.drawText(policko(i), Qt::AlignCenter, p.vypln);
+    }
+    if (p.vyplnCarou && volneOd < volneDo) {
         const double stred = p.mm.center().y() * k;
         const double odstup = 0.35 * k;
         const double x1 = (p.mm.left() + volneOd * p.roztec + p.roztec * 0.15) * k;
         const double x2 = (p.mm.left() + volneDo * p.roztec - p.roztec * 0.15) * k;
         painter.drawLine(QPointF(x1, stred - odstup), QPointF(x2, stred - odstup));
         painter.drawLine(QPointF(x1, stred + odstup), QPointF(x2, stred + odstup));
-    } else if (!p.vypln.isEmpty()) {
-        for (int i = volneOd; i < volneDo; ++i)
-            painter.drawText(policko(i), Qt::AlignCenter, p.vypln);
     }
 }
 
@@ -69,11 +65,20 @@ void vykresliStranku(QPainter &painter, const VystupniStranka &stranka, double d
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    // A report page holds hundreds of texts: pen and font change only when they must.
+    double tloustka = -1;
+    QString pismoJmeno;
+    double pismoVelikost = -1;
+    bool pismoTucne = false;
     for (const Prvek &p : stranka.prvky) {
-        QPen pero(Qt::black);
-        pero.setWidthF(std::max(p.tloustka * k, 1.0));
-        painter.setPen(pero);
-        painter.setBrush(Qt::NoBrush);
+        const bool kresliCaru = p.druh != Prvek::Druh::Text || p.ramecek;
+        if (kresliCaru && p.tloustka != tloustka) {
+            QPen pero(Qt::black);
+            pero.setWidthF(std::max(p.tloustka * k, 1.0));
+            painter.setPen(pero);
+            tloustka = p.tloustka;
+        }
         const QRectF r(p.mm.left() * k, p.mm.top() * k, p.mm.width() * k, p.mm.height() * k);
         switch (p.druh) {
         case Prvek::Druh::Cara:
@@ -87,23 +92,28 @@ void vykresliStranku(QPainter &painter, const VystupniStranka &stranka, double d
                 painter.drawRect(r);
             if (p.jePolicka()) {
                 kresliPolicka(painter, p, k, dpi);
+                pismoVelikost = -1;
                 break;
             }
-            painter.setFont(pismo(p, p.velikostTisku > 0 ? p.velikostTisku : p.velikost, dpi));
+            if (p.text.isEmpty())
+                break;
+            const double velikost = p.velikostTisku > 0 ? p.velikostTisku : p.velikost;
+            if (velikost != pismoVelikost || p.tucne != pismoTucne || p.pismo != pismoJmeno) {
+                painter.setFont(pismo(p, velikost, dpi));
+                pismoVelikost = velikost;
+                pismoTucne = p.tucne;
+                pismoJmeno = p.pismo;
+            }
             int priznaky = Qt::AlignVCenter;
             priznaky |= p.zarovnani == Zarovnani::Vpravo ? Qt::AlignRight : p.zarovnani == Zarovnani::Stred ? Qt::AlignHCenter : Qt::AlignLeft;
             if (p.zalamovat)
                 priznaky = (priznaky & ~Qt::AlignVCenter) | Qt::AlignTop | Qt::TextWordWrap;
-            const double odsazeni = p.ramecek ? 0.8 * k : 0;
-            // A text has been fitted to its box; the clip only keeps a device's rounding from
-            // touching the neighbours. A number too long for its box runs past it, whole.
-            painter.save();
-            if (!p.presah)
-                painter.setClipRect(r.adjusted(-0.25 * k, -0.25 * k, 0.25 * k, 0.25 * k));
-            else
+            // The text has been fitted to its box, so it stays inside without a clip; a number too
+            // long for its box runs past it, whole.
+            if (p.presah)
                 priznaky |= Qt::TextDontClip;
+            const double odsazeni = p.ramecek ? 0.8 * k : 0;
             painter.drawText(r.adjusted(odsazeni, 0, -odsazeni, 0), priznaky, p.text);
-            painter.restore();
             break;
         }
         }

@@ -144,7 +144,7 @@ void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QStri
 }
 
 void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
-                      const QString &titulek, const QString &hodnoty)
+                      const QString &titulek, const QString &hodnoty, int rezim)
 {
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
@@ -155,5 +155,5 @@ void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &
         return;
     }
     sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),
-            cp1250::naBajty(hodnoty).constData(), 1);
+            cp1250::naBajty(hodnoty).constData(), rezim);
 }

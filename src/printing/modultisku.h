@@ -26,6 +26,8 @@ QString NactiVerziDLL(const QString &adresarProgramu, int verze);
 void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QString &sablona,
                           const QString &titulek, const QString &hodnoty, Tabulka *tabulka);
 
-// Slip printing: the same loading for the export SestavaNeDB.
+// Slip printing: the same loading for the export SestavaNeDB. rezim 1 prints the slip,
+// RezimKalibrace the template's calibration page.
+constexpr int RezimKalibrace = 2;
 void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
-                      const QString &titulek, const QString &hodnoty);
+                      const QString &titulek, const QString &hodnoty, int rezim = 1);

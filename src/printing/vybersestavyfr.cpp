@@ -1,6 +1,8 @@
 #include "vybersestavyfr.h"
 
+#include "kalibraceokno.h"
 #include "platform/bezpecnyzapis.h"
+#include "text/texty.h"
 #include "platform/retezce.h"
 #include "platform/seznam.h"
 #include "ui/navigace.h"
@@ -99,6 +101,12 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarProgramu, QWidget *rodic)
     m_tlKonec->setGeometry(524, 384, 75, 25);
     m_tlKonec->setAutoDefault(false);
     enterStiskne(m_tlKonec);
+    m_tlKalibrace = new QPushButton(NactiText(141), this);
+    m_tlKalibrace->setObjectName(QStringLiteral("Tl_Kalibrace"));
+    m_tlKalibrace->setGeometry(272, 384, 120, 25);
+    m_tlKalibrace->setAutoDefault(false);
+    enterStiskne(m_tlKalibrace);
+    napoj(m_tlKalibrace, &QPushButton::clicked, this, [this] { Akce_KalibraceExecute(); });
     connect(m_tlOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_tlKonec, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -138,6 +146,7 @@ void TVyberSestavyFR::showEvent(QShowEvent *udalost)
     QDialog::showEvent(udalost);
     m_strom->setFocus();
     m_tlOk->setEnabled(vybrano());
+    m_tlKalibrace->setEnabled(vybrano());
 }
 
 QString TVyberSestavyFR::soubor() const
@@ -204,6 +213,15 @@ void TVyberSestavyFR::TView_SeznamSestavChange()
         m_laAutor->setText(info.Autor);
     }
     m_tlOk->setEnabled(!vybrane.isEmpty());
+    m_tlKalibrace->setEnabled(!vybrane.isEmpty() && !m_laSoubor->text().isEmpty());
+}
+
+void TVyberSestavyFR::Akce_KalibraceExecute()
+{
+    if (m_laSoubor->text().isEmpty())
+        return;
+    TKalibrace kalibrace(m_adresarProgramu, m_laSoubor->text(), this);
+    kalibrace.exec();
 }
 
 void TVyberSestavyFR::Akce_NovaExecute()

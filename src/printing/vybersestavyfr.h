@@ -27,6 +27,8 @@ public:
     void Akce_NovaExecute();
     void Akce_PrejmenovatSouborPredlohyExecute();
     void Akce_OdstranitExecute();
+    // The printer's calibration for the selected template.
+    void Akce_KalibraceExecute();
 
 protected:
     void showEvent(QShowEvent *udalost) override;
@@ -45,4 +47,5 @@ private:
     QLabel *m_laPopis = nullptr;
     QPushButton *m_tlOk = nullptr;
     QPushButton *m_tlKonec = nullptr;
+    QPushButton *m_tlKalibrace = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "ui/dialogy.h"
 
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void nova();
     void prejmenovat();
     void odstranit();
+    void kalibrace();
 
 private:
     QString ses(const QString &jmeno = {}) const { return m_dir->path() + QStringLiteral("/Ses/") + jmeno; }
@@ -152,6 +155,71 @@ void TestVyberSestavyFR::odstranit()
     QVERIFY(w.seznamPredloh().isEmpty());
     w.Akce_OdstranitExecute();
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vybrána žádná sestava"));
+}
+
+void TestVyberSestavyFR::kalibrace()
+{
+    // The program folder as installed: the print module, the form template.
+    QDir().mkpath(ses());
+    const QString sablona = QStringLiteral("KvitPostovniPoukazkaA.fr3");
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/") + sablona, ses(sablona)));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
+    const QString ini = m_dir->filePath(QStringLiteral("Kvitanky.ini"));
+    QVERIFY(zapisSoubor(ini, "[Platce]\r\nJmeno=Jana\r\n"));
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Kalibrace"));
+    QVERIFY(tlacitko->isEnabled());
+
+    // Keyboard only: three steps right, two steps up, Enter keeps them.
+    azBudeOtevreno(this, QStringLiteral("Kalibrace"), [](QWidget *okno) {
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Up);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Up);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Up);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(okno->focusWidget()->objectName(), QStringLiteral("Ed_Dolu"));
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Return);
+    });
+    tlacitko->click();
+    QCOMPARE(obsahSouboru(ini), QByteArray("[Platce]\r\nJmeno=Jana\r\n[Kalibrace]\r\nKvitPostovniPoukazkaA.fr3.Vpravo=1.5\r\n"
+                                            "KvitPostovniPoukazkaA.fr3.Dolu=-1.0\r\n"));
+
+    // A test print stores the shift shown, the print module draws the calibration page with it,
+    // and Storno afterwards brings back the shift the dialog started with.
+    int sloupec = -1;
+    QString stav;
+    azBudeOtevreno(this, QStringLiteral("Kalibrace"), [&](QWidget *okno) {
+        auto *vpravo = okno->findChild<QDoubleSpinBox *>(QStringLiteral("Ed_Vpravo"));
+        QCOMPARE(vpravo->value(), 1.5);
+        vpravo->setFocus();
+        vpravo->selectAll();
+        QTest::keyClicks(vpravo, QStringLiteral("10"));
+        azBudeOtevreno(this, QStringLiteral("Nahled"), [&](QWidget *nahled) {
+            stav = nahled->findChild<QLabel *>(QStringLiteral("stav"))->text();
+            // The page at 96 dpi: the outline of the bank code's first box, 182 mm plus the shift
+            // from the left, runs down through the middle of the box (33 mm from the top, less 1).
+            QImage obraz;
+            for (QLabel *l : nahled->findChildren<QLabel *>())
+                if (!l->pixmap().isNull())
+                    obraz = l->pixmap().toImage();
+            const int y = int(32 / 25.4 * 96);
+            for (int x = int(190 / 25.4 * 96); x < int(194 / 25.4 * 96) && sloupec < 0; ++x)
+                if (qGray(obraz.pixel(x, y)) < 160 && qGray(obraz.pixel(x, y + 5)) < 160)
+                    sloupec = x;
+            nahled->close();
+        });
+        okno->findChild<QPushButton *>(QStringLiteral("Tl_TiskKalibrace"))->click();
+        QVERIFY(obsahSouboru(ini).contains("KvitPostovniPoukazkaA.fr3.Vpravo=10.0\r\n"));
+        QTest::keyClick(okno, Qt::Key_Escape);
+    });
+    tlacitko->click();
+    QCOMPARE(stav, QStringLiteral("Strana 1 z 1"));
+    QVERIFY2(qAbs(sloupec - 192 / 25.4 * 96) <= 2, qPrintable(QString::number(sloupec)));
+    QVERIFY(obsahSouboru(ini).contains("KvitPostovniPoukazkaA.fr3.Vpravo=1.5\r\nKvitPostovniPoukazkaA.fr3.Dolu=-1.0\r\n"));
+    QVERIFY(m_zpravy->boxy.isEmpty());
 }
 
 QTEST_MAIN(TestVyberSestavyFR)

@@ -1,3 +1,4 @@
+#include "kalibracnistrana.h"
 #include "rozvrzeni.h"
 #include "sablona.h"
 #include "vykresleni.h"
@@ -29,6 +30,19 @@ private Q_SLOTS:
     void orientaceStranky_data();
     void orientaceStranky();
     void celaSestava();
+    void souhrnSPoslednimRadkem();
+    void skupiny_data();
+    void skupiny();
+    void castky_data();
+    void castky();
+    void policka_data();
+    void policka();
+    void polickaNestaci();
+    void prizpusobeni_data();
+    void prizpusobeni();
+    void zkracenyTextVPdf();
+    void slovenskePopisky();
+    void kalibracniStrana();
 };
 
 namespace {
@@ -388,6 +402,283 @@ void TestPx42::celaSestava()
     const QStringList posledni = texty(stranky.last());
     QVERIFY2(posledni.contains(QStringLiteral("90\u00a0000,00 (60000)")), qPrintable(posledni.join(u'|')));
     QVERIFY(posledni.contains(QStringLiteral("%1/%1").arg(stranky.size())));
+}
+
+void TestPx42::souhrnSPoslednimRadkem()
+{
+    // 49 rows fill the first page; the summary of 8 mm does not fit under them, so it takes the
+    // last row along to the second page instead of standing there alone.
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonu(SablonaSestavy, &s, &chyba));
+    PametTabulka t;
+    for (int i = 1; i <= 49; ++i)
+        t.radky << QStringList{QStringLiteral("r%1").arg(i), QStringLiteral("1000")};
+    auto zdroj = t.zdroj();
+    const auto stranky = px42::rozvrhni(s, {}, &zdroj);
+    QCOMPARE(stranky.size(), 2);
+    QVERIFY(texty(stranky[0]).contains(QStringLiteral("r48")));
+    QVERIFY(!texty(stranky[0]).contains(QStringLiteral("r49")));
+    const QStringList druha = texty(stranky[1]);
+    QVERIFY2(druha.contains(QStringLiteral("r49")), qPrintable(druha.join(u'|')));
+    QVERIFY(druha.contains(QStringLiteral("49\u00a0000,00 (49)")));
+    QVERIFY(druha.contains(QStringLiteral("2/2")));
+}
+
+void TestPx42::skupiny_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("vysledek");
+    QTest::newRow("account with prefix") << "{[P]-}[C]{/[K]}" << "19-123/0800";
+    QTest::newRow("account without prefix") << "{[P0]-}[C]{/[K]}" << "123/0800";
+    QTest::newRow("no bank code") << "{[P]-}[C]{/[K0]}" << "19-123";
+    QTest::newRow("words") << "{=[W]=}" << "=sto=";
+    QTest::newRow("no words") << "{=[W0]=}" << "";
+    QTest::newRow("unknown name stays") << "{[X]-}[C]" << "[X]-123";
+    QTest::newRow("brace without end") << "a{[C]" << "a{123";
+    QTest::newRow("group without names") << "{x}[C]" << "x123";
+    QTest::newRow("amount") << "[A:castka]" << "1\u00a0250,50";
+    QTest::newRow("amount unknown") << "[Z:castka]" << "[Z:castka]";
+}
+
+void TestPx42::skupiny()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, vysledek);
+    const auto h = px42::rozlozHodnoty(QStringLiteral("P|19|P0||C|123|K|0800|K0||W|sto|W0||A|1250,5"));
+    QCOMPARE(px42::doplnText(text, h), vysledek);
+}
+
+void TestPx42::castky_data()
+{
+    QTest::addColumn<QString>("castka");
+    QTest::addColumn<QString>("vysledek");
+    QTest::newRow("plain") << "1250,50" << "1\u00a0250,50";
+    QTest::newRow("one decimal") << "1250,5" << "1\u00a0250,50";
+    QTest::newRow("no decimals") << "7" << "7,00";
+    QTest::newRow("millions") << "1234567,00" << "1\u00a0234\u00a0567,00";
+    QTest::newRow("negative") << "-1234,10" << "-1\u00a0234,10";
+    QTest::newRow("already grouped") << "1 234,10" << "1\u00a0234,10";
+    QTest::newRow("not an amount") << "12a" << "12a";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("three decimals") << "1,234" << "1,234";
+}
+
+void TestPx42::castky()
+{
+    QFETCH(QString, castka);
+    QFETCH(QString, vysledek);
+    QCOMPARE(px42::formatujCastku(castka), vysledek);
+}
+
+namespace {
+
+// Whether the page drawn at 254 dpi (10 dots per millimetre) has ink in a rectangle given in mm.
+bool inkoust(const QImage &obraz, const QRectF &mm)
+{
+    const QRect r = QRectF(mm.topLeft() * 10, mm.size() * 10).toRect().intersected(obraz.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(obraz.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+void TestPx42::policka_data()
+{
+    // Six boxes 5 mm apart from x = 20; the pattern shows each box: a character, "_" for an
+    // empty box and "=" for a box crossed by the double line.
+    QTest::addColumn<QString>("atributy");
+    QTest::addColumn<QString>("hodnota");
+    QTest::addColumn<QString>("vzor");
+    QTest::newRow("from the right") << "" << "123" << "___123";
+    QTest::newRow("from the left") << R"(plneni="zleva")" << "123" << "123___";
+    QTest::newRow("fill mark") << R"(vypln="0")" << "42" << "000042";
+    QTest::newRow("hundredths") << R"(plneni="zleva" vypln="0")" << "5" << "500000";
+    QTest::newRow("amount crossed") << R"(vypln="cara")" << "1250" << "==1250";
+    QTest::newRow("empty amount") << R"(vypln="cara")" << "" << "======";
+    QTest::newRow("full") << R"(vypln="cara")" << "654321" << "654321";
+}
+
+void TestPx42::policka()
+{
+    QFETCH(QString, atributy);
+    QFETCH(QString, hodnota);
+    QFETCH(QString, vzor);
+    const QString sablona = QStringLiteral(R"(<Sablona><Stranka sirka="100" vyska="40">
+        <Text x="20" y="10" vyska="8" velikost="12" policek="6" roztec="5" %1>[V]</Text></Stranka></Sablona>)").arg(atributy);
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonu(sablona.toUtf8(), &s, &chyba), qPrintable(chyba));
+    QCOMPARE(s.prvky[0].mm.width(), 30.0);
+    const px42::Dokument dokument(s, {{QStringLiteral("V"), hodnota}}, nullptr);
+    QVERIFY(dokument.chyby().isEmpty());
+    const QImage obraz = px42::obrazStranky(dokument.stranka(0), 254);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 20 + 5 * i;
+        // The inner part of a box, and its middle row where the double line runs.
+        const bool znak = inkoust(obraz, QRectF(x + 1, 11, 3, 6));
+        const bool stred = inkoust(obraz, QRectF(x + 1.2, 13.4, 2.6, 1.2));
+        const bool hrana = inkoust(obraz, QRectF(x + 1.2, 11, 2.6, 1.6)) || inkoust(obraz, QRectF(x + 1.2, 15.4, 2.6, 1.6));
+        const QChar ocekavany = vzor[i];
+        const QString kde = QStringLiteral("box %1 of %2").arg(i).arg(vzor);
+        if (ocekavany == u'_')
+            QVERIFY2(!znak, qPrintable(kde));
+        else if (ocekavany == u'=')
+            QVERIFY2(stred && !hrana, qPrintable(kde));
+        else
+            QVERIFY2(znak && hrana, qPrintable(kde)); // a digit reaches above and below the middle
+    }
+    // The characters themselves, read back from the PDF, each in its own box.
+    const QString znaky = QString(vzor).remove(u'_').remove(u'=');
+    if (znaky.isEmpty())
+        return;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
+    QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(dokument), QStringLiteral("T")));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(u' ').trimmed(), znaky);
+}
+
+void TestPx42::polickaNestaci()
+{
+    // A number is never cut to fit its boxes: the slip is refused with the field named.
+    const QByteArray sablona = R"(<Sablona><Stranka sirka="100" vyska="40">
+        <Text x="20" y="10" vyska="8" policek="4" roztec="4">[Pr_KodBanky]</Text>
+        <Text x="20" y="20" vyska="8" policek="10" roztec="4">[Pr_CisloUctu]</Text></Stranka></Sablona>)";
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonu(sablona, &s, &chyba));
+    const px42::Dokument dobry(s, px42::rozlozHodnoty(QStringLiteral("Pr_KodBanky|0800|Pr_CisloUctu|1234567890")), nullptr);
+    QVERIFY(dobry.chyby().isEmpty());
+    const px42::Dokument dlouhy(s, px42::rozlozHodnoty(QStringLiteral("Pr_KodBanky|0800|Pr_CisloUctu|123456789012")), nullptr);
+    QCOMPARE(dlouhy.chyby().size(), 1);
+    QCOMPARE(dlouhy.chyby().first(), QStringLiteral("Pole [Pr_CisloUctu] má 12 znaků, předloha pro ně má jen 10 políček: „123456789012“."));
+}
+
+void TestPx42::prizpusobeni_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("sirka");
+    QTest::addColumn<bool>("zmenseno");
+    QTest::addColumn<bool>("zkraceno");
+    QTest::addColumn<bool>("presah");
+    QTest::newRow("fits") << "Vodárna" << 60.0 << false << false << false;
+    QTest::newRow("a little too long") << "Vodárna Žďár nad Sázavou, Křižíkova 1234/56" << 60.0 << true << false << false;
+    QTest::newRow("far too long") << "Vodárna Žďár nad Sázavou, Křižíkova 1234/56" << 30.0 << true << true << false;
+    QTest::newRow("a number") << "1234567890123456789012345" << 20.0 << true << false << true;
+    QTest::newRow("an account") << "19-2000145399/0800 19-2000145399/0800" << 20.0 << true << false << true;
+}
+
+void TestPx42::prizpusobeni()
+{
+    QFETCH(QString, text);
+    QFETCH(double, sirka);
+    QFETCH(bool, zmenseno);
+    QFETCH(bool, zkraceno);
+    QFETCH(bool, presah);
+    px42::Prvek p;
+    p.mm = QRectF(10, 10, sirka, 6);
+    p.velikost = 10;
+    p.text = text;
+    px42::prizpusob(p);
+    QCOMPARE(p.velikostTisku < p.velikost, zmenseno);
+    QVERIFY(p.velikostTisku >= 6);
+    QCOMPARE(p.presah, presah);
+    if (!zkraceno) {
+        QCOMPARE(p.text, text);
+        return;
+    }
+    QCOMPARE(p.velikostTisku, 6.0);
+    QVERIFY2(p.text.endsWith(QChar(0x2026)), qPrintable(p.text));
+    QVERIFY2(text.startsWith(p.text.chopped(1)), qPrintable(p.text));
+    QVERIFY(p.text.size() > 5);
+}
+
+void TestPx42::zkracenyTextVPdf()
+{
+    // Through the PDF writer: the shortened value ends with "…" inside its box, nothing is
+    // written past it, and a number too long for its box is printed whole.
+    const QByteArray sablona = R"(<Sablona><Stranka sirka="120" vyska="40">
+        <Text x="10" y="10" sirka="30" vyska="6">[Pr_Nazev]</Text>
+        <Text x="10" y="20" sirka="15" vyska="6">[Pr_VariabilniSymbol]</Text>
+        <Text x="60" y="10" sirka="50" vyska="6">{[Pr_PredcisliUctu]-}[Pr_CisloUctu]</Text></Stranka></Sablona>)";
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonu(sablona, &s, &chyba));
+    const px42::Dokument dokument(s, px42::rozlozHodnoty(QStringLiteral(
+        "Pr_Nazev|Vodárna Žďár nad Sázavou, Křižíkova 1234/56|Pr_VariabilniSymbol|12345678901234567890|Pr_PredcisliUctu||Pr_CisloUctu|2000145399")), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
+    QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(dokument), QStringLiteral("T")));
+    const auto precteno = prectiPdf(pdf);
+    QString nazev;
+    double konecNazvu = 0;
+    QStringList slova;
+    for (const auto &[slovo, box] : precteno.slova) {
+        slova << slovo;
+        if (box.top() < 15 && box.left() < 45) {
+            nazev += (nazev.isEmpty() ? QString() : QStringLiteral(" ")) + slovo;
+            konecNazvu = std::max(konecNazvu, box.right());
+        }
+    }
+    QVERIFY2(nazev.endsWith(QChar(0x2026)), qPrintable(nazev));
+    QVERIFY2(QStringLiteral("Vodárna Žďár nad Sázavou, Křižíkova 1234/56").startsWith(nazev.chopped(1)), qPrintable(nazev));
+    QVERIFY2(konecNazvu <= 40.5, qPrintable(QString::number(konecNazvu)));
+    QVERIFY2(slova.contains(QStringLiteral("12345678901234567890")), qPrintable(slova.join(u'|')));
+    QVERIFY2(slova.contains(QStringLiteral("2000145399")), qPrintable(slova.join(u'|'))); // no dangling "-"
+}
+
+void TestPx42::slovenskePopisky()
+{
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), &s, &chyba));
+    const auto hodnoty = px42::rozlozHodnoty(QStringLiteral("Mena|€|Pr_Castka|12|Pr_CastkaDesetiny|50"));
+    const QStringList ceske = texty(px42::rozvrhni(s, hodnoty, nullptr).first());
+    QVERIFY(ceske.contains(QStringLiteral("Platební údaje – kopie pro plátce")));
+    px42::pouzijSlovenstinu(&s);
+    const QStringList slovenske = texty(px42::rozvrhni(s, hodnoty, nullptr).first());
+    QVERIFY(slovenske.contains(QStringLiteral("Platobné údaje – kópia pre platcu")));
+    QVERIFY(slovenske.contains(QStringLiteral("Suma slovom")));
+    QVERIFY(slovenske.contains(QStringLiteral("12,50 €"))); // the currency of the settings, not "Kč"
+    for (const QString &cesky : {QStringLiteral("Částka"), QStringLiteral("Plátce (odesílatel)"), QStringLiteral("Zpráva pro příjemce")})
+        QVERIFY2(!slovenske.contains(cesky), qPrintable(cesky));
+}
+
+void TestPx42::kalibracniStrana()
+{
+    // The calibration page of the form template, moved 2 mm right and 1.5 mm up: the outline of
+    // the bank code's first box and its name are there, moved, and the scale is on the paper.
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/KvitPostovniPoukazkaA.fr3"), &s, &chyba));
+    const px42::VystupniStranka strana = px42::kalibracniStrana(s, 2, -1.5);
+    QCOMPARE(strana.mm, QSizeF(210, 102));
+    bool policko = false;
+    for (const auto &p : strana.prvky)
+        policko = policko || (p.druh == px42::Prvek::Druh::Obdelnik && p.mm == QRectF(184, 28.5, 4, 6));
+    QVERIFY(policko);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("k.pdf"));
+    QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran({strana}), QStringLiteral("T")));
+    const auto precteno = prectiPdf(pdf);
+    QCOMPARE(precteno.stranky.size(), 1);
+    QVERIFY(qAbs(precteno.stranky[0].width() - 210) < 1);
+    QHash<QString, QRectF> slova;
+    for (const auto &[slovo, box] : precteno.slova)
+        slova.insert(slovo, box);
+    QVERIFY(slova.contains(QStringLiteral("[Pr_KodBanky]")));
+    QVERIFY(qAbs(slova[QStringLiteral("[Pr_KodBanky]")].left() - 184.3) < 1);
+    QVERIFY(slova.contains(QStringLiteral("200")));                  // the scale's last number
+    QVERIFY(qAbs(slova[QStringLiteral("200")].center().x() - 200) < 1);
+    const QByteArray vystup = qgetenv("KVITANKY_NAHLEDY");
+    if (!vystup.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(vystup) + QStringLiteral("/kalibrace.pdf"));
 }
 
 QTEST_MAIN(TestPx42)

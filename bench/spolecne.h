@@ -1,0 +1,34 @@
+#pragma once
+
+// What the benchmarks share: a folder of generated slips and the time since a start.
+#include "documents/doklad.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+inline double msOd(const QElapsedTimer &hodiny)
+{
+    return double(hodiny.nsecsElapsed()) / 1e6;
+}
+
+// pocet slips 001.slo ... in slozka, each with its own recipient, account, symbol and amount.
+inline void vytvor(const QString &slozka, int pocet)
+{
+    QDir().mkpath(slozka);
+    for (int i = 1; i <= pocet; ++i) {
+        TPlatba p;
+        p[Nazev] = QStringLiteral("Příjemce číslo %1").arg(i);
+        p[Ulice] = QStringLiteral("Hlavní %1").arg(i % 300);
+        p[Obec] = QStringLiteral("Město");
+        p[PSC] = QStringLiteral("110 00");
+        p[PredcisliUctu] = QStringLiteral("000019");
+        p[CisloUctu] = QString::number(1000000 + i);
+        p[KodBanky] = QStringLiteral("0800");
+        p[VariabilniSymbol] = QString::number(i);
+        p[UcelPlatby] = QStringLiteral("Nájem");
+        p[Castka] = QString::number(i % 10000);
+        p[CastkaDesetiny] = QStringLiteral("50");
+        QString chyba;
+        zapisDoklad(slozka + QString::number(i).rightJustified(3, u'0') + QStringLiteral(".slo"), p, &chyba);
+    }
+}

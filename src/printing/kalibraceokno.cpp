@@ -1,0 +1,108 @@
+#include "kalibraceokno.h"
+
+#include "printing/modultisku.h"
+#include "text/texty.h"
+#include "ui/navigace.h"
+#include "ui/obsluha.h"
+#include "ui/zpravy.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDoubleSpinBox *posuvnik(QWidget *rodic, const char *jmeno, double hodnota)
+{
+    auto *pole = new QDoubleSpinBox(rodic);
+    pole->setObjectName(QString::fromLatin1(jmeno));
+    pole->setRange(-Kalibrace::Nejvic, Kalibrace::Nejvic);
+    pole->setSingleStep(Kalibrace::Krok);
+    pole->setDecimals(1);
+    pole->setValue(hodnota);
+    return pole;
+}
+
+} // namespace
+
+TKalibrace::TKalibrace(const QString &adresarProgramu, const QString &souborPredlohy, QWidget *rodic)
+    : QDialog(rodic), m_adresarProgramu(adresarProgramu), m_soubor(souborPredlohy)
+{
+    setObjectName(QStringLiteral("Kalibrace"));
+    setWindowTitle(NactiText(136));
+    m_puvodni = nactiKalibraci(m_adresarProgramu + QStringLiteral("Kvitanky.ini"), m_soubor);
+
+    auto *navod = new QLabel(NactiText(140).arg(m_soubor), this);
+    navod->setObjectName(QStringLiteral("La_Navod"));
+    navod->setTextFormat(Qt::PlainText);
+    navod->setWordWrap(true);
+    m_vpravo = posuvnik(this, "Ed_Vpravo", m_puvodni.vpravo);
+    m_dolu = posuvnik(this, "Ed_Dolu", m_puvodni.dolu);
+    auto *formular = new QFormLayout;
+    formular->addRow(NactiText(137), m_vpravo);
+    formular->addRow(NactiText(138), m_dolu);
+
+    auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto *tisk = tlacitka->addButton(NactiText(139), QDialogButtonBox::ActionRole);
+    tisk->setObjectName(QStringLiteral("Tl_TiskKalibrace"));
+    tlacitka->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Tl_Ok"));
+    tlacitka->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Tl_Storno"));
+    for (QAbstractButton *b : tlacitka->buttons())
+        enterStiskne(b);
+    connect(tlacitka, &QDialogButtonBox::accepted, this, &TKalibrace::accept);
+    connect(tlacitka, &QDialogButtonBox::rejected, this, &TKalibrace::reject);
+    napoj(tisk, &QPushButton::clicked, this, [this] { tiskniKalibracniStranku(); });
+
+    auto *rozlozeni = new QVBoxLayout(this);
+    rozlozeni->addWidget(navod);
+    rozlozeni->addLayout(formular);
+    rozlozeni->addWidget(tlacitka);
+    navod->setMinimumWidth(navod->fontMetrics().averageCharWidth() * 60);
+    m_vpravo->setFocus();
+}
+
+Kalibrace TKalibrace::kalibrace() const
+{
+    return {Kalibrace::uprav(m_vpravo->value()), Kalibrace::uprav(m_dolu->value())};
+}
+
+void TKalibrace::nastav(const Kalibrace &kalibrace)
+{
+    m_vpravo->setValue(kalibrace.vpravo);
+    m_dolu->setValue(kalibrace.dolu);
+}
+
+bool TKalibrace::uloz(const Kalibrace &kalibrace)
+{
+    QString chyba;
+    if (ulozKalibraci(m_adresarProgramu + QStringLiteral("Kvitanky.ini"), m_soubor, kalibrace, &chyba))
+        return true;
+    ZobrazVarovani(QString(), NactiText(142) + u'\n' + chyba);
+    return false;
+}
+
+void TKalibrace::tiskniKalibracniStranku()
+{
+    // The module reads the shift from the settings file, so the one shown is stored first.
+    if (!uloz(kalibrace()))
+        return;
+    m_zapsano = true;
+    SpustSestavuNeDB(m_adresarProgramu, texty::verze(), m_adresarProgramu + QStringLiteral("Ses/") + m_soubor,
+                     windowTitle(), QString(), RezimKalibrace);
+}
+
+void TKalibrace::accept()
+{
+    if (uloz(kalibrace()))
+        QDialog::accept();
+}
+
+void TKalibrace::reject()
+{
+    if (m_zapsano)
+        uloz(m_puvodni);
+    QDialog::reject();
+}

@@ -48,8 +48,11 @@ TKalibrace::TKalibrace(const QString &adresarProgramu, const QString &souborPred
     auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto *tisk = tlacitka->addButton(NactiText(139), QDialogButtonBox::ActionRole);
     tisk->setObjectName(QStringLiteral("Tl_TiskKalibrace"));
+    // The program's own button texts, in its language rather than the desktop's.
     tlacitka->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Tl_Ok"));
+    tlacitka->button(QDialogButtonBox::Ok)->setText(NactiText(152));
     tlacitka->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Tl_Storno"));
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(NactiText(153));
     for (QAbstractButton *b : tlacitka->buttons())
         enterStiskne(b);
     connect(tlacitka, &QDialogButtonBox::accepted, this, &TKalibrace::accept);

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void prepnutiJazyka();
     void textovyVypis();
     void tiskDokladu();
+    void tiskOdmitneCisloDelsiNezPolicka();
     void tiskZrusen();
     void napoveda();
 
@@ -700,6 +701,44 @@ void TestHlavni::tiskDokladu()
     QCOMPARE(stranky, QStringLiteral("Strana 1 z 1"));
     QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00"));
     QVERIFY(w.zmeneno());
+}
+
+void TestHlavni::tiskOdmitneCisloDelsiNezPolicka()
+{
+    // The form has nine boxes for the crowns: a ten-digit amount is not cut to nine, the print
+    // module refuses the slip with a box that names the field, and no preview opens.
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Ses"))));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitPostovniPoukazkaA.fr3"),
+                        m_dir->filePath(QStringLiteral("Ses/KvitPostovniPoukazkaA.fr3"))));
+    THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
+    w.HMenu_NovyClick();
+    QTest::keyClicks(pole(Castka), QStringLiteral("1234567890"));
+    QCOMPARE(pole(Castka)->text(), QStringLiteral("1234567890"));
+    QString zprava;
+    bool nahled = false;
+    azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [&](QWidget *vyber) {
+        std::function<void(int)> cekej = [&](int pokusu) {
+            QTimer::singleShot(10, this, [&, pokusu] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == QStringLiteral("Nahled")) {
+                    nahled = true;
+                    QApplication::activeModalWidget()->close();
+                } else if (box) {
+                    zprava = box->text();
+                    QTest::keyClick(box, Qt::Key_Return);
+                } else if (pokusu > 0) {
+                    cekej(pokusu - 1);
+                }
+            });
+        };
+        cekej(500);
+        vyber->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
+    });
+    w.HMenu_TiskClick();
+    QVERIFY(!nahled);
+    QCOMPARE(zprava, QStringLiteral("Tuto kvitanci nelze vytisknout do zvolené předlohy:\n"
+                                    "Pole [Pr_Castka] má 10 znaků, předloha pro ně má jen 9 políček: „1234567890“."));
 }
 
 void TestHlavni::tiskZrusen()

@@ -173,7 +173,12 @@ void TestVyberSestavyFR::kalibrace()
     QVERIFY(tlacitko->isEnabled());
 
     // Keyboard only: three steps right, two steps up, Enter keeps them.
-    azBudeOtevreno(this, QStringLiteral("Kalibrace"), [](QWidget *okno) {
+    azBudeOtevreno(this, QStringLiteral("Kalibrace"), [&w](QWidget *okno) {
+        const QByteArray vystup = qgetenv("KVITANKY_NAHLEDY"); // a folder to look at the windows in
+        if (!vystup.isEmpty()) {
+            w.grab().save(QString::fromLocal8Bit(vystup) + QStringLiteral("/vyber.png"));
+            okno->grab().save(QString::fromLocal8Bit(vystup) + QStringLiteral("/kalibrace.png"));
+        }
         QTest::keyClick(okno->focusWidget(), Qt::Key_Up);
         QTest::keyClick(okno->focusWidget(), Qt::Key_Up);
         QTest::keyClick(okno->focusWidget(), Qt::Key_Up);

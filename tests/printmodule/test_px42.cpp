@@ -81,6 +81,38 @@ struct PametTabulka {
     }
 };
 
+// What poppler reads back from a PDF: each page's size in millimetres and its words with their
+// boxes (millimetres from the top left corner).
+struct PrectenePdf {
+    QList<QSizeF> stranky;
+    QList<std::pair<QString, QRectF>> slova;
+};
+
+PrectenePdf prectiPdf(const QString &pdf)
+{
+    PrectenePdf vysledek;
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000))
+        return vysledek;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    constexpr double MmNaBod = 25.4 / 72;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            vysledek.stranky << QSizeF(a.value(QLatin1String("width")).toDouble() * MmNaBod,
+                                       a.value(QLatin1String("height")).toDouble() * MmNaBod);
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble()) * MmNaBod,
+                             QPointF(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble()) * MmNaBod);
+            vysledek.slova.append({xml.readElementText(), box});
+        }
+    }
+    return vysledek;
+}
+
 QStringList texty(const px42::VystupniStranka &stranka)
 {
     QStringList t;
@@ -158,6 +190,18 @@ void TestPx42::sestavaPresStranky()
         for (const QString &text : texty(stranka))
             radku += text.endsWith(QStringLiteral(".slo")) ? 1 : 0;
     QCOMPARE(radku, 100);
+    // Saved as PDF page by page from the document: every page is in the file, every row on it.
+    auto znovu = t.zdroj();
+    const px42::Dokument dokument(s, px42::rozlozHodnoty(QStringLiteral("Pl_Jmeno|Jan")), &znovu);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sestava.pdf"));
+    QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(dokument), QStringLiteral("T")));
+    const auto precteno = prectiPdf(pdf);
+    QCOMPARE(precteno.stranky.size(), 3);
+    int radkuVPdf = 0;
+    for (const auto &slovo : precteno.slova)
+        radkuVPdf += slovo.first.endsWith(QStringLiteral(".slo")) ? 1 : 0;
+    QCOMPARE(radkuVPdf, 100);
     // A filtered table: only the rows it lets through are printed.
     t.radky = {{QStringLiteral("007.slo"), QStringLiteral("1,00")}};
     auto filtrovana = t.zdroj();
@@ -288,41 +332,6 @@ void TestPx42::dodaneSablony()
     }
 }
 
-namespace {
-
-// What poppler reads back from a PDF: each page's size in millimetres and its words with their
-// boxes (millimetres from the top left corner).
-struct PrectenePdf {
-    QList<QSizeF> stranky;
-    QList<std::pair<QString, QRectF>> slova;
-};
-
-PrectenePdf prectiPdf(const QString &pdf)
-{
-    PrectenePdf vysledek;
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000))
-        return vysledek;
-    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
-    constexpr double MmNaBod = 25.4 / 72;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = xml.attributes();
-        if (xml.name() == QLatin1String("page")) {
-            vysledek.stranky << QSizeF(a.value(QLatin1String("width")).toDouble() * MmNaBod,
-                                       a.value(QLatin1String("height")).toDouble() * MmNaBod);
-        } else if (xml.name() == QLatin1String("word")) {
-            const QRectF box(QPointF(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble()) * MmNaBod,
-                             QPointF(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble()) * MmNaBod);
-            vysledek.slova.append({xml.readElementText(), box});
-        }
-    }
-    return vysledek;
-}
-
-} // namespace
 
 void TestPx42::orientaceStranky_data()
 {

@@ -5,7 +5,7 @@ set -e
 # fp-utils-3.2.2 brings chmcmd, which compiles the detailed help Kvitanky.chm. qt6-translations-l10n
 # gives the message boxes and edit menus the desktop's language, libqt6svg6 draws the logo, and
 # poppler-utils lets the tests read printed PDFs back.
-PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fp-utils-3.2.2 xvfb xauth qt6-translations-l10n libqt6svg6 poppler-utils"
+PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fp-utils-3.2.2 xvfb xauth qt6-translations-l10n libqt6svg6 poppler-utils pkg-config libqrencode-dev liblzma-dev zlib1g-dev zbar-tools"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -127,6 +127,14 @@ QString formatujCastku(const QString &castka)
            + QString::number((setiny < 0 ? -setiny : setiny) % 100).rightJustified(2, u'0');
 }
 
+bool jeKodPlatby(const QString &text)
+{
+    if (text.startsWith(QStringLiteral("SPD*1.0*ACC:")))
+        return true;
+    static const QRegularExpression Base32hex(QStringLiteral("^[0-9A-V]{8,}$"));
+    return Base32hex.match(text).hasMatch();
+}
+
 QString secti(const QStringList &castky)
 {
     qint64 celkem = 0;
@@ -323,7 +331,13 @@ void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, doubl
     for (const Prvek &predloha : prvky) {
         Prvek p = predloha;
         p.mm.translate(0, dy);
-        if (p.druh == Prvek::Druh::Text) {
+        if (p.druh == Prvek::Druh::QR) {
+            p.text = doplnText(p.text, hodnoty);
+            p.popisek = doplnText(p.popisek, hodnoty);
+            p.nahrada = doplnText(p.nahrada, hodnoty);
+            if (!jeKodPlatby(p.text))
+                p.text.clear(); // a name that found no value, or a stray text, is never encoded
+        } else if (p.druh == Prvek::Druh::Text) {
             p.text = doplnText(p.text, hodnoty);
             prizpusob(p);
             if (chyby && p.jePolicka() && p.text.size() > p.policek)

@@ -39,6 +39,10 @@ QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty);
 // no-break space, two decimals ("1 250,50"). A text that is not an amount comes back unchanged.
 QString formatujCastku(const QString &castka);
 
+// Whether a text is a payment code that a QR element may encode: a QR Platba text ("SPD*...") or a
+// PAY by square text (base32hex). Anything else, a placeholder left unfilled above all, is not.
+bool jeKodPlatby(const QString &text);
+
 // The sum of a column of amounts written as "1250,50", in the same form.
 QString secti(const QStringList &castky);
 

@@ -39,6 +39,15 @@ Prvek ctiPrvek(QXmlStreamReader &xml)
         p.druh = Prvek::Druh::Cara;
         p.mm = QRectF(QPointF(cislo(a, "x1", 0, -m, m), cislo(a, "y1", 0, -m, m)),
                       QPointF(cislo(a, "x2", 0, -m, m), cislo(a, "y2", 0, -m, m)));
+    } else if (jmeno == QLatin1String("QR")) {
+        p.druh = Prvek::Druh::QR;
+        const double strana = cislo(a, "sirka", 30, 10, 200); // smaller would not scan
+        p.mm = QRectF(cislo(a, "x", 0, -m, m), cislo(a, "y", 0, -m, m), strana, strana);
+        p.popisek = a.value(QLatin1String("popisek")).toString().left(200);
+        p.nahrada = a.value(QLatin1String("nahrada")).toString().left(1000);
+        p.velikost = cislo(a, "velikost", 7, 1, 50);
+        p.text = xml.readElementText(QXmlStreamReader::SkipChildElements).left(10000);
+        return p;
     } else {
         p.druh = jmeno == QLatin1String("Obdelnik") ? Prvek::Druh::Obdelnik : Prvek::Druh::Text;
         p.mm = QRectF(cislo(a, "x", 0, -m, m), cislo(a, "y", 0, -m, m), cislo(a, "sirka", 10, 0, m),
@@ -73,7 +82,8 @@ Prvek ctiPrvek(QXmlStreamReader &xml)
 
 bool jePrvek(QStringView jmeno)
 {
-    return jmeno == QLatin1String("Text") || jmeno == QLatin1String("Cara") || jmeno == QLatin1String("Obdelnik");
+    return jmeno == QLatin1String("Text") || jmeno == QLatin1String("Cara") || jmeno == QLatin1String("Obdelnik")
+           || jmeno == QLatin1String("QR");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace px42 {
 enum class Zarovnani { Vlevo, Stred, Vpravo };
 
 struct Prvek {
-    enum class Druh { Text, Cara, Obdelnik } druh = Druh::Text;
+    enum class Druh { Text, Cara, Obdelnik, QR } druh = Druh::Text;
     QRectF mm;              // text box and rectangle: the box; line: from topLeft to bottomRight
     QString text;           // with [Name] placeholders
     QString pismo = QStringLiteral("Liberation Sans");
@@ -23,6 +23,11 @@ struct Prvek {
     bool zalamovat = false;
     double tloustka = 0.2;  // line width in millimetres
     QString textSk;         // the Slovak caption, where the template gives one
+
+    // A QR element: the symbol of its text in a square box, the caption under it, and in place of
+    // the symbol the replacement text when the text is empty.
+    QString popisek;
+    QString nahrada;
 
     // A field of a form with one box per character: the boxes start at the box's left edge,
     // roztec millimetres apart; the value fills them from the right (or from the left), and the

@@ -1,9 +1,12 @@
 #include "vykresleni.h"
 
+#include "payment/symbolqr.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -59,6 +62,43 @@ void kresliPolicka(QPainter &painter, const Prvek &p, double k, double dpi)
 
 } // namespace
 
+// The symbol fills the square with its quiet zone; the caption goes under it. Without a code,
+// the replacement text says why, in the square.
+void kresliQr(QPainter &painter, const Prvek &p, double k, double dpi)
+{
+    const QRectF ctverec(p.mm.left() * k, p.mm.top() * k, p.mm.width() * k, p.mm.width() * k);
+    painter.setFont(pismo(p, p.velikost, dpi));
+    const SymbolQr symbol = zakodujQr(p.text);
+    if (!symbol.platny()) {
+        painter.drawText(ctverec.adjusted(0.5 * k, 0, -0.5 * k, 0), Qt::AlignCenter | Qt::TextWordWrap, p.nahrada);
+        return;
+    }
+    const double modul = ctverec.width() / (symbol.strana + 2 * SymbolQr::TichaZona);
+    QPainterPath tmave;
+    for (int y = 0; y < symbol.strana; ++y) {
+        for (int x = 0; x < symbol.strana;) {
+            if (!symbol.tmavy(x, y)) {
+                ++x;
+                continue;
+            }
+            int konec = x; // one rectangle for a run of dark modules
+            while (konec < symbol.strana && symbol.tmavy(konec, y))
+                ++konec;
+            tmave.addRect(ctverec.left() + (x + SymbolQr::TichaZona) * modul, ctverec.top() + (y + SymbolQr::TichaZona) * modul,
+                          (konec - x) * modul, modul);
+            x = konec;
+        }
+    }
+    tmave.setFillRule(Qt::WindingFill);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false); // no seams between modules
+    painter.fillPath(tmave, Qt::black);
+    painter.restore();
+    if (!p.popisek.isEmpty())
+        painter.drawText(QRectF(ctverec.left(), ctverec.bottom(), ctverec.width(), 4 * k), Qt::AlignHCenter | Qt::AlignTop,
+                         p.popisek);
+}
+
 void vykresliStranku(QPainter &painter, const VystupniStranka &stranka, double dpi)
 {
     const double k = dpi / 25.4; // dots per millimetre
@@ -72,7 +112,7 @@ void vykresliStranku(QPainter &painter, const VystupniStranka &stranka, double d
     double pismoVelikost = -1;
     bool pismoTucne = false;
     for (const Prvek &p : stranka.prvky) {
-        const bool kresliCaru = p.druh != Prvek::Druh::Text || p.ramecek;
+        const bool kresliCaru = p.druh == Prvek::Druh::Cara || p.druh == Prvek::Druh::Obdelnik || p.ramecek;
         if (kresliCaru && p.tloustka != tloustka) {
             QPen pero(Qt::black);
             pero.setWidthF(std::max(p.tloustka * k, 1.0));
@@ -86,6 +126,10 @@ void vykresliStranku(QPainter &painter, const VystupniStranka &stranka, double d
             break;
         case Prvek::Druh::Obdelnik:
             painter.drawRect(r);
+            break;
+        case Prvek::Druh::QR:
+            kresliQr(painter, p, k, dpi);
+            pismoVelikost = -1;
             break;
         case Prvek::Druh::Text: {
             if (p.ramecek)

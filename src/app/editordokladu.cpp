@@ -1,5 +1,6 @@
 #include "editordokladu.h"
 
+#include "payment/ucet.h"
 #include "text/texty.h"
 #include "ui/navigace.h"
 #include "ui/filtry.h"
@@ -75,6 +76,16 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
     }
     pole(Castka)->installEventFilter(this);
 
+    m_laUcet = new QLabel(this);
+    m_laUcet->setObjectName(QStringLiteral("La_Ucet"));
+    m_laUcet->setGeometry(200, 173, 489, 27);
+    m_laUcet->setWordWrap(true);
+    m_laUcet->setTextFormat(Qt::PlainText);
+    m_laUcet->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_laUcet->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int p : {PredcisliUctu, CisloUctu, KodBanky})
+        connect(pole(p), &QLineEdit::textChanged, this, &EditorDokladu::aktualizujUcet);
+
     m_tlMajitel = new QPushButton(this);
     m_tlMajitel->setObjectName(QStringLiteral("Tl_Majitel"));
     m_tlMajitel->setGeometry(384, 24, 33, VyskaPole);
@@ -92,6 +103,19 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
     setTabOrder(predchozi, m_tlUlozit);
 
     umistiSeznam();
+}
+
+void EditorDokladu::aktualizujUcet()
+{
+    const QString predcisli = pole(PredcisliUctu)->text().trimmed();
+    const QString cislo = pole(CisloUctu)->text().trimmed();
+    const QString iban = ucet::iban(texty::verze() == 1 ? u"SK" : u"CZ", predcisli, cislo, pole(KodBanky)->text().trimmed());
+    const bool chyba = !cislo.isEmpty() && !ucet::kontrola(predcisli, cislo);
+    QPalette paleta = m_laUcet->palette();
+    paleta.setColor(QPalette::WindowText, chyba ? QColor(192, 0, 0) : palette().color(QPalette::WindowText));
+    m_laUcet->setPalette(paleta);
+    m_laUcet->setText(chyba ? NactiText(144) : iban.isEmpty() ? QString() : NactiText(143).arg(ucet::poCtyrech(iban)));
+    m_laUcet->setAccessibleName(m_laUcet->text());
 }
 
 void EditorDokladu::umistiSeznam()
@@ -135,6 +159,7 @@ void EditorDokladu::nastavPopisky(const QString &mena)
     m_tlMajitel->setAccessibleName(NactiText(24));
     m_tlUlozit->setText(NactiText(25));
     m_tlUlozit->setAccessibleName(NactiText(25));
+    aktualizujUcet();
 }
 
 void EditorDokladu::nastavPopisekCastky(const QString &mena)

@@ -24,6 +24,10 @@ public:
     QPushButton *tlMajitel() const { return m_tlMajitel; }
     QPushButton *tlUlozitDoPredvoleb() const { return m_tlUlozit; }
     QListWidget *listBox() const { return m_listBox; }
+    // Under the account: its IBAN while the account is complete, or a warning when it fails the
+    // banks' check. It never stops the user: a stored slip is theirs.
+    QLabel *laUcet() const { return m_laUcet; }
+    void aktualizujUcet();
 
     TPlatba platba() const;
     // Fills the fields in the order of the slip; each real change raises the change signal.
@@ -55,4 +59,5 @@ private:
     QPushButton *m_tlMajitel = nullptr;
     QPushButton *m_tlUlozit = nullptr;
     QListWidget *m_listBox = nullptr;
+    QLabel *m_laUcet = nullptr;
 };

@@ -429,7 +429,7 @@ void THlavni::HMenu_TiskClick()
         return;
     }
     SpustSestavuNeDB(m_adresarProgramu, m_ini.Verze, sablona, windowTitle(),
-                     hodnotyDokladu(m_ini.Mena, m_platce, m_editor->platba()));
+                     hodnotyDokladu(m_ini.Mena, m_platce, m_editor->platba(), m_ini.Verze));
 }
 void THlavni::HMenu_TxtVypisClick()
 {

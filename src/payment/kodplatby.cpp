@@ -36,10 +36,11 @@ bool castkaVSetinach(const TPlatba &platba, qint64 *setiny)
 
 namespace {
 
-// A value in the QR Platba text: an asterisk would end the field.
+// A value in the QR Platba text: an asterisk would end the field. A "|" becomes "/", so that the
+// text never splits the print module's list of values.
 QString hodnotaSpd(const QString &text, qsizetype nejvic)
 {
-    return text.trimmed().left(nejvic).replace(u'*', QStringLiteral("%2A"));
+    return text.trimmed().left(nejvic).replace(u'*', QStringLiteral("%2A")).replace(u'|', u'/');
 }
 
 QString castkaSTeckou(qint64 setiny, bool vzdyDesetiny)

@@ -8,8 +8,12 @@
 // The values lists handed to the print module: name "|" value "|" ... with no separator at
 // either end; values go unchanged.
 
-// A slip: 24 pairs, Mena and the payer first, then the slip's fields (Pr_PSC before Pr_Obec).
-QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba &platba);
+// A slip: 24 pairs, Mena and the payer first, then the slip's fields (Pr_PSC before Pr_Obec);
+// then the values derived for paying by phone, in the language version's form: Pr_IBAN (in groups
+// of four, empty for an incomplete account), Pr_QRPlatba (Czech) and Pr_PayBySquare (Slovak), each
+// empty when no code can be made or in the other version, Pr_KodPlatby (the version's code),
+// Pr_KodPlatbyNazev ("QR Platba", "PAY by square") and Pr_KodPlatbyDuvod (why there is no code).
+QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba &platba, int verze = 0);
 
 // The overview reports: 10 pairs, the payer with Pl_Mena between Pl_Posta and Pl_Rezerva, Mena last.
 QString hodnotySestavy(const QString &mena, const TPlatce &platce);

@@ -42,8 +42,21 @@ void TestTisk::hodnotyDokladu()
     QCOMPARE(seznam, QStringLiteral("Mena|Kč|Pl_Jmeno|Jan|Pl_Prijmeni||Pl_Ulice||Pl_Cislo||Pl_PSC||Pl_Obec||Pl_Posta||Pl_Rezerva||"
                                    "Pr_Nazev|Voda|Pr_Ulice||Pr_PSC|110 00|Pr_Obec|Praha|Pr_PredcisliUctu||Pr_CisloUctu||"
                                    "Pr_KodBanky||Pr_VariabilniSymbol||Pr_KonstantniSymbol||Pr_SpecifickySymbol||Pr_UcelPlatby||"
-                                   "Pr_Castka||Pr_CastkaDesetiny|00|Pr_CastkaSlovy||Pr_Zprava|"));
-    QCOMPARE(seznam.split(u'|').size(), 48);
+                                   "Pr_Castka||Pr_CastkaDesetiny|00|Pr_CastkaSlovy||Pr_Zprava||"
+                                   "Pr_IBAN||Pr_QRPlatba||Pr_PayBySquare||Pr_KodPlatby||Pr_KodPlatbyNazev||"
+                                   "Pr_KodPlatbyDuvod|Kód pro platbu mobilem se nevytvoří: chybí číslo účtu nebo čtyřmístný kód banky."));
+    QCOMPARE(seznam.split(u'|').size(), 60);
+    // A complete slip: the derived values carry the IBAN and the code of the version.
+    p[CisloUctu] = QStringLiteral("2000145399");
+    p[PredcisliUctu] = QStringLiteral("19");
+    p[KodBanky] = QStringLiteral("0800");
+    p[Castka] = QStringLiteral("450");
+    p[Zprava] = QStringLiteral("a|b");
+    const QString cesky = ::hodnotyDokladu(QStringLiteral("Kč"), platce, p, 0);
+    QVERIFY(cesky.endsWith(QStringLiteral("|Pr_Zprava|a|b|Pr_IBAN|CZ65 0800 0000 1920 0014 5399|Pr_QRPlatba|"
+                                          "SPD*1.0*ACC:CZ6508000000192000145399*AM:450.00*CC:CZK*MSG:a/b*RN:Voda|Pr_PayBySquare||"
+                                          "Pr_KodPlatby|SPD*1.0*ACC:CZ6508000000192000145399*AM:450.00*CC:CZK*MSG:a/b*RN:Voda|"
+                                          "Pr_KodPlatbyNazev|QR Platba|Pr_KodPlatbyDuvod|")));
 }
 
 void TestTisk::hodnotySestavy()

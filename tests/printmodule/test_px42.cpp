@@ -1,4 +1,7 @@
 #include "kalibracnistrana.h"
+#include "payment/kodplatby.h"
+#include "printing/hodnoty.h"
+#include "text/texty.h"
 #include "rozvrzeni.h"
 #include "sablona.h"
 #include "vykresleni.h"
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void zkracenyTextVPdf();
     void slovenskePopisky();
     void kalibracniStrana();
+    void kodPlatbyNaPapire_data();
+    void kodPlatbyNaPapire();
 };
 
 namespace {
@@ -113,7 +118,7 @@ PrectenePdf prectiPdf(const QString &pdf)
     return vysledek;
 }
 
-QStringList texty(const px42::VystupniStranka &stranka)
+QStringList textyStranky(const px42::VystupniStranka &stranka)
 {
     QStringList t;
     for (const auto &p : stranka.prvky)
@@ -176,18 +181,18 @@ void TestPx42::sestavaPresStranky()
     // 30 mm to 277 mm (297 less the footer from 287 and the margin of 10) holds 49 rows of 5 mm.
     QCOMPARE(stranky.size(), 3);
     for (const auto &stranka : stranky) {
-        const QStringList t0 = texty(stranka);
+        const QStringList t0 = textyStranky(stranka);
         QCOMPARE(t0.first(), QStringLiteral("Report Jan"));
         QVERIFY(t0.contains(QStringLiteral("Doklad"))); // the header on every page
     }
-    QVERIFY(texty(stranky[0]).contains(QStringLiteral("001.slo")));
-    QVERIFY(texty(stranky[0]).contains(QStringLiteral("1/3")));
-    QVERIFY(texty(stranky[2]).contains(QStringLiteral("100.slo")));
-    QVERIFY(texty(stranky[2]).contains(QStringLiteral("1\u00a0025,00 (100)")));
-    QVERIFY(texty(stranky[2]).contains(QStringLiteral("3/3")));
+    QVERIFY(textyStranky(stranky[0]).contains(QStringLiteral("001.slo")));
+    QVERIFY(textyStranky(stranky[0]).contains(QStringLiteral("1/3")));
+    QVERIFY(textyStranky(stranky[2]).contains(QStringLiteral("100.slo")));
+    QVERIFY(textyStranky(stranky[2]).contains(QStringLiteral("1\u00a0025,00 (100)")));
+    QVERIFY(textyStranky(stranky[2]).contains(QStringLiteral("3/3")));
     int radku = 0;
     for (const auto &stranka : stranky)
-        for (const QString &text : texty(stranka))
+        for (const QString &text : textyStranky(stranka))
             radku += text.endsWith(QStringLiteral(".slo")) ? 1 : 0;
     QCOMPARE(radku, 100);
     // Saved as PDF page by page from the document: every page is in the file, every row on it.
@@ -207,7 +212,7 @@ void TestPx42::sestavaPresStranky()
     auto filtrovana = t.zdroj();
     const auto jedna = px42::rozvrhni(s, {}, &filtrovana);
     QCOMPARE(jedna.size(), 1);
-    QVERIFY(texty(jedna[0]).contains(QStringLiteral("1,00 (1)")));
+    QVERIFY(textyStranky(jedna[0]).contains(QStringLiteral("1,00 (1)")));
 }
 
 void TestPx42::poskozeneSablony_data()
@@ -315,7 +320,7 @@ void TestPx42::dodaneSablony()
     const auto stranky = px42::rozvrhni(s, hodnoty, &zdroj);
     QVERIFY(!stranky.isEmpty());
     for (const auto &stranka : stranky)
-        for (const QString &text : texty(stranka))
+        for (const QString &text : textyStranky(stranka))
             QVERIFY2(!text.contains(QStringLiteral("[Pr_")) && !text.contains(QStringLiteral("[Pl_")), qPrintable(text));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
@@ -408,7 +413,7 @@ void TestPx42::celaSestava()
     // zone and the margin of 10 mm below it).
     const int naStranu = 49;
     QCOMPARE(int(stranky.size()), (Radku + naStranu - 1) / naStranu);
-    const QStringList posledni = texty(stranky.last());
+    const QStringList posledni = textyStranky(stranky.last());
     QVERIFY2(posledni.contains(QStringLiteral("90\u00a0000,00 (60000)")), qPrintable(posledni.join(u'|')));
     QVERIFY(posledni.contains(QStringLiteral("%1/%1").arg(stranky.size())));
 }
@@ -426,9 +431,9 @@ void TestPx42::souhrnSPoslednimRadkem()
     auto zdroj = t.zdroj();
     const auto stranky = px42::rozvrhni(s, {}, &zdroj);
     QCOMPARE(stranky.size(), 2);
-    QVERIFY(texty(stranky[0]).contains(QStringLiteral("r48")));
-    QVERIFY(!texty(stranky[0]).contains(QStringLiteral("r49")));
-    const QStringList druha = texty(stranky[1]);
+    QVERIFY(textyStranky(stranky[0]).contains(QStringLiteral("r48")));
+    QVERIFY(!textyStranky(stranky[0]).contains(QStringLiteral("r49")));
+    const QStringList druha = textyStranky(stranky[1]);
     QVERIFY2(druha.contains(QStringLiteral("r49")), qPrintable(druha.join(u'|')));
     QVERIFY(druha.contains(QStringLiteral("49\u00a0000,00 (49)")));
     QVERIFY(druha.contains(QStringLiteral("2/2")));
@@ -648,10 +653,10 @@ void TestPx42::slovenskePopisky()
     QString chyba;
     QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), &s, &chyba));
     const auto hodnoty = px42::rozlozHodnoty(QStringLiteral("Mena|€|Pr_Castka|12|Pr_CastkaDesetiny|50"));
-    const QStringList ceske = texty(px42::rozvrhni(s, hodnoty, nullptr).first());
+    const QStringList ceske = textyStranky(px42::rozvrhni(s, hodnoty, nullptr).first());
     QVERIFY(ceske.contains(QStringLiteral("Platební údaje – kopie pro plátce")));
     px42::pouzijSlovenstinu(&s);
-    const QStringList slovenske = texty(px42::rozvrhni(s, hodnoty, nullptr).first());
+    const QStringList slovenske = textyStranky(px42::rozvrhni(s, hodnoty, nullptr).first());
     QVERIFY(slovenske.contains(QStringLiteral("Platobné údaje – kópia pre platcu")));
     QVERIFY(slovenske.contains(QStringLiteral("Suma slovom")));
     QVERIFY(slovenske.contains(QStringLiteral("12,50 €"))); // the currency of the settings, not "Kč"
@@ -688,6 +693,74 @@ void TestPx42::kalibracniStrana()
     const QByteArray vystup = qgetenv("KVITANKY_NAHLEDY");
     if (!vystup.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(vystup) + QStringLiteral("/kalibrace.pdf"));
+}
+
+void TestPx42::kodPlatbyNaPapire_data()
+{
+    QTest::addColumn<int>("verze");
+    QTest::addColumn<QString>("mena");
+    QTest::addColumn<QString>("cislo");
+    QTest::addColumn<QString>("duvod");
+    QTest::newRow("QR Platba") << 0 << "Kč" << "2000145399" << "";
+    QTest::newRow("PAY by square") << 1 << "€" << "2000145399" << "";
+    QTest::newRow("failed check") << 0 << "Kč" << "2000145398" << "neprošlo kontrolou";
+    QTest::newRow("unknown currency") << 1 << "USD" << "2000145399" << "nie je € (EUR) ani Kč (CZK)";
+}
+
+void TestPx42::kodPlatbyNaPapire()
+{
+    // The shipped A4 template printed to PDF and rendered at 300 dpi as a printer would: zbar
+    // reads both copies' codes, and they are the slip's code; without a code the page says why.
+    QFETCH(int, verze);
+    QFETCH(QString, mena);
+    QFETCH(QString, cislo);
+    QFETCH(QString, duvod);
+    texty::nastavVerzi(verze);
+    TPlatce platce;
+    platce[Jmeno] = QStringLiteral("Jana");
+    TPlatba platba;
+    platba[Nazev] = QStringLiteral("Vodárna Žďár s.r.o.");
+    platba[PredcisliUctu] = QStringLiteral("19");
+    platba[CisloUctu] = cislo;
+    platba[KodBanky] = QStringLiteral("0800");
+    platba[VariabilniSymbol] = QStringLiteral("2024001");
+    platba[Castka] = QStringLiteral("1250");
+    platba[CastkaDesetiny] = QStringLiteral("50");
+    platba[Zprava] = QStringLiteral("Za 1. čtvrtletí");
+    const QString ocekavany = kodplatby::kod(platba, mena, verze).obsah;
+    QCOMPARE(ocekavany.isEmpty(), !duvod.isEmpty());
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), &s, &chyba));
+    if (verze == 1)
+        px42::pouzijSlovenstinu(&s);
+    const px42::Dokument dokument(s, px42::rozlozHodnoty(hodnotyDokladu(mena, platce, platba, verze)), nullptr);
+    texty::nastavVerzi(0);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("a4.pdf"));
+    QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(dokument), QStringLiteral("T")));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("a4"))});
+    QVERIFY(pdftoppm.waitForFinished(120000));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sbinary"),
+                                           dir.filePath(QStringLiteral("a4.png"))});
+    QVERIFY(zbar.waitForFinished(120000));
+    const QByteArray precteno = zbar.readAllStandardOutput();
+    if (duvod.isEmpty()) {
+        // Two copies on the sheet, each with the same code (zbar writes raw codes one after the other).
+        QCOMPARE(QString::fromUtf8(precteno).remove(u'\n'), ocekavany + ocekavany);
+    } else {
+        QVERIFY2(precteno.isEmpty(), precteno.constData());
+        QString text;
+        for (const auto &slovo : prectiPdf(pdf).slova)
+            text += slovo.first + u' ';
+        QVERIFY2(text.contains(duvod), qPrintable(text));
+    }
+    const QByteArray vystup = qgetenv("KVITANKY_NAHLEDY");
+    if (!vystup.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(vystup) + QStringLiteral("/kod-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'_'));
 }
 
 QTEST_MAIN(TestPx42)

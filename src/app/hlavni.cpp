@@ -3,6 +3,7 @@
 #include "app/editordokladu.h"
 #include "documents/otevrit.h"
 #include "overview/prehledy.h"
+#include "payment/kodplatbyokno.h"
 #include "printing/hodnoty.h"
 #include "printing/modultisku.h"
 #include "printing/vybersestavyfr.h"
@@ -50,6 +51,7 @@ QIcon obrazek(const QStyle *styl, int index)
     case 12: return QIcon::fromTheme(QStringLiteral("preferences-desktop-locale"), styl->standardIcon(QStyle::SP_ComputerIcon));
     case 13: return QIcon::fromTheme(QStringLiteral("document-properties"), styl->standardIcon(QStyle::SP_FileDialogDetailedView));
     case 14: return QIcon::fromTheme(QStringLiteral("view-list-details"), styl->standardIcon(QStyle::SP_FileDialogListView));
+    case 15: return QIcon(QPixmap::fromImage(obrazSymbolu(QStringLiteral("QR"), 1).scaled(16, 16))); // a QR symbol of its own
     default: return {};
     }
 }
@@ -138,6 +140,7 @@ void THlavni::vytvorPrikazy()
     auto *zavrit = pridejPrikaz(soubor, "HMenu_Zavrit", 2, &THlavni::HMenu_ZavritClick, QKeySequence(Qt::CTRL | Qt::Key_W));
     soubor->addSeparator();
     auto *tisk = pridejPrikaz(soubor, "HMenu_Tisk", 4, &THlavni::HMenu_TiskClick, QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto *qrPlatba = pridejPrikaz(soubor, "HMenu_QRPlatba", 15, &THlavni::HMenu_QRPlatbaClick, QKeySequence(Qt::CTRL | Qt::Key_K));
     soubor->addSeparator();
     auto *konec = pridejPrikaz(soubor, "HMenu_Konec", 6, &THlavni::HMenu_KonecClick);
 
@@ -173,6 +176,7 @@ void THlavni::vytvorPrikazy()
     auto *tbZavrit = pridejTlacitko("TB_Zavrit", zavrit, &THlavni::HMenu_ZavritClick);
     m_toolBar->addSeparator();
     auto *tbTisk = pridejTlacitko("TB_Tisk", tisk, &THlavni::HMenu_TiskClick);
+    auto *tbQrPlatba = pridejTlacitko("TB_QRPlatba", qrPlatba, &THlavni::HMenu_QRPlatbaClick);
     auto *tbSestavy = pridejTlacitko("TB_Sestavy", prehledy, &THlavni::HMenu_PrehledyClick);
     m_toolBar->addSeparator();
     auto *tbKonfig = pridejTlacitko("TB_Konfig", platce, &THlavni::HMenu_NastaveniPlatceClick);
@@ -182,14 +186,14 @@ void THlavni::vytvorPrikazy()
     m_toolBar->addSeparator();
     auto *tbObsah = pridejTlacitko("TB_ObsahNapovedy", obsah, &THlavni::HMenu_ObsahNapovedyClick);
 
-    m_textyMenu = {{novy, 82}, {otevrit, 84}, {zavrit, 85}, {tisk, 86}, {konec, 87}, {platce, 89},
+    m_textyMenu = {{novy, 82}, {otevrit, 84}, {zavrit, 85}, {tisk, 86}, {qrPlatba, 145}, {konec, 87}, {platce, 89},
                    {predvolby, 90}, {konfig, 91}, {prehledy, 92}, {txtVypis, 93}, {obsah, 96},
                    {oProgramu, 95}, {help, 97}};
-    m_textyTlacitek = {{tbKonec, 51}, {tbNovy, 52}, {tbOtevrit, 53}, {tbZavrit, 54}, {tbTisk, 55},
+    m_textyTlacitek = {{tbKonec, 51}, {tbNovy, 52}, {tbOtevrit, 53}, {tbZavrit, 54}, {tbTisk, 55}, {tbQrPlatba, 158},
                        {tbSestavy, 56}, {tbKonfig, 57}, {tbPredvolby, 58}, {tbKonfigProstredi, 60},
                        {tbObsah, 59}};
     m_jenBezDokladu = {novy, otevrit, tbNovy, tbOtevrit};
-    m_jenSDokladem = {zavrit, tisk, txtVypis, tbZavrit, tbTisk};
+    m_jenSDokladem = {zavrit, tisk, qrPlatba, txtVypis, tbZavrit, tbTisk, tbQrPlatba};
 }
 
 void THlavni::nastavCestuDokladu(const QString &cesta)
@@ -431,6 +435,14 @@ void THlavni::HMenu_TiskClick()
     SpustSestavuNeDB(m_adresarProgramu, m_ini.Verze, sablona, windowTitle(),
                      hodnotyDokladu(m_ini.Mena, m_platce, m_editor->platba(), m_ini.Verze));
 }
+void THlavni::HMenu_QRPlatbaClick()
+{
+    if (!m_editor->isVisibleTo(this))
+        return;
+    TKodPlatby okno(m_editor->platba(), m_ini.Mena, m_ini.Verze, this);
+    okno.exec();
+}
+
 void THlavni::HMenu_TxtVypisClick()
 {
     if (!m_editor->isVisibleTo(this))

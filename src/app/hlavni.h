@@ -39,6 +39,8 @@ public:
     void HMenu_KonfigClick();
     void HMenu_PrehledyClick();
     void HMenu_TiskClick();
+    // The slip's code for paying by phone, on screen.
+    void HMenu_QRPlatbaClick();
     void HMenu_TxtVypisClick();
     void HMenu_HelpClick();
     void HMenu_ObsahNapovedyClick();

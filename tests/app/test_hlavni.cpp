@@ -1,6 +1,7 @@
 #include "app/editordokladu.h"
 #include "app/hlavni.h"
 #include "pomocnik.h"
+#include "ui/dialogy.h"
 #include "text/texty.h"
 #include "ui/obsluha.h"
 #include "ui/textokno.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QClipboard>
+#include <QProcess>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void textovyVypis();
     void tiskDokladu();
     void tiskOdmitneCisloDelsiNezPolicka();
+    void ucetIbanAVarovani();
+    void qrPlatbaNaObrazovce();
     void tiskZrusen();
     void napoveda();
 
@@ -739,6 +743,93 @@ void TestHlavni::tiskOdmitneCisloDelsiNezPolicka()
     QVERIFY(!nahled);
     QCOMPARE(zprava, QStringLiteral("Tuto kvitanci nelze vytisknout do zvolené předlohy:\n"
                                     "Pole [Pr_Castka] má 10 znaků, předloha pro ně má jen 9 políček: „1234567890“."));
+}
+
+void TestHlavni::ucetIbanAVarovani()
+{
+    THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
+    w.HMenu_NovyClick();
+    QLabel *ucet = w.findChild<QLabel *>(QStringLiteral("La_Ucet"));
+    QVERIFY(ucet->isVisible());
+    QCOMPARE(ucet->text(), QString());
+    QTest::keyClicks(pole(PredcisliUctu), QStringLiteral("19"));
+    QTest::keyClicks(pole(CisloUctu), QStringLiteral("2000145399"));
+    QCOMPARE(ucet->text(), QString()); // no bank code yet: no IBAN
+    QTest::keyClicks(pole(KodBanky), QStringLiteral("0800"));
+    QCOMPARE(ucet->text(), QStringLiteral("IBAN: CZ65 0800 0000 1920 0014 5399"));
+    // One digit wrong: a warning in the window, and saving still works.
+    QTest::keyClick(pole(CisloUctu), Qt::Key_Backspace);
+    QTest::keyClicks(pole(CisloUctu), QStringLiteral("8"));
+    QCOMPARE(ucet->text(), QStringLiteral("Číslo účtu neprošlo kontrolou banky: zkontrolujte předčíslí a číslo účtu podle smlouvy nebo faktury."));
+    m_zpravy->odpovedi = {zpravy::Ano};
+    QVERIFY(w.UlozDoklad());
+    QCOMPARE(nactiDoklad(w.cestaDokladu())[CisloUctu], QStringLiteral("2000145398"));
+}
+
+void TestHlavni::qrPlatbaNaObrazovce()
+{
+    THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.HMenu_NovyClick();
+    pis(pole(Nazev), QStringLiteral("Vodárna"));
+    QTest::keyClicks(pole(PredcisliUctu), QStringLiteral("19"));
+    QTest::keyClicks(pole(CisloUctu), QStringLiteral("2000145399"));
+    QTest::keyClicks(pole(KodBanky), QStringLiteral("0800"));
+    QTest::keyClicks(pole(VariabilniSymbol), QStringLiteral("2024001"));
+    QTest::keyClicks(pole(Castka), QStringLiteral("450"));
+    const QString ocekavany = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:450.00*CC:CZK*X-VS:2024001*RN:Vodárna");
+    QTemporaryDir dir;
+    auto precti = [&](const QImage &obraz, const QString &jmeno) {
+        const QString png = dir.filePath(jmeno);
+        if (!obraz.save(png))
+            return QStringLiteral("(not saved)");
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sbinary"), png});
+        zbar.waitForFinished(60000);
+        return QString::fromUtf8(zbar.readAllStandardOutput()).remove(u'\n');
+    };
+    QString zObrazovky, zeSchranky, zeSouboru, souhrn;
+    nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{dir.filePath(QStringLiteral("ulozeny.png")), 0}); });
+    azBudeOtevreno(this, QStringLiteral("KodPlatby"), [&](QWidget *okno) {
+        // What the monitor shows, as the window is drawn.
+        zObrazovky = precti(okno->grab().toImage(), QStringLiteral("obrazovka.png"));
+        if (!qEnvironmentVariableIsEmpty("KVITANKY_NAHLEDY")) // a folder to look at the window in
+            okno->grab().save(qEnvironmentVariable("KVITANKY_NAHLEDY") + QStringLiteral("/qrplatba.png"));
+        souhrn = okno->findChild<QLabel *>(QStringLiteral("La_Souhrn"))->text();
+        // Keyboard only: Tab to "Kopírovat", Space.
+        QApplication::clipboard()->clear();
+        QApplication::setActiveWindow(okno); // as the desktop does for a dialog that opens
+        QVERIFY(okno->focusWidget());
+        for (int i = 0; i < 5 && okno->focusWidget()->objectName() != QStringLiteral("Tl_Kopirovat"); ++i)
+            QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Space);
+        zeSchranky = precti(QApplication::clipboard()->image(), QStringLiteral("schranka.png"));
+        okno->findChild<QPushButton *>(QStringLiteral("Tl_UlozitPng"))->click();
+        zeSouboru = precti(QImage(dir.filePath(QStringLiteral("ulozeny.png"))), QStringLiteral("znovu.png"));
+        QTest::keyClick(okno, Qt::Key_Escape);
+    });
+    QTest::keyClick(&w, Qt::Key_K, Qt::ControlModifier);
+    nastavUkladaciDialog({});
+    QCOMPARE(zObrazovky, ocekavany);
+    QCOMPARE(zeSchranky, ocekavany);
+    QCOMPARE(zeSouboru, ocekavany);
+    QVERIFY2(souhrn.contains(QStringLiteral("IBAN: CZ65 0800 0000 1920 0014 5399")), qPrintable(souhrn));
+    QVERIFY2(souhrn.contains(QStringLiteral("Částka v Kč: 450,00")), qPrintable(souhrn));
+
+    // A zero amount: no code, the window says why and nothing can be saved.
+    pole(Castka)->clear();
+    QString duvod;
+    bool ulozitLze = true;
+    azBudeOtevreno(this, QStringLiteral("KodPlatby"), [&](QWidget *okno) {
+        duvod = okno->findChild<QLabel *>(QStringLiteral("La_Symbol"))->text();
+        ulozitLze = okno->findChild<QPushButton *>(QStringLiteral("Tl_UlozitPng"))->isEnabled();
+        okno->close();
+    });
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(duvod, QStringLiteral("Kód pro platbu mobilem se nevytvoří: částka je nulová."));
+    QVERIFY(!ulozitLze);
 }
 
 void TestHlavni::tiskZrusen()

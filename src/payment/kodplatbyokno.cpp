@@ -1,0 +1,146 @@
+#include "kodplatbyokno.h"
+
+#include "payment/symbolqr.h"
+#include "payment/ucet.h"
+#include "text/texty.h"
+#include "ui/dialogy.h"
+#include "ui/navigace.h"
+#include "ui/zpravy.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+QImage obrazSymbolu(const QString &text, int modul)
+{
+    const SymbolQr symbol = zakodujQr(text);
+    if (!symbol.platny())
+        return {};
+    const int strana = (symbol.strana + 2 * SymbolQr::TichaZona) * modul;
+    QImage obraz(strana, strana, QImage::Format_Grayscale8);
+    obraz.fill(Qt::white);
+    QPainter painter(&obraz);
+    for (int y = 0; y < symbol.strana; ++y)
+        for (int x = 0; x < symbol.strana; ++x)
+            if (symbol.tmavy(x, y))
+                painter.fillRect((x + SymbolQr::TichaZona) * modul, (y + SymbolQr::TichaZona) * modul, modul, modul, Qt::black);
+    return obraz;
+}
+
+TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, int verze, QWidget *rodic)
+    : QDialog(rodic), m_kod(kodplatby::kod(platba, mena, verze))
+{
+    setObjectName(QStringLiteral("KodPlatby"));
+    setWindowTitle(NactiText(158));
+
+    auto *symbol = new QLabel(this);
+    symbol->setObjectName(QStringLiteral("La_Symbol"));
+    symbol->setAlignment(Qt::AlignCenter);
+    if (!m_kod.obsah.isEmpty()) {
+        // About 8 cm on a usual monitor: phones read it from an arm's length.
+        const int moduly = zakodujQr(m_kod.obsah).strana + 2 * SymbolQr::TichaZona;
+        m_obraz = obrazSymbolu(m_kod.obsah, std::max(4, 360 / std::max(1, moduly)));
+        symbol->setPixmap(QPixmap::fromImage(m_obraz));
+        symbol->setAccessibleName(m_kod.nazev);
+    } else {
+        symbol->setText(m_kod.duvod);
+        symbol->setWordWrap(true);
+        symbol->setMinimumSize(300, 200);
+    }
+    auto *nazev = new QLabel(m_kod.obsah.isEmpty() ? QString() : m_kod.nazev, this);
+    nazev->setObjectName(QStringLiteral("La_Nazev"));
+    nazev->setAlignment(Qt::AlignHCenter);
+    auto *levy = new QVBoxLayout;
+    levy->addWidget(symbol, 1);
+    levy->addWidget(nazev);
+
+    auto *udaje = new QLabel(souhrn(platba, mena), this);
+    udaje->setObjectName(QStringLiteral("La_Souhrn"));
+    udaje->setTextFormat(Qt::PlainText);
+    udaje->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    udaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *horni = new QHBoxLayout;
+    horni->addLayout(levy);
+    horni->addWidget(udaje, 1);
+
+    auto *rada = new QLabel(NactiText(164), this);
+    rada->setWordWrap(true);
+
+    auto *tlacitka = new QDialogButtonBox(this);
+    auto *ulozit = tlacitka->addButton(NactiText(159), QDialogButtonBox::ActionRole);
+    ulozit->setObjectName(QStringLiteral("Tl_UlozitPng"));
+    auto *kopirovat = tlacitka->addButton(NactiText(160), QDialogButtonBox::ActionRole);
+    kopirovat->setObjectName(QStringLiteral("Tl_Kopirovat"));
+    auto *zavrit = tlacitka->addButton(NactiText(161), QDialogButtonBox::RejectRole);
+    zavrit->setObjectName(QStringLiteral("Tl_Zavrit"));
+    zavrit->setDefault(true);
+    ulozit->setEnabled(!m_obraz.isNull());
+    kopirovat->setEnabled(!m_obraz.isNull());
+    kopirovat->setShortcut(QKeySequence::Copy);
+    for (QAbstractButton *b : tlacitka->buttons())
+        enterStiskne(b);
+    connect(ulozit, &QPushButton::clicked, this, &TKodPlatby::ulozPng);
+    connect(kopirovat, &QPushButton::clicked, this, &TKodPlatby::kopiruj);
+    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *rozlozeni = new QVBoxLayout(this);
+    rozlozeni->addLayout(horni, 1);
+    rozlozeni->addWidget(rada);
+    rozlozeni->addWidget(tlacitka);
+}
+
+QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
+{
+    QStringList radky;
+    auto radek = [&](int textId, const QString &hodnota) {
+        if (!hodnota.trimmed().isEmpty())
+            radky << NactiText(textId) + QStringLiteral(": ") + hodnota.trimmed();
+    };
+    radek(11, platba[Nazev]);
+    const QString predcisli = platba[PredcisliUctu].trimmed();
+    radek(15, (predcisli.isEmpty() ? QString() : predcisli + u'-') + platba[CisloUctu].trimmed()
+                  + (platba[KodBanky].trimmed().isEmpty() ? QString() : u'/' + platba[KodBanky].trimmed()));
+    if (!m_kod.iban.isEmpty())
+        radky << NactiText(143).arg(ucet::poCtyrech(m_kod.iban));
+    qint64 setiny = 0;
+    if (kodplatby::castkaVSetinach(platba, &setiny))
+        radky << NactiText(20) + u' ' + mena.trimmed() + QStringLiteral(": ") + QString::number(setiny / 100) + u','
+                     + QString::number(setiny % 100).rightJustified(2, u'0');
+    radek(16, platba[VariabilniSymbol]);
+    radek(18, platba[KonstantniSymbol]);
+    radek(19, platba[SpecifickySymbol]);
+    radek(22, platba[Zprava]);
+    return radky.join(u'\n');
+}
+
+void TKodPlatby::ulozPng()
+{
+    if (m_obraz.isNull())
+        return;
+    ZadaniUlozeni zadani;
+    zadani.titulek = NactiText(159);
+    zadani.jmeno = m_kod.nazev == QStringLiteral("PAY by square") ? QStringLiteral("pay-by-square.png") : QStringLiteral("qr-platba.png");
+    zadani.filtry = {NactiText(162)};
+    zadani.ptatSePrepsani = true;
+    zadani.priponaNavic = QStringLiteral("png");
+    const auto volba = vyberSouborKUlozeni(this, zadani);
+    if (!volba)
+        return;
+    // Written whole or not at all.
+    QSaveFile soubor(volba->cesta);
+    if (!soubor.open(QIODevice::WriteOnly) || !m_obraz.save(&soubor, "PNG") || !soubor.commit())
+        ZobrazVarovani(QString(), NactiText(163) + u'\n' + QDir::toNativeSeparators(volba->cesta) + u'\n' + soubor.errorString());
+}
+
+void TKodPlatby::kopiruj()
+{
+    if (!m_obraz.isNull())
+        QApplication::clipboard()->setImage(m_obraz);
+}

@@ -58,8 +58,12 @@ QIcon obrazek(const QStyle *styl, int index)
 
 } // namespace
 
-THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic)
-    : QMainWindow(rodic), m_adresarProgramu(adresarProgramu)
+THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic) : THlavni(Adresare{adresarProgramu, adresarProgramu}, rodic)
+{
+}
+
+THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
+    : QMainWindow(rodic), m_adresarProgramu(adresare.program), m_adresarDat(adresare.data)
 {
     Q_INIT_RESOURCE(kvitanky);
     setObjectName(QStringLiteral("Hlavni"));
@@ -100,7 +104,7 @@ THlavni::~THlavni() = default;
 
 void THlavni::FormCreate()
 {
-    const Nastaveni nastaveni = nactiNastaveni(m_adresarProgramu + SouborNastaveni);
+    const Nastaveni nastaveni = nactiNastaveni(m_adresarDat + SouborNastaveni);
     m_platce = nastaveni.platce;
     m_ini = nastaveni.ini;
     texty::nastavVerzi(m_ini.Verze);
@@ -109,6 +113,7 @@ void THlavni::FormCreate()
     m_editor->vyprazdni();
     m_zmeneno = false;
     m_editor->hide();
+    nastavCestuDokladu(QString());
     NastavStav();
     NastavPopisky();
 }
@@ -199,8 +204,10 @@ void THlavni::vytvorPrikazy()
 void THlavni::nastavCestuDokladu(const QString &cesta)
 {
     m_cestaDokladu = cesta;
-    m_statusBar->setText(cesta);
-    m_statusBar->setAccessibleName(cesta);
+    // Without an open slip, the folder where the slips are.
+    const QString text = cesta.isEmpty() ? QDir::toNativeSeparators(slozkaDat()) : cesta;
+    m_statusBar->setText(text);
+    m_statusBar->setAccessibleName(text);
 }
 
 void THlavni::oznam(const QString &text)
@@ -211,7 +218,7 @@ void THlavni::oznam(const QString &text)
 
 QString THlavni::cestaPredvoleb() const
 {
-    return m_adresarProgramu + SouborPredvoleb;
+    return m_adresarDat + SouborPredvoleb;
 }
 
 void THlavni::NastavStav()
@@ -271,7 +278,7 @@ void THlavni::HMenu_OtevritClick()
     if (m_editor->isVisibleTo(this))
         return;
     {
-        TOtevrit dialog(m_adresarProgramu, m_ini.Mena, this);
+        TOtevrit dialog(m_adresarDat, m_ini.Mena, this);
         dialog.exec();
         if (dialog.volba() == TOtevrit::Volba::Vybrano)
             nastavCestuDokladu(dialog.cesta());
@@ -375,7 +382,7 @@ void THlavni::closeEvent(QCloseEvent *udalost)
 
 void THlavni::HMenu_NastaveniPlatceClick()
 {
-    TNastaveniPlatce dialog(m_platce, m_adresarProgramu + SouborNastaveni, this);
+    TNastaveniPlatce dialog(m_platce, m_adresarDat + SouborNastaveni, this);
     dialog.exec();
 }
 
@@ -389,7 +396,7 @@ void THlavni::HMenu_KonfigClick()
 {
     const int puvodni = m_ini.Verze;
     {
-        TKonfig dialog(m_ini, m_adresarProgramu + SouborNastaveni,
+        TKonfig dialog(m_ini, m_adresarDat + SouborNastaveni,
                        [this] { m_editor->nastavPopisekCastky(m_ini.Mena); }, this);
         dialog.exec();
     }
@@ -399,12 +406,12 @@ void THlavni::HMenu_KonfigClick()
 
 void THlavni::HMenu_PrehledyClick()
 {
-    const QString data = m_adresarProgramu + QStringLiteral("Data");
+    const QString data = m_adresarDat + QStringLiteral("Data");
     if (!QFileInfo(data).isDir()) {
         ZobrazZpravu(QStringLiteral("Není nalezen adresář \"") + data + QStringLiteral("\"."));
         return;
     }
-    VstupPrehledu vstup{m_adresarProgramu, m_platce, m_ini, {}};
+    VstupPrehledu vstup{m_adresarDat, m_platce, m_ini, {}, m_adresarProgramu};
     for (int pole : {Nazev, Ulice, Obec, PSC, CisloUctu, KodBanky, VariabilniSymbol, KonstantniSymbol,
                      SpecifickySymbol, UcelPlatby, Castka, Zprava})
         vstup.popisky << m_editor->popisek(pole)->text();
@@ -420,14 +427,14 @@ void THlavni::HMenu_TiskClick()
         desetiny->setText(QStringLiteral("00"));
     QString soubor;
     {
-        TVyberSestavyFR vyber(m_adresarProgramu, this);
+        TVyberSestavyFR vyber(m_adresarDat, this, m_adresarProgramu);
         if (vyber.exec() != QDialog::Accepted)
             return;
         soubor = vyber.soubor();
     }
     if (soubor.isEmpty())
         return;
-    const QString sablona = m_adresarProgramu + QStringLiteral("Ses/") + soubor;
+    const QString sablona = m_adresarDat + QStringLiteral("Ses/") + soubor;
     if (!QFileInfo(sablona).isFile()) {
         ZobrazVarovani(QString(), NactiText(123) + QStringLiteral(" \"") + soubor + QStringLiteral("\". ") + NactiText(124));
         return;
@@ -450,14 +457,22 @@ void THlavni::HMenu_TxtVypisClick()
     ZobrazText(windowTitle(), m_editor->textovyVypis(), 550, 400, false, 0, true, false);
 }
 
-void THlavni::otevriNapovedu(const QString &soubor)
+void THlavni::otevriNapovedu(const QString &soubor, const QString &nahradni)
 {
     const QString cesta = m_adresarProgramu + soubor;
-    if (QFileInfo::exists(cesta)) {
-        if (!SpustSoubor(cesta))
-            ZobrazZpravu(NactiText(135).arg(QDir::toNativeSeparators(cesta)));
-    } else
+    const QString html = nahradni.isEmpty() ? QString() : m_adresarProgramu + nahradni;
+    const bool hlavni = QFileInfo::exists(cesta);
+    const bool jinak = !html.isEmpty() && QFileInfo::exists(html);
+    if (!hlavni && !jinak) {
         ZobrazZpravu(NactiText(125) + QStringLiteral("  (") + soubor + u')');
+        return;
+    }
+    // Few desktops open the compiled help; the same help as web pages opens in the browser.
+    if (hlavni && SpustSoubor(cesta))
+        return;
+    if (jinak && SpustSoubor(html))
+        return;
+    ZobrazZpravu(NactiText(135).arg(QDir::toNativeSeparators(jinak ? html : cesta)));
 }
 
 void THlavni::HMenu_HelpClick()
@@ -467,13 +482,14 @@ void THlavni::HMenu_HelpClick()
 
 void THlavni::HMenu_ObsahNapovedyClick()
 {
-    otevriNapovedu(QStringLiteral("Kvitanky.chm"));
+    otevriNapovedu(QStringLiteral("Kvitanky.chm"), QStringLiteral("napoveda/index.html"));
 }
 void THlavni::HMenu_OprogramuClick()
 {
     const QString verze = VerzeProgramu();
     const QString modul = QStringLiteral("PX42  ") + NactiVerziDLL(m_adresarProgramu, m_ini.Verze);
-    ZobrazOProgramu(logo(), true, QColor(125, 125, 125), verze, QStringLiteral(KVITANKY_DATUM_VYDANI), modul);
+    ZobrazOProgramu(logo(), true, QColor(125, 125, 125), verze, QStringLiteral(KVITANKY_DATUM_VYDANI), modul,
+                    QDir::toNativeSeparators(slozkaDat()));
 }
 
 QPixmap THlavni::logo() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/adresare.h"
 #include "settings/nastaveni.h"
 
 #include <QMainWindow>
@@ -15,12 +16,15 @@ class THlavni final : public QMainWindow
 {
     Q_OBJECT
 public:
-    // adresarProgramu: the program directory with its trailing separator.
+    // The program directory and the user's data folder, each with its trailing separator.
+    explicit THlavni(const Adresare &adresare, QWidget *rodic = nullptr);
+    // A portable folder: both in one.
     explicit THlavni(const QString &adresarProgramu, QWidget *rodic = nullptr);
     ~THlavni() override;
 
     const QString &adresarProgramu() const { return m_adresarProgramu; }
-    QString slozkaDat() const { return m_adresarProgramu + QStringLiteral("Data/"); }
+    const QString &adresarDat() const { return m_adresarDat; }
+    QString slozkaDat() const { return m_adresarDat + QStringLiteral("Data/"); }
     const TPlatce &platce() const { return m_platce; }
     TINI &ini() { return m_ini; }
     bool zmeneno() const { return m_zmeneno; }
@@ -77,9 +81,10 @@ private:
     void nastavCestuDokladu(const QString &cesta);
     void oznam(const QString &text);
     QString cestaPredvoleb() const;
-    void otevriNapovedu(const QString &soubor);
+    void otevriNapovedu(const QString &soubor, const QString &nahradni = {});
 
     QString m_adresarProgramu;
+    QString m_adresarDat;
     TPlatce m_platce;
     TINI m_ini;
     bool m_zmeneno = false;

@@ -1,5 +1,8 @@
 #include "app/hlavni.h"
+#include "settings/adresare.h"
+#include "text/texty.h"
 #include "ui/preklady.h"
+#include "ui/zpravy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,8 +20,13 @@ int main(int argc, char *argv[])
     QFont pismo = QApplication::font();
     pismo.setPointSize(8);
     QApplication::setFont(pismo);
-    THlavni hlavni(QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/');
+    // A portable folder keeps the slips beside the program; an installed program in the user's folder.
+    QString chyba;
+    const Adresare adresare = urciAdresare(QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/', &chyba);
+    THlavni hlavni(adresare);
     QApplication::setWindowIcon(hlavni.windowIcon());
     hlavni.show();
+    if (!chyba.isEmpty())
+        ZobrazVarovani(QString(), NactiText(165).arg(chyba));
     return QApplication::exec();
 }

@@ -243,7 +243,8 @@ void TPrehledy::Tl_Tisk01Click(QPushButton *tlacitko)
         ZobrazVarovani(QString(), NactiText(225) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
         return;
     }
-    SpustSestavuStandard(m_vstup.adresarProgramu, m_vstup.ini.Verze, sablona, tlacitko->text(),
+    SpustSestavuStandard(m_vstup.adresarModulu.isEmpty() ? m_vstup.adresarProgramu : m_vstup.adresarModulu, m_vstup.ini.Verze,
+                         sablona, tlacitko->text(),
                          hodnotySestavy(m_vstup.ini.Mena, m_vstup.platce), m_tabulka);
 }
 

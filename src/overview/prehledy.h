@@ -13,10 +13,11 @@ class Tabulka;
 
 // What the overview reads from the main window.
 struct VstupPrehledu {
-    QString adresarProgramu;
+    QString adresarProgramu; // the user's data folder: Data/ and Ses/ (the program directory when portable)
     TPlatce platce;
     TINI ini;
     QStringList popisky; // the editor's label captions for Nazev ... Zprava, in column order
+    QString adresarModulu;   // where the print modules are; empty: the same folder
 };
 
 // The overview of all slips: grid, status line, filter, the two reports and the export.

@@ -28,8 +28,9 @@ QDoubleSpinBox *posuvnik(QWidget *rodic, const char *jmeno, double hodnota)
 
 } // namespace
 
-TKalibrace::TKalibrace(const QString &adresarProgramu, const QString &souborPredlohy, QWidget *rodic)
-    : QDialog(rodic), m_adresarProgramu(adresarProgramu), m_soubor(souborPredlohy)
+TKalibrace::TKalibrace(const QString &adresarDat, const QString &souborPredlohy, QWidget *rodic, const QString &adresarModulu)
+    : QDialog(rodic), m_adresarProgramu(adresarDat), m_adresarModulu(adresarModulu.isEmpty() ? adresarDat : adresarModulu),
+      m_soubor(souborPredlohy)
 {
     setObjectName(QStringLiteral("Kalibrace"));
     setWindowTitle(NactiText(136));
@@ -93,7 +94,7 @@ void TKalibrace::tiskniKalibracniStranku()
     if (!uloz(kalibrace()))
         return;
     m_zapsano = true;
-    SpustSestavuNeDB(m_adresarProgramu, texty::verze(), m_adresarProgramu + QStringLiteral("Ses/") + m_soubor,
+    SpustSestavuNeDB(m_adresarModulu, texty::verze(), m_adresarProgramu + QStringLiteral("Ses/") + m_soubor,
                      windowTitle(), QString(), RezimKalibrace);
 }
 

@@ -13,7 +13,9 @@ class TKalibrace final : public QDialog
 {
     Q_OBJECT
 public:
-    TKalibrace(const QString &adresarProgramu, const QString &souborPredlohy, QWidget *rodic = nullptr);
+    // adresarDat: the folder with Ses/ and Kvitanky.ini; adresarModulu: where the print modules are.
+    TKalibrace(const QString &adresarDat, const QString &souborPredlohy, QWidget *rodic = nullptr,
+               const QString &adresarModulu = {});
 
     Kalibrace kalibrace() const;
     void nastav(const Kalibrace &kalibrace);
@@ -25,7 +27,8 @@ public:
 private:
     bool uloz(const Kalibrace &kalibrace);
 
-    QString m_adresarProgramu;
+    QString m_adresarProgramu; // the data folder
+    QString m_adresarModulu;
     QString m_soubor;
     Kalibrace m_puvodni;
     bool m_zapsano = false;

@@ -56,8 +56,8 @@ void cara(QWidget *rodic, int y)
 
 } // namespace
 
-TVyberSestavyFR::TVyberSestavyFR(const QString &adresarProgramu, QWidget *rodic)
-    : QDialog(rodic), m_adresarProgramu(adresarProgramu)
+TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, const QString &adresarProgramu)
+    : QDialog(rodic), m_adresarProgramu(adresarDat), m_adresarModulu(adresarProgramu.isEmpty() ? adresarDat : adresarProgramu)
 {
     setObjectName(QStringLiteral("VyberSestavyFR"));
     setWindowTitle(QStringLiteral("Vyběr předlohy pro tisk"));
@@ -220,7 +220,7 @@ void TVyberSestavyFR::Akce_KalibraceExecute()
 {
     if (m_laSoubor->text().isEmpty())
         return;
-    TKalibrace kalibrace(m_adresarProgramu, m_laSoubor->text(), this);
+    TKalibrace kalibrace(m_adresarProgramu, m_laSoubor->text(), this, m_adresarModulu);
     kalibrace.exec();
 }
 

@@ -16,7 +16,9 @@ class TVyberSestavyFR final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TVyberSestavyFR(const QString &adresarProgramu, QWidget *rodic = nullptr);
+    // adresarDat: the folder with Ses/ and Kvitanky.ini; adresarProgramu: where the print modules
+    // are, when that is another folder.
+    explicit TVyberSestavyFR(const QString &adresarDat, QWidget *rodic = nullptr, const QString &adresarProgramu = {});
 
     // The file name of the template selected when the window closed (after a rename, the new one).
     QString soubor() const;
@@ -38,7 +40,8 @@ private:
     QString slozkaSes() const { return m_adresarProgramu + QStringLiteral("Ses/"); }
     bool vybrano() const;
 
-    QString m_adresarProgramu;
+    QString m_adresarProgramu; // the data folder
+    QString m_adresarModulu;
     QList<TInfoFR> m_seznamPredloh;
     QTreeWidget *m_strom = nullptr;
     QLabel *m_laNazev = nullptr;

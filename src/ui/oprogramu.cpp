@@ -51,7 +51,7 @@ public:
 
 } // namespace
 
-GeometrieOProgramu spocitejGeometrii(QSize logo, bool sModulem)
+GeometrieOProgramu spocitejGeometrii(QSize logo, bool sModulem, int radkuNavic)
 {
     GeometrieOProgramu g;
     int horni = 24;
@@ -65,7 +65,7 @@ GeometrieOProgramu spocitejGeometrii(QSize logo, bool sModulem)
         horni = 16;
     }
     g.vpravo = g.vlevo + (sModulem ? 160 : 136);
-    const int pocet = sModulem ? 7 : 6;
+    const int pocet = (sModulem ? 7 : 6) + radkuNavic;
     for (int i = 0; i < pocet; ++i)
         g.radky << horni + 24 * i;
     g.tlacitko = g.radky.last() + 28;
@@ -87,10 +87,10 @@ int AktualniRok()
 }
 
 void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barvaPopisku, const QString &verze,
-                     const QString &datum, const QString &textModulu)
+                     const QString &datum, const QString &textModulu, const QString &slozkaDokladu)
 {
     const bool sModulem = !textModulu.isEmpty();
-    const GeometrieOProgramu g = spocitejGeometrii(logo.size(), sModulem);
+    const GeometrieOProgramu g = spocitejGeometrii(logo.size(), sModulem, slozkaDokladu.isEmpty() ? 0 : 1);
     QDialog okno(QApplication::activeWindow());
     okno.setObjectName(QStringLiteral("OProgramu"));
     okno.setWindowTitle(pripojitTitul ? QStringLiteral("O programu ") + zpravy::titulAplikace() : QStringLiteral("O programu"));
@@ -113,6 +113,8 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
     QList<Radek> radky = {{"La_VerzeProgramu", "La_CisloVerze", QStringLiteral("Verze programu:"), verze + QStringLiteral("     ") + datum}};
     if (sModulem)
         radky.append({"La_VerzeFR", "La_CisloVerzeFR", QStringLiteral("Verze tiskového modulu:"), textModulu});
+    if (!slozkaDokladu.isEmpty())
+        radky.append({"La_Doklady", "La_SlozkaDokladu", QStringLiteral("Složka dokladů:"), slozkaDokladu});
     radky.append({"La_AutorProgramu", "La_Autor", QStringLiteral("Autor programu:"), Autor});
     radky.append({"La_HotLine", "La_Telefon", QStringLiteral("HotLine:"), Telefon});
     radky.append({"La_Copyright", "La_Rok", QStringLiteral("Copyright:"),
@@ -145,6 +147,8 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
             pravy->setPalette(pp);
             static_cast<Odkaz *>(pravy)->podtrzeni(true);
         }
+        // A long folder name widens the box rather than run off its edge.
+        okno.setFixedSize(std::max(okno.width(), pravy->geometry().right() + 24), g.vyska);
     }
     auto *ok = new QPushButton(QStringLiteral("Ok"), &okno);
     ok->setObjectName(QStringLiteral("Tl_Ok"));

@@ -14,12 +14,13 @@ struct GeometrieOProgramu {
     int tlacitko = 0;    // top of the Ok button
     int vyska = 0;       // outer height of the window
 };
-GeometrieOProgramu spocitejGeometrii(QSize logo, bool sModulem);
+GeometrieOProgramu spocitejGeometrii(QSize logo, bool sModulem, int radkuNavic = 0);
 
 // "major.minor" of the program's version.
 QString VerzeProgramu();
 int AktualniRok();
 
-// Builds, shows modally and destroys the about box.
+// Builds, shows modally and destroys the about box. With slozkaDokladu, a row says where the
+// slips are kept.
 void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barvaPopisku, const QString &verze,
-                     const QString &datum, const QString &textModulu);
+                     const QString &datum, const QString &textModulu, const QString &slozkaDokladu = {});

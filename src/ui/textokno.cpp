@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -52,13 +54,34 @@ void ZobrazText(const QString &titulek, const QString &text, int sirka, int vysk
     okno.exec();
 }
 
+namespace {
+
+// Whether the desktop has a program for the file's type. The desktop's opener starts in the
+// background and its failure would go unseen, so the question is asked first. Without the tool
+// to ask, the opener is left to try.
+bool maProgram(const QString &soubor)
+{
+    const QString typ = QMimeDatabase().mimeTypeForFile(soubor).name();
+    QProcess dotaz;
+    dotaz.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), typ});
+    if (!dotaz.waitForStarted(3000))
+        return true;
+    if (!dotaz.waitForFinished(5000)) {
+        dotaz.kill();
+        return true;
+    }
+    return !dotaz.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
 bool SpustSoubor(const QString &soubor, const QString &)
 {
     // No shell and no command string: the desktop opens the file itself, so a path with blanks
     // or quotes reaches it whole.
     if (otevirac())
         return otevirac()(soubor);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
+    return maProgram(soubor) && QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
 }
 
 bool OtevriOdkaz(const QString &adresa)

@@ -883,6 +883,14 @@ void TestHlavni::napoveda()
     QCOMPARE(m_zpravy->boxy.size(), boxu + 1);
     QCOMPARE(m_zpravy->boxy.last().text,
              QStringLiteral("Soubor %1 nelze otevřít: v systému není program, který jej umí zobrazit.").arg(sMezerou + QStringLiteral("Kvitanky.chm")));
+    // The same help as web pages beside it: nothing opens the compiled help, the browser opens the pages.
+    QVERIFY(QDir().mkpath(sMezerou + QStringLiteral("napoveda")));
+    zapisSoubor(sMezerou + QStringLiteral("napoveda/index.html"), "<html></html>");
+    nastavOtevirac([&](const QString &soubor) { otevreno << soubor; return soubor.endsWith(QStringLiteral(".html")); });
+    druhe.HMenu_ObsahNapovedyClick();
+    nastavOtevirac({});
+    QCOMPARE(otevreno.last(), sMezerou + QStringLiteral("napoveda/index.html"));
+    QCOMPARE(m_zpravy->boxy.size(), boxu + 1);
 }
 
 QTEST_MAIN(TestHlavni)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds its own files and where it keeps the user's.
+//
+// The program directory holds what ships with the program: the print modules, the help and the
+// templates as shipped. The data folder holds what is the user's: Data/ with the slips,
+// Kvitanky.ini, predvolby.pvb and Ses/ with the templates the user prints with.
+//
+// A portable folder (a build, an unpacked copy) keeps both in one place, as always. An installed
+// program (its directory holds the marker file, or cannot be written) keeps the user's files in
+// $XDG_DATA_HOME/Kvitanky (by default ~/.local/share/Kvitanky), one folder per user.
+struct Adresare {
+    QString program; // with a trailing separator
+    QString data;    // with a trailing separator
+    bool instalovany = false;
+};
+
+// The file an installation puts into the program directory.
+inline constexpr char16_t ZnackaInstalace[] = u"kvitanky-instalace";
+
+// The folders for a program directory. For an installed program the data folder is created and
+// the shipped templates are copied into its Ses/ (a template the user has is never overwritten).
+// chyba tells why the data folder could not be made ready; the folders are returned anyway.
+Adresare urciAdresare(const QString &adresarProgramu, QString *chyba);

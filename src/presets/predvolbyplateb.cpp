@@ -9,8 +9,10 @@
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,6 +254,34 @@ void TPredvolbyPlateb::Tl_OkClick()
     }
     UlozPolozku();
     skryjPanel();
+}
+
+bool TPredvolbyPlateb::smiZavrit()
+{
+    if (!m_panel->isVisible() || !m_tlOk->isEnabled())
+        return true; // nothing typed that is not stored
+    const int odpoved = Dotaz(QString(), NactiText(122), 3);
+    if (odpoved == zpravy::Zrusit)
+        return false;
+    if (odpoved == zpravy::Ano) {
+        Tl_OkClick();
+        return !m_panel->isVisible(); // an entry without a name stays open, with its message
+    }
+    return true;
+}
+
+void TPredvolbyPlateb::reject()
+{
+    if (chranene([this] { m_zavrit = smiZavrit(); }) && m_zavrit)
+        QDialog::reject();
+}
+
+void TPredvolbyPlateb::closeEvent(QCloseEvent *udalost)
+{
+    if (chranene([this] { m_zavrit = smiZavrit(); }) && m_zavrit)
+        QDialog::closeEvent(udalost);
+    else
+        udalost->ignore();
 }
 
 void TPredvolbyPlateb::UlozPolozku()

@@ -33,6 +33,10 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    // Esc or the close button while an entry is being edited: the typed values are not dropped
+    // without a question.
+    void reject() override;
+    void closeEvent(QCloseEvent *udalost) override;
 
 private:
     void FormCreate();
@@ -40,6 +44,9 @@ private:
     void UlozPolozku();
     void NastavTlacitka();
     void skryjPanel();
+    // False when the user chose to stay in the dialog.
+    bool smiZavrit();
+    bool m_zavrit = true;
     TPlatba hodnotyPanelu() const;
     // Writes m_radky merged with what is in the file now; the list then shows the result, with
     // the row of that name (or that position) current.

@@ -1,6 +1,11 @@
 #include "dialogy.h"
 
+#include "text/texty.h"
+#include "ui/zpravy.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -25,12 +30,38 @@ void nastavUkladaciDialog(UkladaciDialog dialog)
     ukladaci() = std::move(dialog);
 }
 
+namespace {
+
+// A folder that does not exist is refused while the dialog is still open, not after the work
+// that would have written there.
+class DialogUlozeni final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList soubory = selectedFiles();
+        if (!soubory.isEmpty()) {
+            const QDir slozka = QFileInfo(soubory.first()).absoluteDir();
+            if (!slozka.exists()) {
+                ZobrazVarovani(QString(), NactiText(166).arg(QDir::toNativeSeparators(slozka.path())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
 std::optional<VolbaSouboru> vyberSouborKUlozeni(QWidget *rodic, const ZadaniUlozeni &zadani)
 {
     if (ukladaci())
         return ukladaci()(zadani);
     // Qt's own dialog, so that it behaves the same on every desktop.
-    QFileDialog dialog(rodic, zadani.titulek, zadani.slozka);
+    DialogUlozeni dialog(rodic, zadani.titulek, zadani.slozka);
+    dialog.setObjectName(QStringLiteral("DialogUlozeni"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

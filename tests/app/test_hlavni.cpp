@@ -59,6 +59,7 @@ private Q_SLOTS:
     void tiskDokladu();
     void tiskOdmitneCisloDelsiNezPolicka();
     void ucetIbanAVarovani();
+    void oProgramuLogoASlozka();
     void qrPlatbaNaObrazovce();
     void tiskZrusen();
     void napoveda();
@@ -743,6 +744,30 @@ void TestHlavni::tiskOdmitneCisloDelsiNezPolicka()
     QVERIFY(!nahled);
     QCOMPARE(zprava, QStringLiteral("Tuto kvitanci nelze vytisknout do zvolené předlohy:\n"
                                     "Pole [Pr_Castka] má 10 znaků, předloha pro ně má jen 9 políček: „1234567890“."));
+}
+
+void TestHlavni::oProgramuLogoASlozka()
+{
+    // The real SVG logo through Qt's SVG support: drawn, with colour in it, at its place; and the
+    // folder of the slips named, as in the status bar while no slip is open.
+    THlavni &w = okno();
+    QImage logo;
+    QString slozka;
+    azBudeOtevreno(this, QStringLiteral("OProgramu"), [&](QWidget *o) {
+        if (auto *obraz = o->findChild<QLabel *>(QStringLiteral("Logo")))
+            logo = obraz->pixmap().toImage();
+        slozka = o->findChild<QLabel *>(QStringLiteral("La_SlozkaDokladu"))->text();
+        o->close();
+    });
+    w.HMenu_OprogramuClick();
+    QVERIFY2(logo.height() == 44 && logo.width() >= 40 && logo.width() <= 48, qPrintable(QStringLiteral("%1x%2").arg(logo.width()).arg(logo.height())));
+    int barevnych = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            barevnych += qAlpha(logo.pixel(x, y)) > 0 && QColor::fromRgba(logo.pixel(x, y)).hsvSaturation() > 60 ? 1 : 0;
+    QVERIFY2(barevnych > 100, qPrintable(QString::number(barevnych)));
+    QCOMPARE(slozka, m_dir->path() + QStringLiteral("/Data/"));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("StatusBar1"))->text(), slozka);
 }
 
 void TestHlavni::ucetIbanAVarovani()

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void editovatPrazdnyRadekPripoji();
     void odstranitSeptaSeNe();
     void okBezNazvu();
+    void escPriUprave_data();
+    void escPriUprave();
 
 private:
     TPredvolbyPlateb &dialog();
@@ -161,6 +163,41 @@ void TestPredvolbyPlateb::okBezNazvu()
     QVERIFY(!m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
     QCOMPARE(pole(Nazev)->text(), QString());
     QVERIFY(!QFile::exists(cesta()));
+}
+
+void TestPredvolbyPlateb::escPriUprave_data()
+{
+    QTest::addColumn<int>("odpoved");
+    QTest::addColumn<bool>("otevreno");
+    QTest::addColumn<QByteArray>("soubor");
+    QTest::newRow("Cancel: stays, values kept") << int(zpravy::Zrusit) << true << QByteArray("A|||||||||||||||\r\n");
+    QTest::newRow("Yes: stored, closed") << int(zpravy::Ano) << false << QByteArray("A|||||||||||||||\r\nVoda|||||||||||||||\r\n");
+    QTest::newRow("No: dropped, closed") << int(zpravy::Ne) << false << QByteArray("A|||||||||||||||\r\n");
+}
+
+void TestPredvolbyPlateb::escPriUprave()
+{
+    // Esc while a new entry is being typed asks first; Esc with nothing typed just closes.
+    QFETCH(int, odpoved);
+    QFETCH(bool, otevreno);
+    QFETCH(QByteArray, soubor);
+    zapisSoubor(cesta(), "A|||||||||||||||\r\n");
+    auto &d = dialog();
+    d.Tl_PridatPolozkuClick();
+    pis(pole(Nazev), QStringLiteral("Voda"));
+    m_zpravy->odpovedi = {zpravy::Odpoved(odpoved)};
+    QTest::keyClick(pole(Nazev), Qt::Key_Escape);
+    QCOMPARE(m_zpravy->boxy.size(), 1);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Chcete tyto změny uložit?"));
+    QCOMPARE(m_dialog->isVisible(), otevreno);
+    QCOMPARE(obsahSouboru(cesta()), soubor);
+    if (otevreno) {
+        QCOMPARE(pole(Nazev)->text(), QStringLiteral("Voda"));
+        d.Tl_Storno2Click();
+        QTest::keyClick(seznam(), Qt::Key_Escape);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_zpravy->boxy.size(), 1);
+    }
 }
 
 QTEST_MAIN(TestPredvolbyPlateb)

@@ -1,4 +1,5 @@
 #include "pomocnik.h"
+#include "ui/dialogy.h"
 #include "settings/konfig.h"
 #include "settings/nastaveniplatce.h"
 #include "text/texty.h"
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void konfigVerze_data();
     void konfigVerze();
     void enterNaTlacitku();
+    void ulozeniDoNeexistujiciSlozky();
 };
 
 void TestDialogy::platceOk()
@@ -153,6 +155,34 @@ void TestDialogy::enterNaTlacitku()
     }
     QVERIFY(obsahSouboru(ini).contains("Jmeno=OK\r\n"));
     QCOMPARE(platce[Jmeno], QStringLiteral("OK"));
+}
+
+void TestDialogy::ulozeniDoNeexistujiciSlozky()
+{
+    // The real save dialog: a name in a folder that does not exist is refused with a message,
+    // the dialog stays open, and a name in an existing folder is then taken.
+    QTemporaryDir dir;
+    ZachytZprav zpravy;
+    ZadaniUlozeni zadani;
+    zadani.titulek = QStringLiteral("Export");
+    zadani.slozka = dir.path();
+    zadani.jmeno = QStringLiteral("prehled.xls");
+    zadani.filtry = {QStringLiteral("Tabulka (*.xls)")};
+    bool zustalOtevreny = false;
+    azBudeOtevreno(this, QStringLiteral("DialogUlozeni"), [&](QWidget *okno) {
+        auto *jmeno = okno->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        jmeno->setText(dir.filePath(QStringLiteral("neni/prehled.xls")));
+        QTest::keyClick(jmeno, Qt::Key_Return);
+        zustalOtevreny = okno->isVisible();
+        jmeno->setText(dir.filePath(QStringLiteral("prehled.xls")));
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    });
+    const auto volba = vyberSouborKUlozeni(nullptr, zadani);
+    QVERIFY(zustalOtevreny);
+    QCOMPARE(zpravy.boxy.size(), 1);
+    QCOMPARE(zpravy.boxy.first().text, QStringLiteral("Složka %1 neexistuje. Zvolte existující složku.").arg(dir.filePath(QStringLiteral("neni"))));
+    QVERIFY(volba);
+    QCOMPARE(volba->cesta, dir.filePath(QStringLiteral("prehled.xls")));
 }
 
 QTEST_MAIN(TestDialogy)

@@ -5,7 +5,6 @@
 #include "platform/cp1250.h"
 #include "platform/retezce.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QtEndian>
 
@@ -15,7 +14,9 @@ namespace {
 class Pruchod
 {
 public:
-    explicit Pruchod(Tabulka &tabulka) : m_tabulka(tabulka), m_zalozka(tabulka.zalozka())
+    Pruchod(Tabulka &tabulka, const PrubehExportu &prubeh)
+        : m_tabulka(tabulka), m_zalozka(tabulka.zalozka()), m_prubeh(prubeh),
+          m_celkem(int(tabulka.viditelneRadky().size()))
     {
         m_tabulka.pozastavZobrazeni();
         m_hodiny.start();
@@ -28,11 +29,12 @@ public:
     Pruchod(const Pruchod &) = delete;
     Pruchod &operator=(const Pruchod &) = delete;
 
-    // Lets the screen repaint during a long walk, without taking user input.
+    // One row written; the caller hears of the progress a few times a second.
     void prekresli()
     {
-        if (m_hodiny.elapsed() >= 100) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ++m_hotovo;
+        if (m_prubeh && m_hodiny.elapsed() >= 100) {
+            m_prubeh(m_hotovo, m_celkem);
             m_hodiny.restart();
         }
     }
@@ -40,6 +42,9 @@ public:
 private:
     Tabulka &m_tabulka;
     int m_zalozka;
+    const PrubehExportu &m_prubeh;
+    int m_celkem;
+    int m_hotovo = 0;
     QElapsedTimer m_hodiny;
 };
 
@@ -168,7 +173,7 @@ bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &
     return soubor.write(zaznam) == zaznam.size();
 }
 
-bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *chyba)
+bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *chyba, const PrubehExportu &prubeh)
 {
     const auto radku = tabulka.viditelneRadky().size() + (sHlavickou ? 1 : 0);
     if (radku > std::size_t(NejviceRadkuXLS)) {
@@ -177,7 +182,7 @@ bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *
                          .arg(NejviceRadkuXLS).arg(radku);
         return false;
     }
-    Pruchod pruchod(tabulka);
+    Pruchod pruchod(tabulka, prubeh);
     Vystup vystup(soubor);
     QByteArray &b = vystup.buffer();
     pripoj16(b, {0x0809, 8, 0, 0x0010, 0, 0});
@@ -209,9 +214,10 @@ bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *
     return ok;
 }
 
-bool ExportDoCSV(Tabulka &tabulka, bool sHlavickou, bool oddelovacNaKonci, QChar oddelovac, QIODevice &soubor)
+bool ExportDoCSV(Tabulka &tabulka, bool sHlavickou, bool oddelovacNaKonci, QChar oddelovac, QIODevice &soubor,
+                 const PrubehExportu &prubeh)
 {
-    Pruchod pruchod(tabulka);
+    Pruchod pruchod(tabulka, prubeh);
     Vystup vystup(soubor);
     QByteArray &b = vystup.buffer();
     const char znak = char(cp1250::bajtZnaku(oddelovac));
@@ -234,7 +240,7 @@ bool ExportDoCSV(Tabulka &tabulka, bool sHlavickou, bool oddelovacNaKonci, QChar
     return ok && vystup.odesli(true);
 }
 
-QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList &atributy)
+QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList &atributy, const PrubehExportu &prubeh)
 {
     QByteArray text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<";
     pripojXml(text, koren);
@@ -251,7 +257,7 @@ QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList
             text += '"';
         }
     }
-    Pruchod pruchod(tabulka);
+    Pruchod pruchod(tabulka, prubeh);
     tabulka.prvni();
     if (tabulka.konec())
         return text + "/>\r\n";
@@ -278,6 +284,7 @@ QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList
             }
         }
         text += "  </zaznam>\r\n";
+        pruchod.prekresli();
     }
     text += "</";
     pripojXml(text, koren);
@@ -285,21 +292,21 @@ QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList
     return text;
 }
 
-QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta)
+QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, const PrubehExportu &prubeh)
 {
     QString chyba;
     bezpecnyZapis::Vysledek vysledek;
     switch (typ) {
     case TypExportu::XLS:
-        vysledek = bezpecnyZapis::uloz(cesta, [&](QIODevice &soubor) { return ExportDoXLS(tabulka, true, soubor, &chyba); });
+        vysledek = bezpecnyZapis::uloz(cesta, [&](QIODevice &soubor) { return ExportDoXLS(tabulka, true, soubor, &chyba, prubeh); });
         if (!chyba.isEmpty())
             return chyba;
         break;
     case TypExportu::CSV:
-        vysledek = bezpecnyZapis::uloz(cesta, [&](QIODevice &soubor) { return ExportDoCSV(tabulka, true, false, u'|', soubor); });
+        vysledek = bezpecnyZapis::uloz(cesta, [&](QIODevice &soubor) { return ExportDoCSV(tabulka, true, false, u'|', soubor, prubeh); });
         break;
     case TypExportu::XML: {
-        const QByteArray dokument = ExportDoXML(tabulka, QStringLiteral("data"));
+        const QByteArray dokument = ExportDoXML(tabulka, QStringLiteral("data"), {}, prubeh);
         vysledek = bezpecnyZapis::uloz(cesta, dokument);
         if (!vysledek.uspech)
             return QStringLiteral("XML dokument se nepodařilo vytvořit: \r\n") + vysledek.popis;

@@ -5,7 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Tabulka;
+
+// Told now and then during a long export how many rows are written of how many; the window
+// turns it into a progress display. The writers themselves never touch the event loop.
+using PrubehExportu = std::function<void(int hotovo, int celkem)>;
 
 // The export writers walk the rows that pass the table's filter, every column in table order.
 // They leave the table on the row it was on and its displays live again, however they end.
@@ -27,11 +33,12 @@ QString upravPriponu(const QString &jmeno, const QString &pripona);
 bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &text);
 // Fails on a write error (the device tells why) or, with chyba set, with more rows than the
 // format's 16-bit numbers take.
-bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *chyba);
-bool ExportDoCSV(Tabulka &tabulka, bool sHlavickou, bool oddelovacNaKonci, QChar oddelovac, QIODevice &soubor);
+bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *chyba, const PrubehExportu &prubeh = {});
+bool ExportDoCSV(Tabulka &tabulka, bool sHlavickou, bool oddelovacNaKonci, QChar oddelovac, QIODevice &soubor,
+                 const PrubehExportu &prubeh = {});
 // The whole document; atributy holds names and values in turn (an odd last entry is ignored).
-QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList &atributy = {});
+QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList &atributy = {}, const PrubehExportu &prubeh = {});
 
 // Writes the overview's export of that type to cesta, whole or not at all. Returns the error
 // text to show, or an empty text on success.
-QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta);
+QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, const PrubehExportu &prubeh = {});

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
 
 namespace {
 int g_posledniTyp = 0; // the type chosen last since the program started
@@ -37,7 +38,21 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
     if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(117) + u' ' + NactiText(118), 2) == zpravy::Ne)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString chyba = exportuj(typ, tabulka, cesta);
+    // A long export shows how far it is; the window stays painted, the user's input waits.
+    QProgressDialog prubeh(rodic);
+    prubeh.setObjectName(QStringLiteral("PrubehExportu"));
+    prubeh.setWindowTitle(QFileInfo(cesta).fileName());
+    prubeh.setCancelButton(nullptr);
+    prubeh.setWindowModality(Qt::WindowModal); // then each step repaints, and other windows take no input
+    prubeh.setMinimumDuration(500);
+    prubeh.setAutoClose(false);
+    prubeh.setRange(0, std::max(1, int(tabulka.viditelneRadky().size())));
+    const QString chyba = exportuj(typ, tabulka, cesta, [&prubeh](int hotovo, int celkem) {
+        prubeh.setMaximum(std::max(1, celkem));
+        prubeh.setValue(std::min(hotovo, std::max(1, celkem) - 1));
+    });
+    prubeh.reset();
+    prubeh.hide();
     QApplication::restoreOverrideCursor();
     if (chyba.isEmpty())
         return;

@@ -93,8 +93,8 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     setTabOrder(m_tlFiltr, m_tlFiltrZrusit);
     setTabOrder(m_tlFiltrZrusit, m_tlStorno);
 
-    napoj(m_tlTisk01, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(m_tlTisk01); });
-    napoj(m_tlTisk02, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(m_tlTisk02); });
+    napoj(m_tlTisk01, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(1, m_tlTisk01->text()); });
+    napoj(m_tlTisk02, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(2, m_tlTisk02->text()); });
     napoj(m_tlExport, &QPushButton::clicked, this, [this] { Tl_ExportClick(); });
     napoj(m_tlFiltr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
     napoj(m_tlFiltrZrusit, &QPushButton::clicked, this, [this] { Tl_FiltrZrusitClick(); });
@@ -231,9 +231,9 @@ void TPrehledy::Tl_FiltrZrusitClick()
     m_tlFiltrZrusit->setEnabled(false);
 }
 
-void TPrehledy::Tl_Tisk01Click(QPushButton *tlacitko)
+void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
 {
-    const QString cislo = tlacitko->objectName().mid(7, 2);
+    const QString cislo = QString::number(sestava).rightJustified(2, u'0');
     QString sablona;
     if (m_vstup.ini.Verze == 0)
         sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral(".fr3");
@@ -244,7 +244,7 @@ void TPrehledy::Tl_Tisk01Click(QPushButton *tlacitko)
         return;
     }
     SpustSestavuStandard(m_vstup.adresarModulu.isEmpty() ? m_vstup.adresarProgramu : m_vstup.adresarModulu, m_vstup.ini.Verze,
-                         sablona, tlacitko->text(),
+                         sablona, titulek,
                          hodnotySestavy(m_vstup.ini.Mena, m_vstup.platce), m_tabulka);
 }
 

@@ -35,7 +35,8 @@ public:
 
     void Tl_FiltrClick();
     void Tl_FiltrZrusitClick();
-    void Tl_Tisk01Click(QPushButton *tlacitko);
+    // The report 1 (basic) or 2 (extended), with the caption of its button as the title.
+    void Tl_Tisk01Click(int sestava, const QString &titulek);
     void Tl_ExportClick();
     void Tl_StornoClick();
     void DBGrid1ColEnter(int sloupec);

@@ -160,3 +160,25 @@ void Tabulka::oznamPozici()
     }
     Q_EMIT zmenaPozice();
 }
+
+QString Tabulka::nazevSloupce(int sloupec) const
+{
+    return sloupec >= 0 && sloupec < pocetSloupcu() ? m_sloupce[sloupec].nazev : QString();
+}
+
+QString Tabulka::hodnotaSloupce(int sloupec) const
+{
+    return sloupec >= 0 && sloupec < pocetSloupcu() && m_aktualni >= 0 ? hodnota(sloupec) : QString();
+}
+
+int Tabulka::zacniPruchod()
+{
+    pozastavZobrazeni();
+    return zalozka();
+}
+
+void Tabulka::skonciPruchod(int zalozka)
+{
+    vratSeNa(zalozka);
+    obnovZobrazeni();
+}

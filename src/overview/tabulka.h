@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/zdrojsestavy.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -9,7 +11,7 @@
 
 // The in-memory table of the overview: typed columns with widths, rows, a current row, a filter
 // that every reader obeys, bookmarks and suspended display updates.
-class Tabulka : public QObject
+class Tabulka : public QObject, public ZdrojSestavy
 {
     Q_OBJECT
 public:
@@ -26,9 +28,9 @@ public:
     void definuj(const QList<Sloupec> &sloupce);
     void otevri();
     void zavri();
-    bool jeOtevrena() const { return m_otevrena; }
+    bool jeOtevrena() const override { return m_otevrena; }
 
-    int pocetSloupcu() const { return int(m_sloupce.size()); }
+    int pocetSloupcu() const override { return int(m_sloupce.size()); }
     const Sloupec &sloupec(int i) const { return m_sloupce.at(i); }
     int indexSloupce(const QString &nazev) const;
 
@@ -44,9 +46,9 @@ public:
     const QString &hodnota(int radek, int sloupec) const { return m_radky[std::size_t(radek)][std::size_t(sloupec)]; }
 
     // Navigation over the rows that pass the filter.
-    void prvni();
-    void dalsi();
-    bool konec() const { return m_konec; }
+    void prvni() override;
+    void dalsi() override;
+    bool konec() const override { return m_konec; }
     int aktualni() const { return m_aktualni; } // index in the whole table, -1 for none
     void nastavAktualni(int radek);
     const QString &hodnota(int sloupec) const { return hodnota(m_aktualni, sloupec); }
@@ -66,6 +68,12 @@ public:
     // While suspended, no change is announced; resuming announces the state once.
     void pozastavZobrazeni();
     void obnovZobrazeni();
+
+    // As the print path reads the table.
+    QString nazevSloupce(int sloupec) const override;
+    QString hodnotaSloupce(int sloupec) const override;
+    int zacniPruchod() override;
+    void skonciPruchod(int zalozka) override;
 
 Q_SIGNALS:
     void zmenaDat();       // rows, values or the filter changed

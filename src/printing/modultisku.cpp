@@ -1,8 +1,8 @@
 #include "modultisku.h"
 
 #include "tabulkaprotisk.h"
-#include "overview/tabulka.h"
 #include "platform/cp1250.h"
+#include "printing/zdrojsestavy.h"
 #include "text/texty.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
@@ -58,9 +58,9 @@ private:
     QLibrary m_knihovna;
 };
 
-// The overview table seen through the module's C interface.
+// The report's rows seen through the module's C interface.
 struct KontextTabulky {
-    Tabulka *tabulka;
+    ZdrojSestavy *tabulka;
     QByteArray text;
 };
 
@@ -71,7 +71,7 @@ TabulkaProTisk rozhraniTabulky(KontextTabulky &kontext)
     t.pocetSloupcu = [](void *k) { return static_cast<KontextTabulky *>(k)->tabulka->pocetSloupcu(); };
     t.nazevSloupce = [](void *k, int s) -> const char * {
         auto *kt = static_cast<KontextTabulky *>(k);
-        kt->text = s >= 0 && s < kt->tabulka->pocetSloupcu() ? cp1250::naBajty(kt->tabulka->sloupec(s).nazev) : QByteArray();
+        kt->text = cp1250::naBajty(kt->tabulka->nazevSloupce(s));
         return kt->text.constData();
     };
     t.prvni = [](void *k) { static_cast<KontextTabulky *>(k)->tabulka->prvni(); };
@@ -79,8 +79,7 @@ TabulkaProTisk rozhraniTabulky(KontextTabulky &kontext)
     t.konec = [](void *k) { return static_cast<KontextTabulky *>(k)->tabulka->konec() ? 1 : 0; };
     t.hodnota = [](void *k, int s) -> const char * {
         auto *kt = static_cast<KontextTabulky *>(k);
-        const bool platny = s >= 0 && s < kt->tabulka->pocetSloupcu() && kt->tabulka->aktualni() >= 0;
-        kt->text = platny ? cp1250::naBajty(kt->tabulka->hodnota(s)) : QByteArray();
+        kt->text = cp1250::naBajty(kt->tabulka->hodnotaSloupce(s));
         return kt->text.constData();
     };
     return t;
@@ -118,7 +117,7 @@ QString NactiVerziDLL(const QString &adresarProgramu, int verze)
 }
 
 void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QString &sablona,
-                          const QString &titulek, const QString &hodnoty, Tabulka *tabulka)
+                          const QString &titulek, const QString &hodnoty, ZdrojSestavy *tabulka)
 {
     if (!pripravSestavu(adresarProgramu, sablona))
         return;
@@ -132,15 +131,11 @@ void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QStri
     }
     KontextTabulky kontext{tabulka, {}};
     const TabulkaProTisk rozhrani = rozhraniTabulky(kontext);
-    const int zalozka = tabulka ? tabulka->zalozka() : -1;
-    if (tabulka)
-        tabulka->pozastavZobrazeni();
+    const int zalozka = tabulka ? tabulka->zacniPruchod() : -1;
     sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),
             cp1250::naBajty(hodnoty).constData(), 1, tabulka && tabulka->jeOtevrena() ? &rozhrani : nullptr);
-    if (tabulka) {
-        tabulka->vratSeNa(zalozka);
-        tabulka->obnovZobrazeni();
-    }
+    if (tabulka)
+        tabulka->skonciPruchod(zalozka);
 }
 
 void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,

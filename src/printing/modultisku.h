@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class Tabulka;
+class ZdrojSestavy;
 
 // The print module: PX42.so (Czech) or PX42_SLOV.so (Slovak) in the program directory, always
 // loaded by its full path, never by a bare name that the search path could substitute. It is
@@ -24,7 +24,7 @@ QString NactiVerziDLL(const QString &adresarProgramu, int verze);
 // The overview reports: messages ID 115 and ID 116 stop it; a module that cannot be loaded
 // throws Chyba with ID 111; a missing export shows ID 112.
 void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QString &sablona,
-                          const QString &titulek, const QString &hodnoty, Tabulka *tabulka);
+                          const QString &titulek, const QString &hodnoty, ZdrojSestavy *tabulka);
 
 // Slip printing: the same loading for the export SestavaNeDB. rezim 1 prints the slip,
 // RezimKalibrace the template's calibration page.

@@ -151,7 +151,7 @@ void TVyberSestavyFR::showEvent(QShowEvent *udalost)
 
 QString TVyberSestavyFR::soubor() const
 {
-    return m_laSoubor->text();
+    return m_soubor;
 }
 
 bool TVyberSestavyFR::vybrano() const
@@ -200,6 +200,7 @@ void TVyberSestavyFR::TView_SeznamSestavChange()
         QTreeWidgetItem *polozka = vybrane.first();
         pozice = polozka->parent() ? polozka->parent()->indexOfChild(polozka) : m_strom->indexOfTopLevelItem(polozka);
     }
+    m_soubor = pozice < 0 || pozice >= m_seznamPredloh.size() ? QString() : m_seznamPredloh[pozice].Soubor;
     if (pozice < 0 || pozice >= m_seznamPredloh.size()) {
         m_laNazev->clear();
         m_laSoubor->clear();
@@ -213,14 +214,14 @@ void TVyberSestavyFR::TView_SeznamSestavChange()
         m_laAutor->setText(info.Autor);
     }
     m_tlOk->setEnabled(!vybrane.isEmpty());
-    m_tlKalibrace->setEnabled(!vybrane.isEmpty() && !m_laSoubor->text().isEmpty());
+    m_tlKalibrace->setEnabled(!vybrane.isEmpty() && !m_soubor.isEmpty());
 }
 
 void TVyberSestavyFR::Akce_KalibraceExecute()
 {
-    if (m_laSoubor->text().isEmpty())
+    if (m_soubor.isEmpty())
         return;
-    TKalibrace kalibrace(m_adresarProgramu, m_laSoubor->text(), this, m_adresarModulu);
+    TKalibrace kalibrace(m_adresarProgramu, m_soubor, this, m_adresarModulu);
     kalibrace.exec();
 }
 
@@ -260,12 +261,12 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         ZobrazZpravu(QStringLiteral("Není vybrána žádná sestava"));
         return;
     }
-    const QString stary = slozkaSes() + m_laSoubor->text();
+    const QString stary = slozkaSes() + m_soubor;
     if (!QFileInfo(stary).isFile())
         return;
     const auto zadano = zadejText(this, QStringLiteral("Přejmenovat"),
-                                  QStringLiteral("Přejmenovat soubor ") + m_laSoubor->text() + QStringLiteral(": "),
-                                  m_laSoubor->text(), 255);
+                                  QStringLiteral("Přejmenovat soubor ") + m_soubor + QStringLiteral(": "),
+                                  m_soubor, 255);
     if (!zadano)
         return;
     QString nove = orez(*zadano);
@@ -286,6 +287,7 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         return;
     }
     if (bezpecnyZapis::prejmenuj(stary, cil).uspech) {
+        m_soubor = nove;
         m_laSoubor->setText(nove);
         ZobrazZpravu(QStringLiteral("Soubor byl úspěšně přejmenován."));
     } else {
@@ -299,7 +301,7 @@ void TVyberSestavyFR::Akce_OdstranitExecute()
         ZobrazZpravu(QStringLiteral("Není vybrána žádná sestava"));
         return;
     }
-    const QString cesta = slozkaSes() + m_laSoubor->text();
+    const QString cesta = slozkaSes() + m_soubor;
     if (Dotaz(QStringLiteral("Upozornění"),
               QStringLiteral("Opravdu chcete odstranit předlohu tisku \"") + m_laNazev->text() + QStringLiteral("\"?\r\n\r\n(soubor: ")
                   + cesta + u')',
@@ -309,6 +311,6 @@ void TVyberSestavyFR::Akce_OdstranitExecute()
         QFile::remove(cesta);
         NactiSeznamPredloh();
     } else {
-        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Soubor předlohy \"") + m_laSoubor->text() + QStringLiteral("\" nebyl nalezen."));
+        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Soubor předlohy \"") + m_soubor + QStringLiteral("\" nebyl nalezen."));
     }
 }

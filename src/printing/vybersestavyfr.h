@@ -43,6 +43,7 @@ private:
     QString m_adresarProgramu; // the data folder
     QString m_adresarModulu;
     QList<TInfoFR> m_seznamPredloh;
+    QString m_soubor; // the selected template's file name, as the label shows it
     QTreeWidget *m_strom = nullptr;
     QLabel *m_laNazev = nullptr;
     QLabel *m_laSoubor = nullptr;

@@ -7,13 +7,13 @@
 #include "texty.h"
 #include "vykresleni.h"
 
+#include "platform/cp1250.h"
 #include "printing/kalibrace.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QMessageBox>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -21,10 +21,7 @@ namespace {
 
 QString text(const char *bajty)
 {
-    if (!bajty)
-        return {};
-    QStringDecoder dekoder("windows-1250");
-    return dekoder.decode(QByteArrayView(bajty, qstrlen(bajty)));
+    return bajty ? cp1250::naText(bajty, qsizetype(qstrlen(bajty))) : QString();
 }
 
 px42::ZdrojTabulky zdroj(const TabulkaProTisk *t)

@@ -1,6 +1,7 @@
 #include "vykresleni.h"
 
 #include "payment/symbolqr.h"
+#include "platform/bezpecnyzapis.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace px42 {
 namespace {
@@ -215,24 +215,20 @@ bool tiskni(QPagedPaintDevice &zarizeni, const ZdrojStran &stranky, const Prubeh
 
 bool ulozPdf(const QString &cesta, const ZdrojStran &stranky, const QString &titulek, const Prubeh &prubeh)
 {
-    // Written whole: the document goes to a temporary file that replaces any old one only when
-    // every page is in it.
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
-    bool hotovo = false;
-    {
-        QPdfWriter pdf(&soubor);
-        pdf.setResolution(300);
-        pdf.setTitle(titulek);
-        pdf.setCreator(QStringLiteral("Kvitanky"));
-        hotovo = tiskni(pdf, stranky, prubeh);
-    }
-    if (!hotovo || soubor.error() != QFileDevice::NoError || !soubor.flush()) {
-        soubor.cancelWriting();
-        return false;
-    }
-    return soubor.commit();
+    // Written whole, as the program writes its own files: a temporary file, synced, that
+    // replaces any old one only when every page is in it.
+    return bezpecnyZapis::uloz(cesta, [&](QIODevice &soubor) {
+               bool hotovo = false;
+               {
+                   QPdfWriter pdf(&soubor);
+                   pdf.setResolution(300);
+                   pdf.setTitle(titulek);
+                   pdf.setCreator(QStringLiteral("Kvitanky"));
+                   hotovo = tiskni(pdf, stranky, prubeh);
+               }
+               return hotovo;
+           })
+        .uspech;
 }
 
 } // namespace px42

@@ -127,6 +127,18 @@ void TPrehledy::FormCreate()
     m_tlFiltr->setText(NactiText(204));
     m_tlStorno->setText(NactiText(205));
     m_tlFiltrZrusit->setText(NactiText(206));
+    // A caption wider than its classic width ("Sestava rozšířená", a larger desktop font) widens
+    // its button, and the buttons after it move along, keeping their gaps.
+    const QList<QPushButton *> rada = {m_tlTisk01, m_tlTisk02, m_tlExport, m_tlFiltr, m_tlFiltrZrusit};
+    QList<int> mezery;
+    for (qsizetype i = 0; i < rada.size(); ++i)
+        mezery << (i == 0 ? rada[0]->x() : rada[i]->x() - rada[i - 1]->geometry().right() - 1);
+    int x = 0;
+    for (qsizetype i = 0; i < rada.size(); ++i) {
+        const int sirka = std::max(rada[i]->width(), rada[i]->sizeHint().width());
+        rada[i]->setGeometry(x + mezery[i], rada[i]->y(), sirka, rada[i]->height());
+        x = rada[i]->geometry().right() + 1;
+    }
 
     // A large folder takes a while: show progress and keep the screen painted.
     QProgressDialog prubeh(parentWidget());

@@ -88,6 +88,17 @@ void TestPrehledy::otevreni()
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Doklad"));
     QCOMPARE(grid->model()->headerData(12, Qt::Horizontal).toString(), QStringLiteral("Částka v Kč"));
     QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Every caption whole on its button, in a row that does not overlap ("Sestava rozšířená").
+    int konec = 0;
+    for (const char *jmeno : {"Tl_Tisk01", "Tl_Tisk02", "Tl_Export", "Tl_Filtr", "Tl_FiltrZrusit"}) {
+        auto *b = w.findChild<QPushButton *>(QString::fromLatin1(jmeno));
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), jmeno);
+        QVERIFY2(b->x() > konec, jmeno);
+        konec = b->geometry().right();
+    }
+    const QByteArray vystup = qgetenv("KVITANKY_NAHLEDY");
+    if (!vystup.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(vystup) + QStringLiteral("/prehledy.png"));
     grid->setCurrentIndex(grid->model()->index(2, 2));
     QCOMPARE(w.aktualniPole(), QStringLiteral("Nazev"));
     QCOMPARE(w.stav2(), QStringLiteral("Název majitele účtu"));

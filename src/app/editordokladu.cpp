@@ -13,32 +13,31 @@
 
 namespace {
 
+// Where each field of the editor stands; what it takes comes from the slip's field table.
 struct PopisPole {
     int pole;
     int x, y, sirka;
-    int limit;
-    FiltrKlaves filtr;
     const char *popisek; // object name of its label, or nullptr when it shares the one before
     int textId;
 };
 
 // In tab order.
 constexpr PopisPole Pole[] = {
-    {Nazev, 128, 24, 249, 0, FiltrKlaves::Zadny, "La_Nazev", 11},
-    {Ulice, 128, 48, 249, 0, FiltrKlaves::Zadny, "La_Ulice", 12},
-    {Obec, 128, 72, 249, 0, FiltrKlaves::Zadny, "La_Obec", 13},
-    {PSC, 128, 96, 65, 6, FiltrKlaves::PSC, "La_PSC", 14},
-    {PredcisliUctu, 128, 152, 65, 6, FiltrKlaves::Cislice, "La_CisloUctu", 15},
-    {CisloUctu, 200, 152, 177, 10, FiltrKlaves::Cislice, nullptr, 15},
-    {KodBanky, 128, 176, 65, 4, FiltrKlaves::Cislice, "La_KodBanky", 17},
-    {VariabilniSymbol, 128, 200, 113, 10, FiltrKlaves::Cislice, "La_VariabilniSymbol", 16},
-    {KonstantniSymbol, 128, 224, 65, 4, FiltrKlaves::Cislice, "La_KonstantniSymbol", 18},
-    {SpecifickySymbol, 128, 248, 113, 10, FiltrKlaves::Cislice, "La_SpecifickySymbol", 19},
-    {UcelPlatby, 128, 304, 249, 24, FiltrKlaves::Zadny, "La_UcelPlatby", 23},
-    {Castka, 128, 328, 113, 0, FiltrKlaves::Cislice, "La_Castka", 20},
-    {CastkaDesetiny, 248, 328, 33, 2, FiltrKlaves::Cislice, nullptr, 20},
-    {CastkaSlovy, 128, 352, 249, 0, FiltrKlaves::Zadny, "La_CastkaSlovy", 21},
-    {Zprava, 128, 408, 249, 24, FiltrKlaves::Zadny, "La_Zprava", 22},
+    {Nazev, 128, 24, 249, "La_Nazev", 11},
+    {Ulice, 128, 48, 249, "La_Ulice", 12},
+    {Obec, 128, 72, 249, "La_Obec", 13},
+    {PSC, 128, 96, 65, "La_PSC", 14},
+    {PredcisliUctu, 128, 152, 65, "La_CisloUctu", 15},
+    {CisloUctu, 200, 152, 177, nullptr, 15},
+    {KodBanky, 128, 176, 65, "La_KodBanky", 17},
+    {VariabilniSymbol, 128, 200, 113, "La_VariabilniSymbol", 16},
+    {KonstantniSymbol, 128, 224, 65, "La_KonstantniSymbol", 18},
+    {SpecifickySymbol, 128, 248, 113, "La_SpecifickySymbol", 19},
+    {UcelPlatby, 128, 304, 249, "La_UcelPlatby", 23},
+    {Castka, 128, 328, 113, "La_Castka", 20},
+    {CastkaDesetiny, 248, 328, 33, nullptr, 20},
+    {CastkaSlovy, 128, 352, 249, "La_CastkaSlovy", 21},
+    {Zprava, 128, 408, 249, "La_Zprava", 22},
 };
 
 constexpr int VyskaPole = 21;
@@ -58,7 +57,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
         auto *pole = new QLineEdit(this);
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
         pole->setGeometry(popis.x, popis.y, popis.sirka, VyskaPole);
-        pripravPole(pole, popis.limit, popis.filtr);
+        pripravPole(pole, popisPole(popis.pole).limit, popisPole(popis.pole).filtr);
         if (popis.popisek) {
             posledniPopisek = new QLabel(this);
             posledniPopisek->setObjectName(QString::fromLatin1(popis.popisek));

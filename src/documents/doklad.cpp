@@ -8,18 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString klicPlatby(int pole)
-{
-    static const std::array<QString, PocetPoliPlatby> klice = {
-        QStringLiteral("Nazev"), QStringLiteral("Ulice"), QStringLiteral("Obec"), QStringLiteral("PSC"),
-        QStringLiteral("PredcisliUctu"), QStringLiteral("CisloUctu"), QStringLiteral("KodBanky"),
-        QStringLiteral("VariabilniSymbol"), QStringLiteral("KonstantniSymbol"),
-        QStringLiteral("SpecifickySymbol"), QStringLiteral("UcelPlatby"), QStringLiteral("Castka"),
-        QStringLiteral("CastkaDesetiny"), QStringLiteral("CastkaSlovy"), QStringLiteral("Zprava"),
-    };
-    return klice.at(static_cast<std::size_t>(pole));
-}
-
 QString DoplnNulami(const QString &text, int sirka, int rezim)
 {
     if (rezim != 2)
@@ -48,16 +36,8 @@ TPlatba nactiDoklad(const QString &cesta, QString *chyba)
     if (chyba && !profil.chybaCteni().isEmpty())
         *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, profil.chybaCteni());
     TPlatba platba;
-    for (int pole = 0; pole < PocetPoliPlatby; ++pole) {
-        QString vychozi;
-        if (pole == PredcisliUctu)
-            vychozi = QStringLiteral("000000");
-        else if (pole == Castka)
-            vychozi = QStringLiteral("0");
-        else if (pole == CastkaDesetiny)
-            vychozi = QStringLiteral("00");
-        platba[pole] = profil.cti(SekceDokladu, klicPlatby(pole), vychozi);
-    }
+    for (const PopisPolePlatby &popis : PolaPlatby)
+        platba[popis.pole] = profil.cti(SekceDokladu, QStringView(popis.klic), QString::fromUtf16(popis.vychozi));
     return platba;
 }
 
@@ -122,10 +102,13 @@ RadekSeznamu NactiRadekSeznamu(const QString &cesta)
 {
     const Profil profil = Profil::nacti(cesta);
     RadekSeznamu radek;
-    radek.nazev = profil.cti(SekceDokladu, QStringLiteral("Nazev"), QString());
-    radek.ucel = profil.cti(SekceDokladu, QStringLiteral("UcelPlatby"), QString());
-    const QString castka = profil.cti(SekceDokladu, QStringLiteral("Castka"), QString());
-    const QString desetiny = profil.cti(SekceDokladu, QStringLiteral("CastkaDesetiny"), QStringLiteral("00"));
+    auto cti = [&profil](int pole, const QString &vychozi = {}) {
+        return profil.cti(SekceDokladu, QStringView(popisPole(pole).klic), vychozi);
+    };
+    radek.nazev = cti(Nazev);
+    radek.ucel = cti(UcelPlatby);
+    const QString castka = cti(Castka);
+    const QString desetiny = cti(CastkaDesetiny, QStringLiteral("00"));
     radek.celkem = castka + u',' + upravDesetiny(desetiny);
     return radek;
 }

@@ -14,8 +14,48 @@ enum PolePlatby {
 
 using TPlatba = std::array<QString, PocetPoliPlatby>;
 
+// Which characters a field takes from the keyboard.
+enum class FiltrKlaves { Zadny, Cislice, PSC };
+
+// The facts of one value, kept in one place for the slip reader and writer, the editor, the
+// presets dialog, the overview and the print values.
+struct PopisPolePlatby {
+    PolePlatby pole;
+    const char16_t *klic;    // in the slip file; with "Pr_" its print name
+    const char16_t *vychozi; // what the slip reader gives for a missing key
+    int limit;               // typing limit in the editor; 0 for none
+    int limitPredvoleb;      // the same in the presets dialog
+    FiltrKlaves filtr;
+};
+
+inline constexpr std::array<PopisPolePlatby, PocetPoliPlatby> PolaPlatby = {{
+    {Nazev, u"Nazev", u"", 0, 0, FiltrKlaves::Zadny},
+    {Ulice, u"Ulice", u"", 0, 0, FiltrKlaves::Zadny},
+    {Obec, u"Obec", u"", 0, 0, FiltrKlaves::Zadny},
+    {PSC, u"PSC", u"", 6, 6, FiltrKlaves::PSC},
+    {PredcisliUctu, u"PredcisliUctu", u"000000", 6, 6, FiltrKlaves::Cislice},
+    {CisloUctu, u"CisloUctu", u"", 10, 10, FiltrKlaves::Cislice},
+    {KodBanky, u"KodBanky", u"", 4, 4, FiltrKlaves::Cislice},
+    {VariabilniSymbol, u"VariabilniSymbol", u"", 10, 10, FiltrKlaves::Cislice},
+    {KonstantniSymbol, u"KonstantniSymbol", u"", 4, 4, FiltrKlaves::Cislice},
+    {SpecifickySymbol, u"SpecifickySymbol", u"", 10, 10, FiltrKlaves::Cislice},
+    {UcelPlatby, u"UcelPlatby", u"", 24, 0, FiltrKlaves::Zadny},
+    {Castka, u"Castka", u"0", 0, 0, FiltrKlaves::Cislice},
+    {CastkaDesetiny, u"CastkaDesetiny", u"00", 2, 2, FiltrKlaves::Cislice},
+    {CastkaSlovy, u"CastkaSlovy", u"", 0, 0, FiltrKlaves::Zadny},
+    {Zprava, u"Zprava", u"", 24, 24, FiltrKlaves::Zadny},
+}};
+
+inline const PopisPolePlatby &popisPole(int pole)
+{
+    return PolaPlatby.at(static_cast<std::size_t>(pole));
+}
+
 // The key of each value in the slip file (and, with "Pr_", its print name).
-QString klicPlatby(int pole);
+inline QString klicPlatby(int pole)
+{
+    return QString::fromUtf16(popisPole(pole).klic);
+}
 
 inline const QString SekceDokladu = QStringLiteral("Hodnoty");
 

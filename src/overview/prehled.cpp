@@ -10,27 +10,28 @@
 TData NactiData(const QString &slozkaDat, const QString &jmeno)
 {
     const Profil profil = Profil::nacti(slozkaDat + jmeno);
-    auto cti = [&profil](const char16_t *klic, const QString &vychozi = {}) {
-        return profil.cti(SekceDokladu, QStringView(klic), vychozi);
+    // The overview shows a missing prefix as none, not as the editor's "000000".
+    auto cti = [&profil](int pole, const QString &vychozi = {}) {
+        return profil.cti(SekceDokladu, QStringView(popisPole(pole).klic), vychozi);
     };
     TData d;
     d[D_Doklad] = jmeno;
-    d[D_Nazev] = cti(u"Nazev");
-    d[D_Ulice] = cti(u"Ulice");
-    d[D_Obec] = cti(u"Obec");
-    d[D_PSC] = cti(u"PSC");
-    const QString predcisli = cti(u"PredcisliUctu");
-    d[D_CisloUctu] = (predcisli.isEmpty() ? QString() : predcisli + u'-') + cti(u"CisloUctu");
-    d[D_KodBanky] = cti(u"KodBanky");
-    d[D_VariabilniSymbol] = cti(u"VariabilniSymbol");
-    d[D_KonstantniSymbol] = cti(u"KonstantniSymbol");
-    d[D_SpecifickySymbol] = cti(u"SpecifickySymbol");
-    d[D_UcelPlatby] = cti(u"UcelPlatby");
-    QString castka = cti(u"Castka");
+    d[D_Nazev] = cti(Nazev);
+    d[D_Ulice] = cti(Ulice);
+    d[D_Obec] = cti(Obec);
+    d[D_PSC] = cti(PSC);
+    const QString predcisli = cti(PredcisliUctu);
+    d[D_CisloUctu] = (predcisli.isEmpty() ? QString() : predcisli + u'-') + cti(CisloUctu);
+    d[D_KodBanky] = cti(KodBanky);
+    d[D_VariabilniSymbol] = cti(VariabilniSymbol);
+    d[D_KonstantniSymbol] = cti(KonstantniSymbol);
+    d[D_SpecifickySymbol] = cti(SpecifickySymbol);
+    d[D_UcelPlatby] = cti(UcelPlatby);
+    QString castka = cti(Castka);
     if (castka.isEmpty())
         castka = QStringLiteral("0");
-    d[D_Castka] = castka + u',' + upravDesetiny(cti(u"CastkaDesetiny", QStringLiteral("00")));
-    d[D_Zprava] = cti(u"Zprava");
+    d[D_Castka] = castka + u',' + upravDesetiny(cti(CastkaDesetiny, QStringLiteral("00")));
+    d[D_Zprava] = cti(Zprava);
     return d;
 }
 

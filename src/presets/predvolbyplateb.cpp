@@ -21,29 +21,29 @@
 
 namespace {
 
+// Where each field of the edit panel stands; what it takes comes from the slip's field table.
 struct PopisPole {
     int pole;
-    int x, y, sirka, limit;
-    FiltrKlaves filtr;
+    int x, y, sirka;
     int textId; // 0: shares the label before
 };
 
 constexpr PopisPole Pole[] = {
-    {Nazev, 128, 16, 249, 0, FiltrKlaves::Zadny, 255},
-    {Ulice, 128, 40, 249, 0, FiltrKlaves::Zadny, 256},
-    {Obec, 128, 64, 249, 0, FiltrKlaves::Zadny, 257},
-    {PSC, 128, 88, 65, 6, FiltrKlaves::PSC, 258},
-    {PredcisliUctu, 128, 128, 65, 6, FiltrKlaves::Cislice, 259},
-    {CisloUctu, 200, 128, 177, 10, FiltrKlaves::Cislice, 0},
-    {KodBanky, 128, 152, 65, 4, FiltrKlaves::Cislice, 260},
-    {VariabilniSymbol, 128, 176, 113, 10, FiltrKlaves::Cislice, 261},
-    {KonstantniSymbol, 128, 200, 65, 4, FiltrKlaves::Cislice, 262},
-    {SpecifickySymbol, 128, 224, 113, 10, FiltrKlaves::Cislice, 263},
-    {UcelPlatby, 128, 264, 289, 0, FiltrKlaves::Zadny, 267},
-    {Castka, 128, 288, 113, 0, FiltrKlaves::Cislice, 264},
-    {CastkaDesetiny, 248, 288, 33, 2, FiltrKlaves::Cislice, 0},
-    {CastkaSlovy, 128, 312, 289, 0, FiltrKlaves::Zadny, 265},
-    {Zprava, 128, 352, 249, 24, FiltrKlaves::Zadny, 266},
+    {Nazev, 128, 16, 249, 255},
+    {Ulice, 128, 40, 249, 256},
+    {Obec, 128, 64, 249, 257},
+    {PSC, 128, 88, 65, 258},
+    {PredcisliUctu, 128, 128, 65, 259},
+    {CisloUctu, 200, 128, 177, 0},
+    {KodBanky, 128, 152, 65, 260},
+    {VariabilniSymbol, 128, 176, 113, 261},
+    {KonstantniSymbol, 128, 200, 65, 262},
+    {SpecifickySymbol, 128, 224, 113, 263},
+    {UcelPlatby, 128, 264, 289, 267},
+    {Castka, 128, 288, 113, 264},
+    {CastkaDesetiny, 248, 288, 33, 0},
+    {CastkaSlovy, 128, 312, 289, 265},
+    {Zprava, 128, 352, 249, 266},
 };
 
 QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int sirka = 75)
@@ -81,7 +81,7 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
         auto *pole = new QLineEdit(m_panel);
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
         pole->setGeometry(popis.x, popis.y, popis.sirka, 21);
-        pripravPole(pole, popis.limit, popis.filtr);
+        pripravPole(pole, popisPole(popis.pole).limitPredvoleb, popisPole(popis.pole).filtr);
         if (popis.textId) {
             popisek = new QLabel(m_panel);
             popisek->setObjectName(QStringLiteral("La_") + klicPlatby(popis.pole == PredcisliUctu ? CisloUctu : popis.pole));

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "documents/doklad.h"
+
 #include <QSet>
 #include <QValidator>
 
 class QLineEdit;
 
-// Key filters of the edit fields. They see typed characters only: text that the program puts
-// into a field, and text pasted through the context menu, pass unfiltered.
-enum class FiltrKlaves { Zadny, Cislice, PSC };
+// Key filters of the edit fields (FiltrKlaves, with the slip's fields). They see typed
+// characters only: text that the program puts into a field, and text pasted through the context
+// menu, pass unfiltered.
 
 // Every field holds one line: a line break from any source (typing, paste, drop, a preset, a
 // file) becomes a blank and other control characters are dropped. What the user types, pastes

@@ -160,18 +160,20 @@ QFont pismoMereni(const Prvek &p)
     return f;
 }
 
+} // namespace
+
 // The measuring metrics of the last font asked for: report rows ask for the same few again and
 // again.
-const QFontMetricsF &metrikyMereni(const QFont &f)
+const QFontMetricsF &MereniPisma::metriky(const QFont &f)
 {
-    thread_local QFont posledni;
-    thread_local std::optional<QFontMetricsF> metriky;
-    if (!metriky || !(f == posledni)) {
-        posledni = f;
-        metriky.emplace(f);
+    if (!m_metriky || !(f == m_pismo)) {
+        m_pismo = f;
+        m_metriky.emplace(f);
     }
-    return *metriky;
+    return *m_metriky;
 }
+
+namespace {
 
 double mmNaPixelMereni(double velikost)
 {
@@ -210,7 +212,7 @@ double vyskaZalomeni(const QString &text, const QFont &f, double sirkaPx, double
 
 } // namespace
 
-void prizpusob(Prvek &p)
+void prizpusob(Prvek &p, MereniPisma *mereni)
 {
     p.velikostTisku = p.velikost;
     p.presah = false;
@@ -222,7 +224,10 @@ void prizpusob(Prvek &p)
     if (sirka <= 0 || vyska <= 0)
         return;
     const QFont f = pismoMereni(p);
-    const QFontMetricsF &fm = metrikyMereni(f);
+    std::optional<MereniPisma> vlastni;
+    if (!mereni)
+        mereni = &vlastni.emplace();
+    const QFontMetricsF &fm = mereni->metriky(f);
     const double nejmensi = std::min(p.velikost, NejmensiPismo);
     qsizetype vejde = 0, posledni = 0;
     auto vejdeSe = [&](double velikost) {
@@ -339,7 +344,7 @@ void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, doubl
                 p.text.clear(); // a name that found no value, or a stray text, is never encoded
         } else if (p.druh == Prvek::Druh::Text) {
             p.text = doplnText(p.text, hodnoty);
-            prizpusob(p);
+            prizpusob(p, &m_mereni);
             if (chyby && p.jePolicka() && p.text.size() > p.policek)
                 *chyby << tm(textyModulu().policekMalo).arg(predloha.text).arg(p.text.size()).arg(p.policek).arg(p.text);
         }

@@ -2,6 +2,8 @@
 
 #include "sablona.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QSizeF>
@@ -9,6 +11,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 // The layout engine: a template and its values become pages of positioned items, in
 // millimetres, independent of any device.
@@ -46,6 +49,18 @@ bool jeKodPlatby(const QString &text);
 // The sum of a column of amounts written as "1250,50", in the same form.
 QString secti(const QStringList &castky);
 
+// Font metrics kept between the texts of one layout (measuring is most of its cost). It lives
+// with the layout, never past the application.
+class MereniPisma
+{
+public:
+    const QFontMetricsF &metriky(const QFont &pismo);
+
+private:
+    QFont m_pismo;
+    std::optional<QFontMetricsF> m_metriky;
+};
+
 // A laid-out document. The table is read once, in the constructor, keeping only the columns the
 // template prints; a page is built when it is asked for, so a report of any length costs the
 // memory of its values and the time of the pages actually shown or printed.
@@ -81,6 +96,7 @@ private:
     QString m_soucet, m_pocet;
     QList<Rozpis> m_stranky;
     bool m_tabulka = false;
+    mutable MereniPisma m_mereni;
     bool m_preruseno = false;
     QStringList m_chyby;
 };
@@ -93,6 +109,6 @@ QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QSt
 // Fits a text item into its box: a value too wide is printed smaller, down to 6 points, and then
 // shortened with "…" after a whole letter; a number or a symbol is never shortened and runs past
 // the box instead. Box fields are left as they are.
-void prizpusob(Prvek &prvek);
+void prizpusob(Prvek &prvek, MereniPisma *mereni = nullptr);
 
 } // namespace px42

@@ -151,24 +151,20 @@ namespace {
 constexpr double NejmensiPismo = 6;  // points: smaller is not read reliably on paper
 constexpr double PixeluMereni = 100; // fonts are measured this large and scaled, the same on every device
 
-QFont pismoMereni(const Prvek &p)
-{
-    QFont f(p.pismo);
-    f.setPixelSize(int(PixeluMereni));
-    f.setBold(p.tucne);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
 } // namespace
 
-// The measuring metrics of the last font asked for: report rows ask for the same few again and
-// again.
-const QFontMetricsF &MereniPisma::metriky(const QFont &f)
+// The measuring font of the last family asked for: report rows ask for the same few again and
+// again, and making a font is dear.
+const QFontMetricsF &MereniPisma::metriky(const QString &rodina, bool tucne)
 {
-    if (!m_metriky || !(f == m_pismo)) {
-        m_pismo = f;
-        m_metriky.emplace(f);
+    if (!m_metriky || rodina != m_rodina || tucne != m_tucne) {
+        m_rodina = rodina;
+        m_tucne = tucne;
+        m_pismo = QFont(rodina);
+        m_pismo.setPixelSize(int(PixeluMereni));
+        m_pismo.setBold(tucne);
+        m_pismo.setHintingPreference(QFont::PreferNoHinting);
+        m_metriky.emplace(m_pismo);
     }
     return *m_metriky;
 }
@@ -223,17 +219,19 @@ void prizpusob(Prvek &p, MereniPisma *mereni)
     const double vyska = p.mm.height();
     if (sirka <= 0 || vyska <= 0)
         return;
-    const QFont f = pismoMereni(p);
     std::optional<MereniPisma> vlastni;
     if (!mereni)
         mereni = &vlastni.emplace();
-    const QFontMetricsF &fm = mereni->metriky(f);
+    const QFontMetricsF &fm = mereni->metriky(p.pismo, p.tucne);
+    const QFont &f = mereni->pismo();
     const double nejmensi = std::min(p.velikost, NejmensiPismo);
     qsizetype vejde = 0, posledni = 0;
+    // Widths grow in proportion to the size: the text is measured once, at the measuring size.
+    const double sirkaTextu = p.zalamovat ? 0 : fm.horizontalAdvance(p.text);
     auto vejdeSe = [&](double velikost) {
         const double k = mmNaPixelMereni(velikost);
         if (!p.zalamovat)
-            return fm.horizontalAdvance(p.text) <= sirka * k;
+            return sirkaTextu <= sirka * k;
         return vyskaZalomeni(p.text, f, sirka * k, vyska * k, &vejde, &posledni) <= vyska * k + 0.01;
     };
     double velikost = p.velikost;
@@ -241,7 +239,7 @@ void prizpusob(Prvek &p, MereniPisma *mereni)
         return;
     // Text widths grow with the size: start from the estimate, then step down half a point.
     if (!p.zalamovat) {
-        const double odhad = p.velikost * sirka * mmNaPixelMereni(p.velikost) / std::max(1.0, fm.horizontalAdvance(p.text));
+        const double odhad = p.velikost * sirka * mmNaPixelMereni(p.velikost) / std::max(1.0, sirkaTextu);
         velikost = std::max(nejmensi, std::floor(odhad * 2) / 2);
     }
     while (velikost > nejmensi && !vejdeSe(velikost))

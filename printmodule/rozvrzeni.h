@@ -54,9 +54,12 @@ QString secti(const QStringList &castky);
 class MereniPisma
 {
 public:
-    const QFontMetricsF &metriky(const QFont &pismo);
+    const QFontMetricsF &metriky(const QString &rodina, bool tucne);
+    const QFont &pismo() const { return m_pismo; } // the font of the last metrics
 
 private:
+    QString m_rodina;
+    bool m_tucne = false;
     QFont m_pismo;
     std::optional<QFontMetricsF> m_metriky;
 };

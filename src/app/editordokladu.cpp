@@ -1,6 +1,7 @@
 #include "editordokladu.h"
 
 #include "payment/ucet.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/navigace.h"
 #include "ui/filtry.h"
@@ -113,7 +114,7 @@ void EditorDokladu::aktualizujUcet()
     QPalette paleta = m_laUcet->palette();
     paleta.setColor(QPalette::WindowText, chyba ? QColor(192, 0, 0) : palette().color(QPalette::WindowText));
     m_laUcet->setPalette(paleta);
-    m_laUcet->setText(chyba ? NactiText(144) : iban.isEmpty() ? QString() : NactiText(143).arg(ucet::poCtyrech(iban)));
+    m_laUcet->setText(chyba ? NactiText(idt::UcetNeprosel) : iban.isEmpty() ? QString() : NactiText(idt::Iban).arg(ucet::poCtyrech(iban)));
     m_laUcet->setAccessibleName(m_laUcet->text());
 }
 
@@ -154,16 +155,16 @@ void EditorDokladu::nastavPopisky(const QString &mena)
     nastavPopisekCastky(mena);
     for (const PopisPole &popis : Pole)
         pole(popis.pole)->setAccessibleName(popisek(popis.pole)->text());
-    m_tlMajitel->setText(NactiText(24));
-    m_tlMajitel->setAccessibleName(NactiText(24));
-    m_tlUlozit->setText(NactiText(25));
-    m_tlUlozit->setAccessibleName(NactiText(25));
+    m_tlMajitel->setText(NactiText(idt::VyberPredvolby));
+    m_tlMajitel->setAccessibleName(NactiText(idt::VyberPredvolby));
+    m_tlUlozit->setText(NactiText(idt::UlozitDoPredvoleb));
+    m_tlUlozit->setAccessibleName(NactiText(idt::UlozitDoPredvoleb));
     aktualizujUcet();
 }
 
 void EditorDokladu::nastavPopisekCastky(const QString &mena)
 {
-    popisek(Castka)->setText(NactiText(20) + u' ' + mena);
+    popisek(Castka)->setText(NactiText(idt::CastkaV) + u' ' + mena);
     pole(Castka)->setAccessibleName(popisek(Castka)->text());
     pole(CastkaDesetiny)->setAccessibleName(popisek(Castka)->text());
 }

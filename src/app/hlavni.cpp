@@ -12,6 +12,7 @@
 #include "presets/predvolbyplateb.h"
 #include "settings/konfig.h"
 #include "settings/nastaveniplatce.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"
 #include "ui/navigace.h"
@@ -225,9 +226,9 @@ void THlavni::NastavStav()
 {
     const bool otevreno = m_editor->isVisibleTo(this);
     if (otevreno)
-        setWindowTitle(NactiText(113) + QStringLiteral(" - ") + QFileInfo(cestaDokladu()).fileName());
+        setWindowTitle(NactiText(idt::Kvitanka) + QStringLiteral(" - ") + QFileInfo(cestaDokladu()).fileName());
     else
-        setWindowTitle(NactiText(114));
+        setWindowTitle(NactiText(idt::TitulBezDokladu));
     for (QAction *akce : std::as_const(m_jenBezDokladu))
         akce->setEnabled(!otevreno);
     for (QAction *akce : std::as_const(m_jenSDokladem))
@@ -236,7 +237,7 @@ void THlavni::NastavStav()
 
 void THlavni::NastavPopisky()
 {
-    zpravy::nastavTitulAplikace(NactiText(10));
+    zpravy::nastavTitulAplikace(NactiText(idt::NazevProgramu));
     setWindowTitle(zpravy::titulAplikace());
     m_editor->nastavPopisky(m_ini.Mena);
     for (const auto &[akce, id] : std::as_const(m_textyTlacitek)) {
@@ -255,8 +256,8 @@ void THlavni::NastavPopisky()
         akce->setText(NactiText(id));
         akce->setToolTip(NactiText(id));
     }
-    m_textyMenu.first().first->setToolTip(NactiText(83));
-    m_textyMenu.first().first->setStatusTip(NactiText(83));
+    m_textyMenu.first().first->setToolTip(NactiText(idt::NovyDokladNapoveda));
+    m_textyMenu.first().first->setStatusTip(NactiText(idt::NovyDokladNapoveda));
 }
 
 void THlavni::HMenu_NovyClick()
@@ -305,7 +306,7 @@ void THlavni::HMenu_OtevritClick()
 
 bool THlavni::UlozDoklad()
 {
-    if (m_zmeneno && Dotaz(QString(), NactiText(129) + u' ' + NactiText(130), 1) == zpravy::Ne)
+    if (m_zmeneno && Dotaz(QString(), NactiText(idt::DokladZmenen) + u' ' + NactiText(idt::UlozitZmenyDokladu), 1) == zpravy::Ne)
         return true;
     if (orez(m_editor->pole(Castka)->text()).isEmpty())
         m_editor->pole(Castka)->setText(QStringLiteral("0"));
@@ -319,7 +320,7 @@ bool THlavni::UlozDoklad()
         if (!QFileInfo::exists(cil)) {
             jakoNovy = true;
         } else {
-            const int odpoved = Dotaz(QString(), NactiText(133).arg(QFileInfo(cil).fileName()), 3);
+            const int odpoved = Dotaz(QString(), NactiText(idt::ZmenenJinde).arg(QFileInfo(cil).fileName()), 3);
             if (odpoved == zpravy::Zrusit)
                 return false;
             if (odpoved == zpravy::Ne) {
@@ -337,7 +338,7 @@ bool THlavni::UlozDoklad()
         if (ulozeno != puvodni) {
             nastavCestuDokladu(ulozeno);
             NastavStav();
-            oznam(NactiText(132).arg(QFileInfo(ulozeno).fileName(), QFileInfo(puvodni).fileName()));
+            oznam(NactiText(idt::UlozenoJinak).arg(QFileInfo(ulozeno).fileName(), QFileInfo(puvodni).fileName()));
         }
     } else if (!zapisDoklad(cil, m_editor->platba(), &chyba)) {
         throw Chyba(chyba);
@@ -436,7 +437,7 @@ void THlavni::HMenu_TiskClick()
         return;
     const QString sablona = m_adresarDat + QStringLiteral("Ses/") + soubor;
     if (!QFileInfo(sablona).isFile()) {
-        ZobrazVarovani(QString(), NactiText(123) + QStringLiteral(" \"") + soubor + QStringLiteral("\". ") + NactiText(124));
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + soubor + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
         return;
     }
     SpustSestavuNeDB(m_adresarProgramu, m_ini.Verze, sablona, windowTitle(),
@@ -464,7 +465,7 @@ void THlavni::otevriNapovedu(const QString &soubor, const QString &nahradni)
     const bool hlavni = QFileInfo::exists(cesta);
     const bool jinak = !html.isEmpty() && QFileInfo::exists(html);
     if (!hlavni && !jinak) {
-        ZobrazZpravu(NactiText(125) + QStringLiteral("  (") + soubor + u')');
+        ZobrazZpravu(NactiText(idt::ChybiNapoveda) + QStringLiteral("  (") + soubor + u')');
         return;
     }
     // Few desktops open the compiled help; the same help as web pages opens in the browser.
@@ -472,7 +473,7 @@ void THlavni::otevriNapovedu(const QString &soubor, const QString &nahradni)
         return;
     if (jinak && SpustSoubor(html))
         return;
-    ZobrazZpravu(NactiText(135).arg(QDir::toNativeSeparators(jinak ? html : cesta)));
+    ZobrazZpravu(NactiText(idt::NelzeOtevritSoubor).arg(QDir::toNativeSeparators(jinak ? html : cesta)));
 }
 
 void THlavni::HMenu_HelpClick()
@@ -518,7 +519,7 @@ void THlavni::Tl_MajitelClick()
 {
     QListWidget *seznam = m_editor->listBox();
     if (!QFileInfo::exists(cestaPredvoleb())) {
-        ZobrazZpravu(NactiText(119) + QStringLiteral("\r\n") + NactiText(120));
+        ZobrazZpravu(NactiText(idt::ChybiSouborPredvoleb) + QStringLiteral("\r\n") + NactiText(idt::ZalozteSouborPredvoleb));
         return;
     }
     seznam->clear();
@@ -527,7 +528,7 @@ void THlavni::Tl_MajitelClick()
     if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
         throw Chyba(chyba);
     if (radky.isEmpty())
-        ZobrazZpravu(NactiText(121));
+        ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
     for (const QString &radek : std::as_const(radky))
         seznam->addItem(NazevPredvolby(radek));
     if (seznam->count() > 0) {
@@ -550,7 +551,7 @@ void THlavni::ListBox1Click()
     if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
         throw Chyba(chyba);
     if (radky.isEmpty()) {
-        ZobrazZpravu(NactiText(121));
+        ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
     } else {
         for (const QString &radek : std::as_const(radky)) {
             if (NazevPredvolby(radek) == nazev) {
@@ -566,19 +567,19 @@ void THlavni::Tl_UlozitDoPredvolebClick()
 {
     const QString nazev = orez(m_editor->pole(Nazev)->text());
     if (nazev.isEmpty()) {
-        ZobrazZpravu(NactiText(126) + u' ' + m_editor->popisek(Nazev)->text());
+        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_editor->popisek(Nazev)->text());
         return;
     }
     const TPlatba platba = m_editor->platba();
     const int spatnePole = poleSeZnakemOddelovace(platba);
     if (spatnePole >= 0) {
-        ZobrazZpravu(NactiText(131) + u' ' + m_editor->popisek(spatnePole)->text());
+        ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_editor->popisek(spatnePole)->text());
         return;
     }
     QString chyba;
     const bool existuje = QFileInfo::exists(cestaPredvoleb());
     if (existuje && PredvolbaExistuje(cestaPredvoleb(), nazev, &chyba)) {
-        ZobrazZpravu(NactiText(127));
+        ZobrazZpravu(NactiText(idt::PredvolbaExistuje));
         return;
     }
     if (!chyba.isEmpty())
@@ -588,7 +589,7 @@ void THlavni::Tl_UlozitDoPredvolebClick()
         throw Chyba(chyba);
     if (!UlozPredvolbySloucene(cestaPredvoleb(), radky, radky + QStringList{SestavRadek(platba)}, nullptr, &chyba))
         throw Chyba(chyba);
-    ZobrazZpravu(NactiText(128));
+    ZobrazZpravu(NactiText(idt::UlozenoDoPredvoleb));
 }
 
 bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)

@@ -1,5 +1,6 @@
 #include "app/hlavni.h"
 #include "settings/adresare.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/preklady.h"
 #include "ui/zpravy.h"
@@ -27,6 +28,6 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(hlavni.windowIcon());
     hlavni.show();
     if (!chyba.isEmpty())
-        ZobrazVarovani(QString(), NactiText(165).arg(chyba));
+        ZobrazVarovani(QString(), NactiText(idt::SlozkuNelzePripravit).arg(chyba));
     return QApplication::exec();
 }

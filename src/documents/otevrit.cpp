@@ -2,6 +2,7 @@
 
 #include "documents/doklad.h"
 #include "platform/seznam.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
@@ -59,12 +60,12 @@ TOtevrit::TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget 
 
 void TOtevrit::FormCreate()
 {
-    setWindowTitle(NactiText(84));
-    m_tlOk->setText(NactiText(351));
-    m_tlStorno->setText(NactiText(352));
-    m_listView->setHeaderLabels({NactiText(353), NactiText(354), NactiText(355), NactiText(356) + u' ' + m_mena});
+    setWindowTitle(NactiText(idt::OtevritDoklad));
+    m_tlOk->setText(NactiText(idt::OkOtevrit));
+    m_tlStorno->setText(NactiText(idt::StornoOtevrit));
+    m_listView->setHeaderLabels({NactiText(idt::SloupecOznaceni), NactiText(idt::SloupecPrijemce), NactiText(idt::SloupecUcel), NactiText(idt::SloupecCelkem) + u' ' + m_mena});
     m_listView->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    m_listView->setAccessibleName(NactiText(84));
+    m_listView->setAccessibleName(NactiText(idt::OtevritDoklad));
 
     QElapsedTimer hodiny;
     hodiny.start();
@@ -93,7 +94,7 @@ void TOtevrit::Tl_OkClick()
 {
     const QList<QTreeWidgetItem *> vybrane = m_listView->selectedItems();
     if (vybrane.isEmpty()) {
-        ZobrazZpravu(NactiText(371));
+        ZobrazZpravu(NactiText(idt::NevybranaPolozkaOtevrit));
         return;
     }
     const QString cesta = m_slozkaDat + vybrane.first()->text(0);

@@ -2,6 +2,7 @@
 
 #include "overview/export.h"
 #include "overview/tabulka.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/dialogy.h"
 #include "ui/obsluha.h"
@@ -35,7 +36,7 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
     g_posledniTyp = std::clamp(volba->typ, 0, 2);
     const auto typ = TypExportu(g_posledniTyp + 1);
     const QString cesta = upravPriponu(volba->cesta, typExportu(typ).pripona);
-    if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(117) + u' ' + NactiText(118), 2) == zpravy::Ne)
+    if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(idt::SouborUzExistuje) + u' ' + NactiText(idt::PrepsatSoubor), 2) == zpravy::Ne)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A long export shows how far it is; the window stays painted, the user's input waits.

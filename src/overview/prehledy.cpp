@@ -7,6 +7,7 @@
 #include "platform/retezce.h"
 #include "printing/hodnoty.h"
 #include "printing/modultisku.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/navigace.h"
 #include "ui/dialogy.h"
@@ -120,13 +121,13 @@ TPrehledy::~TPrehledy()
 
 void TPrehledy::FormCreate()
 {
-    setWindowTitle(NactiText(92));
-    m_tlTisk01->setText(NactiText(201));
-    m_tlExport->setText(NactiText(202));
-    m_tlTisk02->setText(NactiText(203));
-    m_tlFiltr->setText(NactiText(204));
-    m_tlStorno->setText(NactiText(205));
-    m_tlFiltrZrusit->setText(NactiText(206));
+    setWindowTitle(NactiText(idt::Prehledy));
+    m_tlTisk01->setText(NactiText(idt::SestavaZakladni));
+    m_tlExport->setText(NactiText(idt::Export));
+    m_tlTisk02->setText(NactiText(idt::SestavaRozsirena));
+    m_tlFiltr->setText(NactiText(idt::Filtr));
+    m_tlStorno->setText(NactiText(idt::StornoPrehledu));
+    m_tlFiltrZrusit->setText(NactiText(idt::ZrusitFiltr));
     // A caption wider than its classic width ("Sestava rozšířená", a larger desktop font) widens
     // its button, and the buttons after it move along, keeping their gaps.
     const QList<QPushButton *> rada = {m_tlTisk01, m_tlTisk02, m_tlExport, m_tlFiltr, m_tlFiltrZrusit};
@@ -142,7 +143,7 @@ void TPrehledy::FormCreate()
 
     // A large folder takes a while: show progress and keep the screen painted.
     QProgressDialog prubeh(parentWidget());
-    prubeh.setWindowTitle(NactiText(92));
+    prubeh.setWindowTitle(NactiText(idt::Prehledy));
     prubeh.setCancelButton(nullptr);
     prubeh.setMinimumDuration(500);
     const bool nacteno = NactiPrehled(m_vstup.adresarProgramu + QStringLiteral("Data/"), *m_tabulka,
@@ -153,7 +154,7 @@ void TPrehledy::FormCreate()
                                       });
     prubeh.reset();
     if (!nacteno) {
-        ZobrazZpravu(NactiText(221));
+        ZobrazZpravu(NactiText(idt::ZadnyDatovySoubor));
     } else {
         QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
         titulky += m_vstup.popisky;
@@ -221,12 +222,12 @@ void TPrehledy::Tl_FiltrClick()
     if (!m_tabulka->jeOtevrena() || sloupec < 0)
         throw Chyba(QStringLiteral("ADODataSet1: Field '%1' not found").arg(m_aktualniPole));
     const QString navrh = m_tabulka->aktualni() >= 0 ? m_tabulka->hodnota(sloupec) : QString();
-    const auto zadano = zadejText(this, m_tlFiltr->text(), NactiText(223) + u' ' + m_stav2->text(), navrh);
+    const auto zadano = zadejText(this, m_tlFiltr->text(), NactiText(idt::VyrazFiltru) + u' ' + m_stav2->text(), navrh);
     if (!zadano)
         return;
     const QString vyraz = orez(*zadano).toLower();
     if (vyraz.isEmpty()) {
-        ZobrazInformaci(QString(), NactiText(224));
+        ZobrazInformaci(QString(), NactiText(idt::NeplatnaHodnota));
         return;
     }
     m_filtrVyraz = vyraz;
@@ -252,7 +253,7 @@ void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
     else if (m_vstup.ini.Verze == 1)
         sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral("Slov.fr3");
     if (sablona.isEmpty() || !QFileInfo::exists(sablona)) {
-        ZobrazVarovani(QString(), NactiText(225) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaPrehledu) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
         return;
     }
     SpustSestavuStandard(m_vstup.adresarModulu.isEmpty() ? m_vstup.adresarProgramu : m_vstup.adresarModulu, m_vstup.ini.Verze,
@@ -263,7 +264,7 @@ void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
 void TPrehledy::Tl_ExportClick()
 {
     if (!m_tabulka->jeOtevrena()) {
-        ZobrazZpravu(NactiText(222));
+        ZobrazZpravu(NactiText(idt::DatasetNeotevren));
         return;
     }
     ExportujTabulku(this, *m_tabulka, QStringLiteral("PrehledPlateb"));

@@ -1,6 +1,7 @@
 #include "kodplatby.h"
 
 #include "payment/ucet.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 
 #include <QStringList>
@@ -183,17 +184,17 @@ Kod kod(const TPlatba &platba, const QString &mena, int verze)
     k.kontrolaProsla = ucet::kontrola(platba[PredcisliUctu].trimmed(), platba[CisloUctu].trimmed());
     qint64 setiny = 0;
     if (k.iban.isEmpty())
-        k.duvod = NactiText(149);
+        k.duvod = NactiText(idt::KodNeuplnyUcet);
     else if (!k.kontrolaProsla)
-        k.duvod = NactiText(146);
+        k.duvod = NactiText(idt::KodUcetNeprosel);
     else if (kodMeny(mena).isEmpty())
-        k.duvod = NactiText(147).arg(mena.trimmed());
+        k.duvod = NactiText(idt::KodNeznamaMena).arg(mena.trimmed());
     else if (!castkaVSetinach(platba, &setiny) || setiny <= 0)
-        k.duvod = NactiText(148);
+        k.duvod = NactiText(idt::KodNulovaCastka);
     else
         k.obsah = verze == 1 ? payBySquare(platba, k.iban, mena) : qrPlatba(platba, k.iban, mena);
     if (k.obsah.isEmpty() && k.duvod.isEmpty())
-        k.duvod = NactiText(150);
+        k.duvod = NactiText(idt::KodNevytvoren);
     return k;
 }
 

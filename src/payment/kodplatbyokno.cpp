@@ -2,6 +2,7 @@
 
 #include "payment/symbolqr.h"
 #include "payment/ucet.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/dialogy.h"
 #include "ui/navigace.h"
@@ -38,7 +39,7 @@ TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, int verze, QW
     : QDialog(rodic), m_kod(kodplatby::kod(platba, mena, verze))
 {
     setObjectName(QStringLiteral("KodPlatby"));
-    setWindowTitle(NactiText(158));
+    setWindowTitle(NactiText(idt::QrPlatba));
 
     auto *symbol = new QLabel(this);
     symbol->setObjectName(QStringLiteral("La_Symbol"));
@@ -70,15 +71,15 @@ TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, int verze, QW
     horni->addLayout(levy);
     horni->addWidget(udaje, 1);
 
-    auto *rada = new QLabel(NactiText(164), this);
+    auto *rada = new QLabel(NactiText(idt::NavodKodu), this);
     rada->setWordWrap(true);
 
     auto *tlacitka = new QDialogButtonBox(this);
-    auto *ulozit = tlacitka->addButton(NactiText(159), QDialogButtonBox::ActionRole);
+    auto *ulozit = tlacitka->addButton(NactiText(idt::UlozitPng), QDialogButtonBox::ActionRole);
     ulozit->setObjectName(QStringLiteral("Tl_UlozitPng"));
-    auto *kopirovat = tlacitka->addButton(NactiText(160), QDialogButtonBox::ActionRole);
+    auto *kopirovat = tlacitka->addButton(NactiText(idt::Kopirovat), QDialogButtonBox::ActionRole);
     kopirovat->setObjectName(QStringLiteral("Tl_Kopirovat"));
-    auto *zavrit = tlacitka->addButton(NactiText(161), QDialogButtonBox::RejectRole);
+    auto *zavrit = tlacitka->addButton(NactiText(idt::ZavritKod), QDialogButtonBox::RejectRole);
     zavrit->setObjectName(QStringLiteral("Tl_Zavrit"));
     zavrit->setDefault(true);
     ulozit->setEnabled(!m_obraz.isNull());
@@ -108,10 +109,10 @@ QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
     radek(15, (predcisli.isEmpty() ? QString() : predcisli + u'-') + platba[CisloUctu].trimmed()
                   + (platba[KodBanky].trimmed().isEmpty() ? QString() : u'/' + platba[KodBanky].trimmed()));
     if (!m_kod.iban.isEmpty())
-        radky << NactiText(143).arg(ucet::poCtyrech(m_kod.iban));
+        radky << NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban));
     qint64 setiny = 0;
     if (kodplatby::castkaVSetinach(platba, &setiny))
-        radky << NactiText(20) + u' ' + mena.trimmed() + QStringLiteral(": ") + QString::number(setiny / 100) + u','
+        radky << NactiText(idt::CastkaV) + u' ' + mena.trimmed() + QStringLiteral(": ") + QString::number(setiny / 100) + u','
                      + QString::number(setiny % 100).rightJustified(2, u'0');
     radek(16, platba[VariabilniSymbol]);
     radek(18, platba[KonstantniSymbol]);
@@ -125,9 +126,9 @@ void TKodPlatby::ulozPng()
     if (m_obraz.isNull())
         return;
     ZadaniUlozeni zadani;
-    zadani.titulek = NactiText(159);
+    zadani.titulek = NactiText(idt::UlozitPng);
     zadani.jmeno = m_kod.nazev == QStringLiteral("PAY by square") ? QStringLiteral("pay-by-square.png") : QStringLiteral("qr-platba.png");
-    zadani.filtry = {NactiText(162)};
+    zadani.filtry = {NactiText(idt::FiltrPng)};
     zadani.ptatSePrepsani = true;
     zadani.priponaNavic = QStringLiteral("png");
     const auto volba = vyberSouborKUlozeni(this, zadani);
@@ -136,7 +137,7 @@ void TKodPlatby::ulozPng()
     // Written whole or not at all.
     QSaveFile soubor(volba->cesta);
     if (!soubor.open(QIODevice::WriteOnly) || !m_obraz.save(&soubor, "PNG") || !soubor.commit())
-        ZobrazVarovani(QString(), NactiText(163) + u'\n' + QDir::toNativeSeparators(volba->cesta) + u'\n' + soubor.errorString());
+        ZobrazVarovani(QString(), NactiText(idt::ObrazekNeulozen) + u'\n' + QDir::toNativeSeparators(volba->cesta) + u'\n' + soubor.errorString());
 }
 
 void TKodPlatby::kopiruj()

@@ -2,6 +2,7 @@
 
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"
 #include "ui/filtry.h"
@@ -112,16 +113,16 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
 
 void TPredvolbyPlateb::FormCreate()
 {
-    setWindowTitle(NactiText(90));
-    m_tlPridat->setText(NactiText(251));
-    m_tlEditovat->setText(NactiText(252));
-    m_tlOdstranit->setText(NactiText(253));
-    m_tlZavrit->setText(NactiText(254));
+    setWindowTitle(NactiText(idt::NastaveniPredvoleb));
+    m_tlPridat->setText(NactiText(idt::PridatPolozku));
+    m_tlEditovat->setText(NactiText(idt::EditovatPolozku));
+    m_tlOdstranit->setText(NactiText(idt::OdstranitPolozku));
+    m_tlZavrit->setText(NactiText(idt::ZavritPredvolby));
     for (const PopisPole &popis : Pole)
         if (popis.textId)
             m_popisky[static_cast<std::size_t>(popis.pole)]->setText(NactiText(popis.textId));
-    m_tlOk->setText(NactiText(268));
-    m_tlStorno2->setText(NactiText(269));
+    m_tlOk->setText(NactiText(idt::OkPredvolby));
+    m_tlStorno2->setText(NactiText(idt::StornoPredvolby));
 
     setFixedSize(457, m_panel->height() + 16);
     m_panel->move(8, 8);
@@ -136,10 +137,10 @@ void TPredvolbyPlateb::FormCreate()
             m_listBox->addItem(NazevPredvolby(radek));
     }
     m_ulozene = m_radky;
-    m_popisky[Castka]->setText(NactiText(20) + u' ' + m_ini.Mena);
+    m_popisky[Castka]->setText(NactiText(idt::CastkaV) + u' ' + m_ini.Mena);
     for (int i = 0; i < PocetPoliPlatby; ++i)
         m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popisky[static_cast<std::size_t>(i)]->text());
-    m_listBox->setAccessibleName(NactiText(90));
+    m_listBox->setAccessibleName(NactiText(idt::NastaveniPredvoleb));
     VymazPole();
     NastavTlacitka();
 }
@@ -185,7 +186,7 @@ void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
 {
     const int pozice = m_listBox->currentRow();
     if (pozice < 0 || !m_listBox->currentItem()->isSelected()) {
-        ZobrazZpravu(NactiText(281));
+        ZobrazZpravu(NactiText(idt::NevybranaPolozka));
         return;
     }
     m_puvodniRadek = m_radky.at(pozice);
@@ -204,10 +205,10 @@ void TPredvolbyPlateb::Tl_OdstranitPolozkuClick()
 {
     const int pozice = m_listBox->currentRow();
     if (pozice < 0 || !m_listBox->currentItem()->isSelected()) {
-        ZobrazZpravu(NactiText(281));
+        ZobrazZpravu(NactiText(idt::NevybranaPolozka));
         return;
     }
-    if (Dotaz(QString(), NactiText(283), 1) == zpravy::Ne)
+    if (Dotaz(QString(), NactiText(idt::OdstranitPolozkuDotaz), 1) == zpravy::Ne)
         return;
     delete m_listBox->takeItem(pozice);
     m_radky.removeAt(pozice);
@@ -244,12 +245,12 @@ void TPredvolbyPlateb::Tl_ZavritClick()
 void TPredvolbyPlateb::Tl_OkClick()
 {
     if (orez(m_pole[Nazev]->text()).isEmpty()) {
-        ZobrazZpravu(NactiText(126) + u' ' + m_popisky[Nazev]->text());
+        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_popisky[Nazev]->text());
         return;
     }
     const int spatnePole = poleSeZnakemOddelovace(hodnotyPanelu());
     if (spatnePole >= 0) {
-        ZobrazZpravu(NactiText(131) + u' ' + m_popisky[static_cast<std::size_t>(spatnePole)]->text());
+        ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_popisky[static_cast<std::size_t>(spatnePole)]->text());
         return;
     }
     UlozPolozku();
@@ -260,7 +261,7 @@ bool TPredvolbyPlateb::smiZavrit()
 {
     if (!m_panel->isVisible() || !m_tlOk->isEnabled())
         return true; // nothing typed that is not stored
-    const int odpoved = Dotaz(QString(), NactiText(122), 3);
+    const int odpoved = Dotaz(QString(), NactiText(idt::UlozitZmeny), 3);
     if (odpoved == zpravy::Zrusit)
         return false;
     if (odpoved == zpravy::Ano) {

@@ -1,6 +1,7 @@
 #include "kalibraceokno.h"
 
 #include "printing/modultisku.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
@@ -33,27 +34,27 @@ TKalibrace::TKalibrace(const QString &adresarDat, const QString &souborPredlohy,
       m_soubor(souborPredlohy)
 {
     setObjectName(QStringLiteral("Kalibrace"));
-    setWindowTitle(NactiText(136));
+    setWindowTitle(NactiText(idt::KalibraceTiskarny));
     m_puvodni = nactiKalibraci(m_adresarProgramu + QStringLiteral("Kvitanky.ini"), m_soubor);
 
-    auto *navod = new QLabel(NactiText(140).arg(m_soubor), this);
+    auto *navod = new QLabel(NactiText(idt::NavodKalibrace).arg(m_soubor), this);
     navod->setObjectName(QStringLiteral("La_Navod"));
     navod->setTextFormat(Qt::PlainText);
     navod->setWordWrap(true);
     m_vpravo = posuvnik(this, "Ed_Vpravo", m_puvodni.vpravo);
     m_dolu = posuvnik(this, "Ed_Dolu", m_puvodni.dolu);
     auto *formular = new QFormLayout;
-    formular->addRow(NactiText(137), m_vpravo);
-    formular->addRow(NactiText(138), m_dolu);
+    formular->addRow(NactiText(idt::PosunVpravo), m_vpravo);
+    formular->addRow(NactiText(idt::PosunDolu), m_dolu);
 
     auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto *tisk = tlacitka->addButton(NactiText(139), QDialogButtonBox::ActionRole);
+    auto *tisk = tlacitka->addButton(NactiText(idt::TiskKalibracniStranky), QDialogButtonBox::ActionRole);
     tisk->setObjectName(QStringLiteral("Tl_TiskKalibrace"));
     // The program's own button texts, in its language rather than the desktop's.
     tlacitka->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Tl_Ok"));
-    tlacitka->button(QDialogButtonBox::Ok)->setText(NactiText(152));
+    tlacitka->button(QDialogButtonBox::Ok)->setText(NactiText(idt::OkKonfigurace));
     tlacitka->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Tl_Storno"));
-    tlacitka->button(QDialogButtonBox::Cancel)->setText(NactiText(153));
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(NactiText(idt::StornoKonfigurace));
     for (QAbstractButton *b : tlacitka->buttons())
         enterStiskne(b);
     connect(tlacitka, &QDialogButtonBox::accepted, this, &TKalibrace::accept);
@@ -84,7 +85,7 @@ bool TKalibrace::uloz(const Kalibrace &kalibrace)
     QString chyba;
     if (ulozKalibraci(m_adresarProgramu + QStringLiteral("Kvitanky.ini"), m_soubor, kalibrace, &chyba))
         return true;
-    ZobrazVarovani(QString(), NactiText(142) + u'\n' + chyba);
+    ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit) + u'\n' + chyba);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "tabulkaprotisk.h"
 #include "platform/cp1250.h"
 #include "printing/zdrojsestavy.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
@@ -88,11 +89,11 @@ TabulkaProTisk rozhraniTabulky(KontextTabulky &kontext)
 bool pripravSestavu(const QString &adresarProgramu, const QString &sablona)
 {
     if (!QFileInfo::exists(adresarProgramu + QStringLiteral("PX42.so"))) {
-        ZobrazVarovani(QString(), NactiText(115));
+        ZobrazVarovani(QString(), NactiText(idt::ChybiModulTisku));
         return false;
     }
     if (!QFileInfo::exists(sablona)) {
-        ZobrazZpravu(NactiText(116) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
+        ZobrazZpravu(NactiText(idt::ChybiPredlohaSestavy) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
         return false;
     }
     return true;
@@ -104,12 +105,12 @@ QString NactiVerziDLL(const QString &adresarProgramu, int verze)
 {
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno()) {
-        ZobrazZpravu(NactiText(111));
+        ZobrazZpravu(NactiText(idt::NelzeNacistModul));
         return {};
     }
     auto oznaceni = reinterpret_cast<FunkceOznaceniVerzeDLL>(modul.funkce("OznaceniVerzeDLL"));
     if (!oznaceni) {
-        ZobrazZpravu(NactiText(112));
+        ZobrazZpravu(NactiText(idt::ModulBezProcedury));
         return {};
     }
     const char *text = oznaceni();
@@ -123,10 +124,10 @@ void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QStri
         return;
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
-        throw Chyba(NactiText(111));
+        throw Chyba(NactiText(idt::NelzeNacistModul));
     auto sestava = reinterpret_cast<FunkceSestavaStandard>(modul.funkce("SestavaStandard"));
     if (!sestava) {
-        ZobrazZpravu(NactiText(112));
+        ZobrazZpravu(NactiText(idt::ModulBezProcedury));
         return;
     }
     KontextTabulky kontext{tabulka, {}};
@@ -143,10 +144,10 @@ void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &
 {
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
-        throw Chyba(NactiText(111));
+        throw Chyba(NactiText(idt::NelzeNacistModul));
     auto sestava = reinterpret_cast<FunkceSestavaNeDB>(modul.funkce("SestavaNeDB"));
     if (!sestava) {
-        ZobrazZpravu(NactiText(112));
+        ZobrazZpravu(NactiText(idt::ModulBezProcedury));
         return;
     }
     sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),

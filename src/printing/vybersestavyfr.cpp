@@ -2,6 +2,7 @@
 
 #include "kalibraceokno.h"
 #include "platform/bezpecnyzapis.h"
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "platform/retezce.h"
 #include "platform/seznam.h"
@@ -101,7 +102,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     m_tlKonec->setGeometry(524, 384, 75, 25);
     m_tlKonec->setAutoDefault(false);
     enterStiskne(m_tlKonec);
-    m_tlKalibrace = new QPushButton(NactiText(141), this);
+    m_tlKalibrace = new QPushButton(NactiText(idt::Kalibrace), this);
     m_tlKalibrace->setObjectName(QStringLiteral("Tl_Kalibrace"));
     m_tlKalibrace->setGeometry(272, 384, 120, 25);
     m_tlKalibrace->setAutoDefault(false);

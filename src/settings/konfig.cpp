@@ -1,5 +1,6 @@
 #include "konfig.h"
 
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/navigace.h"
 #include "ui/filtry.h"
@@ -59,13 +60,13 @@ TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()>
 
 void TKonfig::FormCreate()
 {
-    setWindowTitle(NactiText(91));
-    m_laMena->setText(NactiText(151));
-    m_edMena->setAccessibleName(NactiText(151));
-    m_tlOk->setText(NactiText(152));
-    m_tlStorno->setText(NactiText(153));
-    m_rgVerze->setTitle(NactiText(154));
-    m_rgVerze->setAccessibleName(NactiText(154));
+    setWindowTitle(NactiText(idt::KonfiguraceProstredi));
+    m_laMena->setText(NactiText(idt::JednotkaMeny));
+    m_edMena->setAccessibleName(NactiText(idt::JednotkaMeny));
+    m_tlOk->setText(NactiText(idt::OkKonfigurace));
+    m_tlStorno->setText(NactiText(idt::StornoKonfigurace));
+    m_rgVerze->setTitle(NactiText(idt::VerzeProstredi));
+    m_rgVerze->setAccessibleName(NactiText(idt::VerzeProstredi));
     // Versions above 1 select the last item; negative ones select none.
     if (m_ini.Verze >= 0)
         m_skupina->button(std::min(m_ini.Verze, 1))->setChecked(true);

@@ -1,5 +1,6 @@
 #include "nastaveniplatce.h"
 
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/navigace.h"
 #include "ui/filtry.h"
@@ -79,13 +80,13 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
 
 void TNastaveniPlatce::FormCreate()
 {
-    setWindowTitle(NactiText(89));
+    setWindowTitle(NactiText(idt::NastaveniPlatce));
     for (const auto &[popisek, id] : std::as_const(m_popisky))
         popisek->setText(NactiText(id));
     for (int i = 0; i < PocetPoliPlatce; ++i)
         m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popiskyPoli[static_cast<std::size_t>(i)]->text());
-    m_ok->setText(NactiText(307));
-    m_storno->setText(NactiText(308));
+    m_ok->setText(NactiText(idt::OkPlatce));
+    m_storno->setText(NactiText(idt::StornoPlatce));
     for (int i = 0; i < PocetPoliPlatce; ++i)
         m_pole[static_cast<std::size_t>(i)]->setText(m_platce[i]);
     m_ok->setEnabled(false);

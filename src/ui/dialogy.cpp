@@ -1,5 +1,6 @@
 #include "dialogy.h"
 
+#include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/zpravy.h"
 
@@ -45,7 +46,7 @@ public:
         if (!soubory.isEmpty()) {
             const QDir slozka = QFileInfo(soubory.first()).absoluteDir();
             if (!slozka.exists()) {
-                ZobrazVarovani(QString(), NactiText(166).arg(QDir::toNativeSeparators(slozka.path())));
+                ZobrazVarovani(QString(), NactiText(idt::SlozkaNeexistuje).arg(QDir::toNativeSeparators(slozka.path())));
                 return;
             }
         }

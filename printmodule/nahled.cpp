@@ -3,6 +3,7 @@
 #include "texty.h"
 #include "vykresleni.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,9 +139,11 @@ void Nahled::ulozPdf()
         return;
     const QString cesta = dialog.selectedFiles().first();
     bool zruseno = false;
-    if (!sPrubehem([&](const Prubeh &prubeh) { return px42::ulozPdf(cesta, m_stranky, m_titulek, prubeh); }, &zruseno)
+    QString chyba;
+    if (!sPrubehem([&](const Prubeh &prubeh) { return px42::ulozPdf(cesta, m_stranky, m_titulek, prubeh, &chyba); }, &zruseno)
         && !zruseno)
-        QMessageBox::warning(this, m_titulek, tm(textyModulu().chybaPdf));
+        QMessageBox::warning(this, m_titulek, tm(textyModulu().chybaPdf) + u'\n' + QDir::toNativeSeparators(cesta)
+                                                  + (chyba.isEmpty() ? QString() : u'\n' + chyba));
 }
 
 } // namespace px42

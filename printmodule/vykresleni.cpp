@@ -213,22 +213,20 @@ bool tiskni(QPagedPaintDevice &zarizeni, const ZdrojStran &stranky, const Prubeh
     return painter.end();
 }
 
-bool ulozPdf(const QString &cesta, const ZdrojStran &stranky, const QString &titulek, const Prubeh &prubeh)
+bool ulozPdf(const QString &cesta, const ZdrojStran &stranky, const QString &titulek, const Prubeh &prubeh, QString *chyba)
 {
     // Written whole, as the program writes its own files: a temporary file, synced, that
     // replaces any old one only when every page is in it.
-    return bezpecnyZapis::uloz(cesta, [&](QIODevice &soubor) {
-               bool hotovo = false;
-               {
-                   QPdfWriter pdf(&soubor);
-                   pdf.setResolution(300);
-                   pdf.setTitle(titulek);
-                   pdf.setCreator(QStringLiteral("Kvitanky"));
-                   hotovo = tiskni(pdf, stranky, prubeh);
-               }
-               return hotovo;
-           })
-        .uspech;
+    const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::uloz(cesta, [&](QIODevice &soubor) {
+        QPdfWriter pdf(&soubor);
+        pdf.setResolution(300);
+        pdf.setTitle(titulek);
+        pdf.setCreator(QStringLiteral("Kvitanky"));
+        return tiskni(pdf, stranky, prubeh);
+    });
+    if (!vysledek.uspech && chyba)
+        *chyba = vysledek.popis;
+    return vysledek.uspech;
 }
 
 } // namespace px42

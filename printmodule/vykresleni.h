@@ -32,7 +32,8 @@ using Prubeh = std::function<bool(int hotovo)>;
 // work was stopped.
 bool tiskni(QPagedPaintDevice &zarizeni, const ZdrojStran &stranky, const Prubeh &prubeh = {});
 
-// All pages to a PDF file, written whole or not at all.
-bool ulozPdf(const QString &cesta, const ZdrojStran &stranky, const QString &titulek, const Prubeh &prubeh = {});
+// All pages to a PDF file, written whole or not at all; chyba gets the system's reason of a failure.
+bool ulozPdf(const QString &cesta, const ZdrojStran &stranky, const QString &titulek, const Prubeh &prubeh = {},
+             QString *chyba = nullptr);
 
 } // namespace px42

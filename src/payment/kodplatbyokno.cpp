@@ -2,6 +2,7 @@
 
 #include "payment/symbolqr.h"
 #include "payment/ucet.h"
+#include "platform/bezpecnyzapis.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/dialogy.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 QImage obrazSymbolu(const QString &text, int modul)
@@ -134,10 +134,12 @@ void TKodPlatby::ulozPng()
     const auto volba = vyberSouborKUlozeni(this, zadani);
     if (!volba)
         return;
-    // Written whole or not at all.
-    QSaveFile soubor(volba->cesta);
-    if (!soubor.open(QIODevice::WriteOnly) || !m_obraz.save(&soubor, "PNG") || !soubor.commit())
-        ZobrazVarovani(QString(), NactiText(idt::ObrazekNeulozen) + u'\n' + QDir::toNativeSeparators(volba->cesta) + u'\n' + soubor.errorString());
+    // Written whole or not at all, as every file of the program.
+    const bezpecnyZapis::Vysledek vysledek =
+        bezpecnyZapis::uloz(volba->cesta, [this](QIODevice &soubor) { return m_obraz.save(&soubor, "PNG"); });
+    if (!vysledek.uspech)
+        ZobrazVarovani(QString(), NactiText(idt::ObrazekNeulozen) + u'\n' + QDir::toNativeSeparators(volba->cesta) + u'\n'
+                                      + vysledek.popis);
 }
 
 void TKodPlatby::kopiruj()

@@ -166,6 +166,13 @@ void TestPx42::dokladDoRamecku()
     QCOMPARE(stranky[0].prvky[1].zarovnani, px42::Zarovnani::Vpravo);
     // The same input always gives the same pixels.
     QCOMPARE(px42::obrazStranky(stranky[0], 100), px42::obrazStranky(stranky[0], 100));
+    // A PDF that cannot be written says why, and leaves nothing behind.
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("chybi/doklad.pdf"));
+    QString duvod;
+    QVERIFY(!px42::ulozPdf(cesta, px42::zdrojStran(stranky), QStringLiteral("T"), {}, &duvod));
+    QVERIFY(!duvod.isEmpty());
+    QVERIFY(!QFile::exists(cesta));
 }
 
 void TestPx42::sestavaPresStranky()

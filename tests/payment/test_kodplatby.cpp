@@ -1,4 +1,5 @@
 #include "payment/kodplatby.h"
+#include "payment/kodplatbyokno.h"
 #include "payment/symbolqr.h"
 #include "payment/ucet.h"
 #include "text/texty.h"
@@ -260,16 +261,9 @@ void TestKodPlatby::symbolCteZbar()
     QVERIFY(!text.isEmpty());
     const SymbolQr symbol = zakodujQr(text);
     QVERIFY(symbol.platny());
-    constexpr int Modul = 6;
-    const int strana = (symbol.strana + 2 * SymbolQr::TichaZona) * Modul;
-    QImage obraz(strana, strana, QImage::Format_Grayscale8);
-    obraz.fill(255);
-    for (int y = 0; y < symbol.strana; ++y)
-        for (int x = 0; x < symbol.strana; ++x)
-            if (symbol.tmavy(x, y))
-                for (int dy = 0; dy < Modul; ++dy)
-                    for (int dx = 0; dx < Modul; ++dx)
-                        obraz.setPixel((x + SymbolQr::TichaZona) * Modul + dx, (y + SymbolQr::TichaZona) * Modul + dy, qRgb(0, 0, 0));
+    // The program's own picture of the symbol, as the window saves and copies it.
+    const QImage obraz = obrazSymbolu(text, 6);
+    QCOMPARE(obraz.width(), (symbol.strana + 2 * SymbolQr::TichaZona) * 6);
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("kod.png"));
     QVERIFY(obraz.save(png));

@@ -185,12 +185,13 @@ bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *
     Pruchod pruchod(tabulka, prubeh);
     Vystup vystup(soubor);
     QByteArray &b = vystup.buffer();
-    pripoj16(b, {0x0809, 8, 0, 0x0010, 0, 0});
-    // What other spreadsheet programs need beyond the start record: the code page of the
-    // texts (Windows-1250), one font and one cell format for the cells' format index 0 to
-    // point at, and the sheet's extent.
+    // The start record names BIFF5: with no version (0) Gnumeric ignores the code page and
+    // reads the Czech letters as Windows-1252. Both it and LibreOffice then need the code
+    // page of the texts (Windows-1250), one font (Central European) and one cell format for
+    // the cells' format index 0 to point at, and the sheet's extent.
+    pripoj16(b, {0x0809, 8, 0x0500, 0x0010, 0, 0});
     pripoj16(b, {0x0042, 2, 1250});
-    pripoj16(b, {0x0031, 10, 200, 0});
+    pripoj16(b, {0x0031, 20, 200, 0, 0x7FFF, 400, 0, 0, 0x00EE});
     b += "\x05" "Arial";
     pripoj16(b, {0x0443, 12, 0, 0, 0, 0, 0, 0});
     pripoj16(b, {0x0200, 10, 0, quint16(radku), 0, quint16(tabulka.pocetSloupcu()), 0});

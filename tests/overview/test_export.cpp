@@ -4,6 +4,8 @@
 #include "pomocnik.h"
 
 #include <QBuffer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void pripony();
     void nezdarenyZapisNechaSoubor();
     void prilisMnohoRadkuXls();
+    void xlsCteGnumeric();
 
 private:
     Tabulka m_tabulka;
@@ -62,6 +65,16 @@ QByteArray bunka(int radek, int sloupec, const QByteArray &text)
     return b + text;
 }
 
+// Every spreadsheet starts the same, up to the sheet's extent.
+QByteArray zacatekXls()
+{
+    return QByteArray::fromHex("090808000005100000000000")                   // BIFF5 worksheet
+           + QByteArray::fromHex("42000200E204")                             // code page 1250
+           + QByteArray::fromHex("31001400C8000000FF7F900100000000EE00")     // font: 10 pt, Central European
+           + QByteArray::fromHex("0541726961 6C")                            // ... Arial
+           + QByteArray::fromHex("43040C00000000000000000000000000");        // cell format 0
+}
+
 } // namespace
 
 void TestExport::init()
@@ -93,11 +106,7 @@ void TestExport::xlsBajty()
     b.open(QIODevice::WriteOnly);
     QString chyba;
     QVERIFY(ExportDoXLS(m_tabulka, true, b, &chyba));
-    const QByteArray ocekavano = QByteArray::fromHex("090808000000100000000000")
-                                 + QByteArray::fromHex("42000200E204")                         // code page 1250
-                                 + QByteArray::fromHex("31000A00C80000000541726961 6C")        // font: 10 pt Arial
-                                 + QByteArray::fromHex("43040C00000000000000000000000000")     // cell format 0
-                                 + QByteArray::fromHex("00020A0000000300000002000000")         // rows 0-2, columns 0-1
+    const QByteArray ocekavano = zacatekXls() + QByteArray::fromHex("00020A0000000300000002000000") // rows 0-2, columns 0-1
                                  + bunka(0, 0, "Id") + bunka(0, 1, "Nazev")
                                  + bunka(1, 0, "1") + bunka(1, 1, "\x8e\xe1" "ba & syn") + bunka(2, 0, "2") + bunka(2, 1, "")
                                  + QByteArray::fromHex("0A000000");
@@ -143,9 +152,7 @@ void TestExport::prazdnyFiltr()
     QBuffer x;
     x.open(QIODevice::WriteOnly);
     QVERIFY(ExportDoXLS(m_tabulka, true, x, nullptr));
-    QCOMPARE(x.data(), QByteArray::fromHex("090808000000100000000000") + QByteArray::fromHex("42000200E204")
-                           + QByteArray::fromHex("31000A00C80000000541726961 6C") + QByteArray::fromHex("43040C00000000000000000000000000")
-                           + QByteArray::fromHex("00020A0000000100000002000000") // one row: the header
+    QCOMPARE(x.data(), zacatekXls() + QByteArray::fromHex("00020A0000000100000002000000") // one row: the header
                            + bunka(0, 0, "Id") + bunka(0, 1, "Nazev") + QByteArray::fromHex("0A000000"));
     QBuffer c;
     c.open(QIODevice::WriteOnly);
@@ -208,6 +215,41 @@ void TestExport::prilisMnohoRadkuXls()
     QVERIFY(!QFile::exists(cesta));
     velka.smazRadek(0);
     QVERIFY(exportuj(TypExportu::XLS, velka, cesta).isEmpty());
+}
+
+// Another spreadsheet program, in a locale that is not Czech, must get every letter back.
+void TestExport::xlsCteGnumeric()
+{
+    const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
+    if (ssconvert.isEmpty())
+        QSKIP("Gnumeric's ssconvert is not installed");
+    const QStringList hodnoty = {QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy"),
+                                 QStringLiteral("ĚŠČŘŽÝÁÍÉÚŮ ĎŤŇ"), QStringLiteral("Ľudovít Štúr, Ĺ ľ ĺ ŕ ä ô")};
+    Tabulka tabulka;
+    tabulka.definuj({{QStringLiteral("Příjemce"), Tabulka::Typ::Text, 60}});
+    tabulka.otevri();
+    for (const QString &h : hodnoty) {
+        tabulka.pridejRadek();
+        tabulka.nastav(QStringLiteral("Příjemce"), h);
+    }
+    QTemporaryDir dir;
+    const QString xls = dir.filePath(QStringLiteral("seznam.xls"));
+    QVERIFY(exportuj(TypExportu::XLS, tabulka, xls).isEmpty());
+
+    QProcess gnumeric;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    prostredi.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    gnumeric.setProcessEnvironment(prostredi);
+    const QString csv = dir.filePath(QStringLiteral("seznam.csv"));
+    gnumeric.start(ssconvert, {QStringLiteral("--export-type=Gnumeric_stf:stf_csv"), xls, csv});
+    QVERIFY(gnumeric.waitForFinished(120000));
+    QCOMPARE(gnumeric.exitCode(), 0);
+    const QStringList radky = QString::fromUtf8(obsahSouboru(csv)).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(radky.size(), 4);
+    QCOMPARE(radky.at(0), QStringLiteral("Příjemce"));
+    for (int i = 0; i < hodnoty.size(); ++i)
+        QVERIFY2(radky.at(i + 1).contains(hodnoty.at(i)), qPrintable(radky.at(i + 1)));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -5,6 +5,7 @@
 #include "text/texty.h"
 #include "ui/navigace.h"
 #include "ui/filtry.h"
+#include "ui/meritko.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -57,13 +58,13 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
     for (const PopisPole &popis : Pole) {
         auto *pole = new QLineEdit(this);
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
-        pole->setGeometry(popis.x, popis.y, popis.sirka, VyskaPole);
+        pole->setGeometry(meritko::obdelnik(popis.x, popis.y, popis.sirka, VyskaPole));
         pripravPole(pole, popisPole(popis.pole).limit, popisPole(popis.pole).filtr);
         if (popis.popisek) {
             posledniPopisek = new QLabel(this);
             posledniPopisek->setObjectName(QString::fromLatin1(popis.popisek));
             // A little wider than the classic 105 pixels: the desktop font is wider.
-            posledniPopisek->setGeometry(2, popis.y + 3, 119, 16);
+            posledniPopisek->setGeometry(meritko::obdelnik(2, popis.y + 3, 119, 16));
             posledniPopisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             posledniPopisek->setBuddy(pole);
         }
@@ -78,7 +79,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
 
     m_laUcet = new QLabel(this);
     m_laUcet->setObjectName(QStringLiteral("La_Ucet"));
-    m_laUcet->setGeometry(200, 173, 489, 27);
+    m_laUcet->setGeometry(meritko::obdelnik(200, 173, 489, 27));
     m_laUcet->setWordWrap(true);
     m_laUcet->setTextFormat(Qt::PlainText);
     m_laUcet->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -88,7 +89,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
 
     m_tlMajitel = new QPushButton(this);
     m_tlMajitel->setObjectName(QStringLiteral("Tl_Majitel"));
-    m_tlMajitel->setGeometry(384, 24, 33, VyskaPole);
+    m_tlMajitel->setGeometry(meritko::obdelnik(384, 24, 33, VyskaPole));
     m_tlMajitel->setFocusPolicy(Qt::NoFocus); // not a tab stop
 
     m_listBox = new QListWidget(this);
@@ -98,7 +99,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
 
     m_tlUlozit = new QPushButton(this);
     m_tlUlozit->setObjectName(QStringLiteral("Tl_UlozitDoPredvoleb"));
-    m_tlUlozit->setGeometry(560, 408, 129, 25);
+    m_tlUlozit->setGeometry(meritko::obdelnik(560, 408, 129, 25));
     enterStiskne(m_tlUlozit);
     setTabOrder(predchozi, m_tlUlozit);
 
@@ -121,7 +122,7 @@ void EditorDokladu::aktualizujUcet()
 void EditorDokladu::umistiSeznam()
 {
     const QRect nazev = pole(Nazev)->geometry();
-    m_listBox->setGeometry(nazev.left(), nazev.top() + nazev.height() + 1, nazev.width(), 250);
+    m_listBox->setGeometry(nazev.left(), nazev.top() + nazev.height() + 1, nazev.width(), meritko::px(250));
     m_listBox->hide();
     m_listBox->raise();
 }

@@ -20,6 +20,7 @@
 #include "ui/oprogramu.h"
 #include "ui/textokno.h"
 #include "ui/zpravy.h"
+#include "ui/meritko.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,28 +37,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace {
-
-QIcon obrazek(const QStyle *styl, int index)
-{
-    // The toolbar and menu pictures, by the index the commands refer to them with.
-    switch (index) {
-    case 0: return QIcon::fromTheme(QStringLiteral("document-new"), styl->standardIcon(QStyle::SP_FileIcon));
-    case 1: return QIcon::fromTheme(QStringLiteral("document-open"), styl->standardIcon(QStyle::SP_DialogOpenButton));
-    case 2: return QIcon::fromTheme(QStringLiteral("document-close"), styl->standardIcon(QStyle::SP_DialogCloseButton));
-    case 4: return QIcon::fromTheme(QStringLiteral("document-print-preview"), styl->standardIcon(QStyle::SP_FileDialogContentsView));
-    case 5: return QIcon::fromTheme(QStringLiteral("help-contents"), styl->standardIcon(QStyle::SP_DialogHelpButton));
-    case 6: return QIcon::fromTheme(QStringLiteral("application-exit"), styl->standardIcon(QStyle::SP_BrowserStop));
-    case 12: return QIcon::fromTheme(QStringLiteral("preferences-desktop-locale"), styl->standardIcon(QStyle::SP_ComputerIcon));
-    case 13: return QIcon::fromTheme(QStringLiteral("document-properties"), styl->standardIcon(QStyle::SP_FileDialogDetailedView));
-    case 14: return QIcon::fromTheme(QStringLiteral("view-list-details"), styl->standardIcon(QStyle::SP_FileDialogListView));
-    case 15: return QIcon(QPixmap::fromImage(obrazSymbolu(QStringLiteral("QR"), 1).scaled(16, 16))); // a QR symbol of its own
-    default: return {};
-    }
-}
-
-} // namespace
 
 THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic) : THlavni(Adresare{adresarProgramu, adresarProgramu}, rodic)
 {
@@ -98,7 +77,7 @@ THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
 
     FormCreate();
     // 716 x 503 of client area below the menu.
-    setFixedSize(716, 503 + menuBar()->sizeHint().height());
+    setFixedSize(meritko::px(716), meritko::px(503) + menuBar()->sizeHint().height());
 }
 
 THlavni::~THlavni() = default;
@@ -117,89 +96,6 @@ void THlavni::FormCreate()
     nastavCestuDokladu(QString());
     NastavStav();
     NastavPopisky();
-}
-
-QAction *THlavni::pridejPrikaz(QMenu *menu, const char *jmeno, int obr, void (THlavni::*obsluha)(),
-                               const QKeySequence &zkratka)
-{
-    auto *akce = menu->addAction(obrazek(style(), obr), QString());
-    akce->setObjectName(QString::fromLatin1(jmeno));
-    akce->setShortcut(zkratka);
-    napoj(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
-    return akce;
-}
-
-QAction *THlavni::pridejTlacitko(const char *jmeno, QAction *menu, void (THlavni::*obsluha)())
-{
-    auto *akce = m_toolBar->addAction(menu->icon(), QString());
-    akce->setObjectName(QString::fromLatin1(jmeno));
-    napoj(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
-    return akce;
-}
-
-void THlavni::vytvorPrikazy()
-{
-    auto *soubor = menuBar()->addMenu(QString());
-    soubor->setObjectName(QStringLiteral("HMenu_Soubor"));
-    auto *novy = pridejPrikaz(soubor, "HMenu_Novy", 0, &THlavni::HMenu_NovyClick, QKeySequence(Qt::CTRL | Qt::Key_N));
-    auto *otevrit = pridejPrikaz(soubor, "HMenu_Otevrit", 1, &THlavni::HMenu_OtevritClick, QKeySequence(Qt::CTRL | Qt::Key_O));
-    auto *zavrit = pridejPrikaz(soubor, "HMenu_Zavrit", 2, &THlavni::HMenu_ZavritClick, QKeySequence(Qt::CTRL | Qt::Key_W));
-    soubor->addSeparator();
-    auto *tisk = pridejPrikaz(soubor, "HMenu_Tisk", 4, &THlavni::HMenu_TiskClick, QKeySequence(Qt::CTRL | Qt::Key_P));
-    auto *qrPlatba = pridejPrikaz(soubor, "HMenu_QRPlatba", 15, &THlavni::HMenu_QRPlatbaClick, QKeySequence(Qt::CTRL | Qt::Key_K));
-    soubor->addSeparator();
-    auto *konec = pridejPrikaz(soubor, "HMenu_Konec", 6, &THlavni::HMenu_KonecClick);
-
-    auto *servis = menuBar()->addMenu(QString());
-    servis->setObjectName(QStringLiteral("HMenu_Servis"));
-    auto *platce = pridejPrikaz(servis, "HMenu_NastaveniPlatce", 13, &THlavni::HMenu_NastaveniPlatceClick);
-    auto *predvolby = pridejPrikaz(servis, "HMenu_Predvolby", 13, &THlavni::HMenu_PredvolbyClick);
-    auto *konfig = pridejPrikaz(servis, "HMenu_Konfig", 12, &THlavni::HMenu_KonfigClick);
-    servis->addSeparator();
-    auto *prehledy = pridejPrikaz(servis, "HMenu_Prehledy", 14, &THlavni::HMenu_PrehledyClick);
-    servis->addSeparator();
-    auto *txtVypis = pridejPrikaz(servis, "HMenu_TxtVypis", -1, &THlavni::HMenu_TxtVypisClick);
-
-    auto *napoveda = menuBar()->addMenu(QString());
-    napoveda->setObjectName(QStringLiteral("HMenu_Napoveda"));
-    auto *help = pridejPrikaz(napoveda, "HMenu_Help", -1, &THlavni::HMenu_HelpClick);
-    auto *obsah = pridejPrikaz(napoveda, "HMenu_ObsahNapovedy", 5, &THlavni::HMenu_ObsahNapovedyClick, QKeySequence(Qt::Key_F1));
-    obsah->setShortcutContext(Qt::WindowShortcut);
-    napoveda->addSeparator();
-    auto *oProgramu = pridejPrikaz(napoveda, "HMenu_Oprogramu", -1, &THlavni::HMenu_OprogramuClick);
-    m_menu = {soubor, servis, napoveda};
-
-    m_toolBar = addToolBar(QString());
-    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    m_toolBar->setMovable(false);
-    m_toolBar->setFloatable(false);
-    m_toolBar->setIconSize(QSize(16, 16));
-    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    auto *tbKonec = pridejTlacitko("TB_Konec", konec, &THlavni::HMenu_KonecClick);
-    m_toolBar->addSeparator();
-    auto *tbNovy = pridejTlacitko("TB_Novy", novy, &THlavni::HMenu_NovyClick);
-    auto *tbOtevrit = pridejTlacitko("TB_Otevrit", otevrit, &THlavni::HMenu_OtevritClick);
-    auto *tbZavrit = pridejTlacitko("TB_Zavrit", zavrit, &THlavni::HMenu_ZavritClick);
-    m_toolBar->addSeparator();
-    auto *tbTisk = pridejTlacitko("TB_Tisk", tisk, &THlavni::HMenu_TiskClick);
-    auto *tbQrPlatba = pridejTlacitko("TB_QRPlatba", qrPlatba, &THlavni::HMenu_QRPlatbaClick);
-    auto *tbSestavy = pridejTlacitko("TB_Sestavy", prehledy, &THlavni::HMenu_PrehledyClick);
-    m_toolBar->addSeparator();
-    auto *tbKonfig = pridejTlacitko("TB_Konfig", platce, &THlavni::HMenu_NastaveniPlatceClick);
-    auto *tbPredvolby = pridejTlacitko("TB_Predvolby", predvolby, &THlavni::HMenu_PredvolbyClick);
-    m_toolBar->addSeparator();
-    auto *tbKonfigProstredi = pridejTlacitko("TB_KonfigProstredi", konfig, &THlavni::HMenu_KonfigClick);
-    m_toolBar->addSeparator();
-    auto *tbObsah = pridejTlacitko("TB_ObsahNapovedy", obsah, &THlavni::HMenu_ObsahNapovedyClick);
-
-    m_textyMenu = {{novy, 82}, {otevrit, 84}, {zavrit, 85}, {tisk, 86}, {qrPlatba, 145}, {konec, 87}, {platce, 89},
-                   {predvolby, 90}, {konfig, 91}, {prehledy, 92}, {txtVypis, 93}, {obsah, 96},
-                   {oProgramu, 95}, {help, 97}};
-    m_textyTlacitek = {{tbKonec, 51}, {tbNovy, 52}, {tbOtevrit, 53}, {tbZavrit, 54}, {tbTisk, 55}, {tbQrPlatba, 158},
-                       {tbSestavy, 56}, {tbKonfig, 57}, {tbPredvolby, 58}, {tbKonfigProstredi, 60},
-                       {tbObsah, 59}};
-    m_jenBezDokladu = {novy, otevrit, tbNovy, tbOtevrit};
-    m_jenSDokladem = {zavrit, tisk, qrPlatba, txtVypis, tbZavrit, tbTisk, tbQrPlatba};
 }
 
 void THlavni::nastavCestuDokladu(const QString &cesta)
@@ -497,120 +393,4 @@ QPixmap THlavni::logo() const
 {
     // The hidden 48 x 44 picture of the main window.
     return QIcon(QStringLiteral(":/kvitanky.svg")).pixmap(QSize(48, 44));
-}
-
-void THlavni::Ed_CastkaExit()
-{
-    ::Ed_CastkaExit(m_editor->pole(Castka), m_editor->pole(CastkaDesetiny), m_editor->pole(CastkaSlovy), m_ini.Verze);
-}
-
-void THlavni::Panel1Click()
-{
-    if (m_editor->listBox()->isVisible())
-        m_editor->listBox()->hide();
-}
-
-void THlavni::ListBox1Exit()
-{
-    m_editor->listBox()->hide();
-}
-
-void THlavni::Tl_MajitelClick()
-{
-    QListWidget *seznam = m_editor->listBox();
-    if (!QFileInfo::exists(cestaPredvoleb())) {
-        ZobrazZpravu(NactiText(idt::ChybiSouborPredvoleb) + QStringLiteral("\r\n") + NactiText(idt::ZalozteSouborPredvoleb));
-        return;
-    }
-    seznam->clear();
-    QStringList radky;
-    QString chyba;
-    if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
-        throw Chyba(chyba);
-    if (radky.isEmpty())
-        ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
-    for (const QString &radek : std::as_const(radky))
-        seznam->addItem(NazevPredvolby(radek));
-    if (seznam->count() > 0) {
-        seznam->show();
-        seznam->raise();
-        const QSignalBlocker blokovat(seznam);
-        seznam->setCurrentRow(0);
-        seznam->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void THlavni::ListBox1Click()
-{
-    QListWidget *seznam = m_editor->listBox();
-    if (!seznam->currentItem())
-        return;
-    const QString nazev = seznam->currentItem()->text();
-    QStringList radky;
-    QString chyba;
-    if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
-        throw Chyba(chyba);
-    if (radky.isEmpty()) {
-        ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
-    } else {
-        for (const QString &radek : std::as_const(radky)) {
-            if (NazevPredvolby(radek) == nazev) {
-                m_editor->nastavPlatbu(RozlozRadek(radek));
-                break;
-            }
-        }
-    }
-    seznam->hide();
-}
-
-void THlavni::Tl_UlozitDoPredvolebClick()
-{
-    const QString nazev = orez(m_editor->pole(Nazev)->text());
-    if (nazev.isEmpty()) {
-        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_editor->popisek(Nazev)->text());
-        return;
-    }
-    const TPlatba platba = m_editor->platba();
-    const int spatnePole = poleSeZnakemOddelovace(platba);
-    if (spatnePole >= 0) {
-        ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_editor->popisek(spatnePole)->text());
-        return;
-    }
-    QString chyba;
-    const bool existuje = QFileInfo::exists(cestaPredvoleb());
-    if (existuje && PredvolbaExistuje(cestaPredvoleb(), nazev, &chyba)) {
-        ZobrazZpravu(NactiText(idt::PredvolbaExistuje));
-        return;
-    }
-    if (!chyba.isEmpty())
-        throw Chyba(chyba);
-    QStringList radky;
-    if (existuje && !NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
-        throw Chyba(chyba);
-    if (!UlozPredvolbySloucene(cestaPredvoleb(), radky, radky + QStringList{SestavRadek(platba)}, nullptr, &chyba))
-        throw Chyba(chyba);
-    ZobrazZpravu(NactiText(idt::UlozenoDoPredvoleb));
-}
-
-bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)
-{
-    if (objekt == m_editor->listBox() && udalost->type() == QEvent::FocusOut)
-        chranene([this] { ListBox1Exit(); });
-    if (objekt == m_editor->listBox() && udalost->type() == QEvent::KeyPress) {
-        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
-        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Escape) {
-            if (klavesa != Qt::Key_Escape)
-                chranene([this] { ListBox1Click(); });
-            m_editor->listBox()->hide();
-            m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    // The "..." button takes no focus; F4 in the name field drops the list from the keyboard.
-    if (objekt == m_editor->pole(Nazev) && udalost->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_F4) {
-        chranene([this] { Tl_MajitelClick(); });
-        return true;
-    }
-    return QMainWindow::eventFilter(objekt, udalost);
 }

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QIcon>
 #include <QLocale>
 
@@ -17,10 +16,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kvitanky"));
     QApplication::setApplicationVersion(QStringLiteral(KVITANKY_VERZE));
     nactiPrekladyQt(QLocale::system());
-    // The windows are laid out in pixels for a small dialog font.
-    QFont pismo = QApplication::font();
-    pismo.setPointSize(8);
-    QApplication::setFont(pismo);
     // A portable folder keeps the slips beside the program; an installed program in the user's folder.
     QString chyba;
     const Adresare adresare = urciAdresare(QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/', &chyba);

@@ -7,6 +7,7 @@
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
+#include "ui/meritko.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,12 +20,12 @@ TOtevrit::TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget 
     : QDialog(rodic), m_slozkaDat(adresarProgramu + QStringLiteral("Data/")), m_mena(mena)
 {
     setObjectName(QStringLiteral("Otevrit"));
-    setFixedSize(586, 459);
+    setFixedSize(meritko::velikost(586, 459));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     m_listView = new QTreeWidget(this);
     m_listView->setObjectName(QStringLiteral("ListView1"));
-    m_listView->setGeometry(8, 8, 569, 401);
+    m_listView->setGeometry(meritko::obdelnik(8, 8, 569, 401));
     m_listView->setRootIsDecorated(false);
     m_listView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -36,16 +37,16 @@ TOtevrit::TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget 
     m_listView->header()->setSectionsMovable(false);
     const int sirky[] = {60, 215, 170, 95};
     for (int i = 0; i < 4; ++i)
-        m_listView->setColumnWidth(i, sirky[i]);
+        m_listView->setColumnWidth(i, meritko::px(sirky[i]));
 
     m_tlOk = new QPushButton(this);
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
-    m_tlOk->setGeometry(304, 424, 75, 25);
+    m_tlOk->setGeometry(meritko::obdelnik(304, 424, 75, 25));
     m_tlOk->setAutoDefault(false);
     enterStiskne(m_tlOk);
     m_tlStorno = new QPushButton(this);
     m_tlStorno->setObjectName(QStringLiteral("Tl_Storno"));
-    m_tlStorno->setGeometry(384, 424, 75, 25);
+    m_tlStorno->setGeometry(meritko::obdelnik(384, 424, 75, 25));
     m_tlStorno->setAutoDefault(false);
     enterStiskne(m_tlStorno);
 

@@ -13,6 +13,7 @@
 #include "ui/dialogy.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
+#include "ui/meritko.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int sirka)
 {
     auto *t = new QPushButton(rodic);
     t->setObjectName(QString::fromLatin1(jmeno));
-    t->setGeometry(x, 8, sirka, 25);
+    t->setGeometry(meritko::obdelnik(x, 8, sirka, 25));
     t->setAutoDefault(false);
     enterStiskne(t);
     return t;
@@ -46,12 +47,12 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     setObjectName(QStringLiteral("Prehledy"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    setMinimumSize(838, 597);
-    resize(838, 597);
+    setMinimumSize(meritko::velikost(838, 597));
+    resize(meritko::velikost(838, 597));
 
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFixedHeight(41);
+    panel->setFixedHeight(meritko::px(41));
     m_tlTisk01 = tlacitko(panel, "Tl_Tisk01", 16, 97);
     m_tlTisk02 = tlacitko(panel, "Tl_Tisk02", 120, 97);
     m_tlExport = tlacitko(panel, "Tl_Export", 248, 75);
@@ -66,17 +67,17 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     m_grid->setModel(m_model);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->setSectionsClickable(false);
-    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid->verticalHeader()->setDefaultSectionSize(meritko::px(20));
     m_grid->installEventFilter(this);
 
     auto *stav = new QStatusBar(this);
     stav->setObjectName(QStringLiteral("StatusBar1"));
     stav->setSizeGripEnabled(true);
     m_stav1 = new QLabel(stav);
-    m_stav1->setMinimumWidth(120);
+    m_stav1->setMinimumWidth(meritko::px(120));
     m_stav1->setAlignment(Qt::AlignCenter);
     m_stav2 = new QLabel(stav);
-    m_stav2->setMinimumWidth(50);
+    m_stav2->setMinimumWidth(meritko::px(50));
     stav->addWidget(m_stav1);
     stav->addWidget(m_stav2, 1);
 
@@ -159,11 +160,14 @@ void TPrehledy::FormCreate()
         QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
         titulky += m_vstup.popisky;
         m_model->nastavTitulky(titulky);
-        // Widths from the columns' lengths, as a data grid derives them.
+        // Widths from the columns' lengths, as a data grid derives them, but never narrower
+        // than the column's title, so that no title is cut.
         const QFontMetrics mereni(m_grid->font());
+        const QFontMetrics mereniTitulku(m_grid->horizontalHeader()->font());
         for (int i = 0; i < m_tabulka->pocetSloupcu(); ++i) {
             const int znaku = m_tabulka->sloupec(i).sirka > 0 ? m_tabulka->sloupec(i).sirka : 6;
-            m_grid->setColumnWidth(i, std::clamp(mereni.averageCharWidth() * znaku + 12, 40, 240));
+            const int titulek = i < titulky.size() ? mereniTitulku.horizontalAdvance(titulky[i]) + 16 : 0;
+            m_grid->setColumnWidth(i, std::max(titulek, std::clamp(mereni.averageCharWidth() * znaku + 12, meritko::px(40), meritko::px(240))));
         }
         const int posledni = m_model->rowCount() - 1;
         m_grid->setCurrentIndex(m_model->index(posledni, 0));
@@ -308,5 +312,5 @@ bool TPrehledy::eventFilter(QObject *objekt, QEvent *udalost)
 void TPrehledy::resizeEvent(QResizeEvent *udalost)
 {
     QDialog::resizeEvent(udalost);
-    m_tlStorno->move(width() - 86, 8);
+    m_tlStorno->move(width() - meritko::px(86), meritko::px(8));
 }

@@ -9,6 +9,7 @@
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
+#include "ui/meritko.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int sirka
 {
     auto *t = new QPushButton(rodic);
     t->setObjectName(QString::fromLatin1(jmeno));
-    t->setGeometry(x, y, sirka, 25);
+    t->setGeometry(meritko::obdelnik(x, y, sirka, 25));
     t->setAutoDefault(false);
     enterStiskne(t);
     return t;
@@ -65,7 +66,7 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
     setObjectName(QStringLiteral("PredvolbyPlateb"));
     m_listBox = new QListWidget(this);
     m_listBox->setObjectName(QStringLiteral("ListBox1"));
-    m_listBox->setGeometry(8, 8, 321, 425);
+    m_listBox->setGeometry(meritko::obdelnik(8, 8, 321, 425));
     // The list buttons use the free width up to the edge: the desktop font is wider.
     m_tlPridat = tlacitko(this, "Tl_PridatPolozku", 352, 8, 97);
     m_tlEditovat = tlacitko(this, "Tl_EditovatPolozku", 352, 40, 97);
@@ -76,17 +77,17 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
     m_panel->setObjectName(QStringLiteral("Panel1"));
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel->setAutoFillBackground(true);
-    m_panel->resize(441, 433);
+    m_panel->resize(meritko::velikost(441, 433));
     QLabel *popisek = nullptr;
     for (const PopisPole &popis : Pole) {
         auto *pole = new QLineEdit(m_panel);
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
-        pole->setGeometry(popis.x, popis.y, popis.sirka, 21);
+        pole->setGeometry(meritko::obdelnik(popis.x, popis.y, popis.sirka, 21));
         pripravPole(pole, popisPole(popis.pole).limitPredvoleb, popisPole(popis.pole).filtr);
         if (popis.textId) {
             popisek = new QLabel(m_panel);
             popisek->setObjectName(QStringLiteral("La_") + klicPlatby(popis.pole == PredcisliUctu ? CisloUctu : popis.pole));
-            popisek->setGeometry(2, popis.y + 3, 119, 16);
+            popisek->setGeometry(meritko::obdelnik(2, popis.y + 3, 119, 16));
             popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             popisek->setBuddy(pole);
         }
@@ -124,8 +125,8 @@ void TPredvolbyPlateb::FormCreate()
     m_tlOk->setText(NactiText(idt::OkPredvolby));
     m_tlStorno2->setText(NactiText(idt::StornoPredvolby));
 
-    setFixedSize(457, m_panel->height() + 16);
-    m_panel->move(8, 8);
+    setFixedSize(meritko::px(457), m_panel->height() + meritko::px(16));
+    m_panel->move(meritko::bod(8, 8));
     m_panel->hide();
     m_panel->setEnabled(false);
 

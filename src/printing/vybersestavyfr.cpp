@@ -10,6 +10,7 @@
 #include "ui/dialogy.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
+#include "ui/meritko.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ QLabel *popisek(QWidget *rodic, const QString &text, int x, int y, const QColor 
     QFont pismo = l->font();
     pismo.setBold(true);
     l->setFont(pismo);
-    l->setGeometry(x, y, 110, 18);
+    l->setGeometry(meritko::obdelnik(x, y, 110, 18));
     QPalette paleta = l->palette();
     paleta.setColor(QPalette::WindowText, barva);
     l->setPalette(paleta);
@@ -41,7 +42,7 @@ QLabel *hodnota(QWidget *rodic, const char *jmeno, int x, int y, int sirka, int 
 {
     auto *l = new QLabel(rodic);
     l->setObjectName(QString::fromLatin1(jmeno));
-    l->setGeometry(x, y, sirka, vyska);
+    l->setGeometry(meritko::obdelnik(x, y, sirka, vyska));
     l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
@@ -52,7 +53,7 @@ void cara(QWidget *rodic, int y)
     auto *c = new QFrame(rodic);
     c->setFrameShape(QFrame::HLine);
     c->setFrameShadow(QFrame::Sunken);
-    c->setGeometry(272, y, 329, 2);
+    c->setGeometry(meritko::obdelnik(272, y, 329, 2));
 }
 
 } // namespace
@@ -62,7 +63,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
 {
     setObjectName(QStringLiteral("VyberSestavyFR"));
     setWindowTitle(QStringLiteral("Vyběr předlohy pro tisk"));
-    setFixedSize(614, 424);
+    setFixedSize(meritko::velikost(614, 424));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setAutoFillBackground(true);
     QPalette paleta = palette();
@@ -71,7 +72,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
 
     m_strom = new QTreeWidget(this);
     m_strom->setObjectName(QStringLiteral("TView_SeznamSestav"));
-    m_strom->setGeometry(8, 8, 249, 393);
+    m_strom->setGeometry(meritko::obdelnik(8, 8, 249, 393));
     m_strom->setHeaderHidden(true);
     m_strom->setRootIsDecorated(false);
     m_strom->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,16 +96,16 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
 
     m_tlOk = new QPushButton(QStringLiteral("Ok"), this);
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
-    m_tlOk->setGeometry(440, 384, 75, 25);
+    m_tlOk->setGeometry(meritko::obdelnik(440, 384, 75, 25));
     m_tlOk->setDefault(true);
     m_tlKonec = new QPushButton(QStringLiteral("Storno"), this);
     m_tlKonec->setObjectName(QStringLiteral("Tl_Konec"));
-    m_tlKonec->setGeometry(524, 384, 75, 25);
+    m_tlKonec->setGeometry(meritko::obdelnik(524, 384, 75, 25));
     m_tlKonec->setAutoDefault(false);
     enterStiskne(m_tlKonec);
     m_tlKalibrace = new QPushButton(NactiText(idt::Kalibrace), this);
     m_tlKalibrace->setObjectName(QStringLiteral("Tl_Kalibrace"));
-    m_tlKalibrace->setGeometry(272, 384, 120, 25);
+    m_tlKalibrace->setGeometry(meritko::obdelnik(272, 384, 120, 25));
     m_tlKalibrace->setAutoDefault(false);
     enterStiskne(m_tlKalibrace);
     napoj(m_tlKalibrace, &QPushButton::clicked, this, [this] { Akce_KalibraceExecute(); });

@@ -5,6 +5,7 @@
 #include "ui/navigace.h"
 #include "ui/filtry.h"
 #include "ui/obsluha.h"
+#include "ui/meritko.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -17,37 +18,37 @@ TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()>
     : QDialog(rodic), m_ini(ini), m_cestaNastaveni(cestaNastaveni), m_poZapisu(std::move(poZapisu))
 {
     setObjectName(QStringLiteral("Konfig"));
-    setFixedSize(343, 216);
+    setFixedSize(meritko::velikost(343, 216));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     m_rgVerze = new QGroupBox(this);
     m_rgVerze->setObjectName(QStringLiteral("RG_Verze"));
-    m_rgVerze->setGeometry(16, 16, 311, 89);
+    m_rgVerze->setGeometry(meritko::obdelnik(16, 16, 311, 89));
     m_skupina = new QButtonGroup(this);
     const QString polozky[] = {QStringLiteral("České"), QStringLiteral("Slovenské")};
     for (int i = 0; i < 2; ++i) {
         auto *volba = new QRadioButton(polozky[i], m_rgVerze);
         volba->setObjectName(QStringLiteral("RG_Verze_%1").arg(i));
-        volba->setGeometry(16, 24 + 28 * i, 200, 20);
+        volba->setGeometry(meritko::obdelnik(16, 24 + 28 * i, 200, 20));
         m_skupina->addButton(volba, i);
     }
     m_laMena = new QLabel(this);
     m_laMena->setObjectName(QStringLiteral("La_Mena"));
-    m_laMena->setGeometry(16, 127, 120, 16);
+    m_laMena->setGeometry(meritko::obdelnik(16, 127, 120, 16));
     m_laMena->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_edMena = new QLineEdit(this);
     m_edMena->setObjectName(QStringLiteral("Ed_Mena"));
-    m_edMena->setGeometry(144, 124, 81, 21);
+    m_edMena->setGeometry(meritko::obdelnik(144, 124, 81, 21));
     pripravPole(m_edMena, 0, FiltrKlaves::Zadny);
     m_laMena->setBuddy(m_edMena);
 
     m_tlOk = new QPushButton(this);
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
-    m_tlOk->setGeometry(168, 176, 75, 25);
+    m_tlOk->setGeometry(meritko::obdelnik(168, 176, 75, 25));
     m_tlOk->setDefault(true);
     m_tlStorno = new QPushButton(this);
     m_tlStorno->setObjectName(QStringLiteral("Tl_Storno"));
-    m_tlStorno->setGeometry(252, 176, 75, 25);
+    m_tlStorno->setGeometry(meritko::obdelnik(252, 176, 75, 25));
     m_tlStorno->setAutoDefault(false);
     enterStiskne(m_tlStorno);
 

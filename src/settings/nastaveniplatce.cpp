@@ -5,6 +5,7 @@
 #include "ui/navigace.h"
 #include "ui/filtry.h"
 #include "ui/obsluha.h"
+#include "ui/meritko.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,19 +38,19 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
     : QDialog(rodic), m_platce(platce), m_cestaNastaveni(cestaNastaveni)
 {
     setObjectName(QStringLiteral("NastaveniPlatce"));
-    setFixedSize(407, 247);
+    setFixedSize(meritko::velikost(407, 247));
     QLabel *popisek = nullptr;
     for (const Radek &radek : Radky) {
         auto *pole = new QLineEdit(this);
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatce(radek.pole));
-        pole->setGeometry(radek.x, radek.y, radek.sirka, 21);
+        pole->setGeometry(meritko::obdelnik(radek.x, radek.y, radek.sirka, 21));
         pripravPole(pole, radek.limit, radek.pole == PSCP ? FiltrKlaves::PSC : FiltrKlaves::Zadny);
         if (radek.pole != Rezerva)
             pole->installEventFilter(this); // Enter moves on; not in Rezerva
         if (radek.popisek) {
             popisek = new QLabel(this);
             popisek->setObjectName(QString::fromLatin1(radek.popisek));
-            popisek->setGeometry(8, radek.y + 3, 97, 16);
+            popisek->setGeometry(meritko::obdelnik(8, radek.y + 3, 97, 16));
             popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             popisek->setBuddy(pole);
             if (radek.textId)
@@ -62,12 +63,12 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
     }
     m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setGeometry(224, 212, 75, 25);
+    m_ok->setGeometry(meritko::obdelnik(224, 212, 75, 25));
     m_ok->setAutoDefault(false);
     enterStiskne(m_ok);
     m_storno = new QPushButton(this);
     m_storno->setObjectName(QStringLiteral("Storno"));
-    m_storno->setGeometry(312, 212, 75, 25);
+    m_storno->setGeometry(meritko::obdelnik(312, 212, 75, 25));
     m_storno->setAutoDefault(false);
     enterStiskne(m_storno);
 

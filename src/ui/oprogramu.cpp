@@ -2,6 +2,7 @@
 
 #include "textokno.h"
 #include "zpravy.h"
+#include "ui/meritko.h"
 
 #include <QApplication>
 #include <QDate>
@@ -94,7 +95,7 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
     QDialog okno(QApplication::activeWindow());
     okno.setObjectName(QStringLiteral("OProgramu"));
     okno.setWindowTitle(pripojitTitul ? QStringLiteral("O programu ") + zpravy::titulAplikace() : QStringLiteral("O programu"));
-    okno.setFixedSize(486, g.vyska);
+    okno.setFixedSize(meritko::velikost(486, g.vyska));
     okno.setAutoFillBackground(true);
     QPalette paleta = okno.palette();
     paleta.setColor(QPalette::Window, Qt::white);
@@ -103,7 +104,7 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
         auto *obraz = new QLabel(&okno);
         obraz->setObjectName(QStringLiteral("Logo"));
         obraz->setPixmap(logo);
-        obraz->setGeometry(16, 16, logo.width(), logo.height());
+        obraz->setGeometry(meritko::px(16), meritko::px(16), logo.width(), logo.height());
     }
     const int rok = std::max(AktualniRok(), PocatecniRok);
     struct Radek {
@@ -131,13 +132,13 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
         QPalette p = levy->palette();
         p.setColor(QPalette::WindowText, barvaPopisku);
         levy->setPalette(p);
-        levy->move(g.vlevo, g.radky[i]);
+        levy->move(meritko::bod(g.vlevo, g.radky[i]));
         levy->adjustSize();
         const bool odkaz = i == radky.size() - 1 && !DomovskaStranka.isEmpty();
         QLabel *pravy = odkaz ? new Odkaz(radky[i].pravy, &okno) : new QLabel(radky[i].pravy, &okno);
         pravy->setObjectName(QString::fromLatin1(radky[i].hodnota));
         pravy->setTextFormat(Qt::PlainText);
-        pravy->move(g.vpravo, g.radky[i]);
+        pravy->move(meritko::bod(g.vpravo, g.radky[i]));
         pravy->adjustSize();
         pravy->setAccessibleName(radky[i].levy + u' ' + radky[i].pravy);
         if (odkaz) {
@@ -148,11 +149,11 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
             static_cast<Odkaz *>(pravy)->podtrzeni(true);
         }
         // A long folder name widens the box rather than run off its edge.
-        okno.setFixedSize(std::max(okno.width(), pravy->geometry().right() + 24), g.vyska);
+        okno.setFixedSize(std::max(okno.width(), pravy->geometry().right() + meritko::px(24)), meritko::px(g.vyska));
     }
     auto *ok = new QPushButton(QStringLiteral("Ok"), &okno);
     ok->setObjectName(QStringLiteral("Tl_Ok"));
-    ok->setGeometry(376, g.tlacitko, 75, 25);
+    ok->setGeometry(meritko::obdelnik(376, g.tlacitko, 75, 25));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &okno, &QDialog::accept); // Esc closes it too
     okno.exec();

@@ -1,6 +1,7 @@
 #include "textokno.h"
 
 #include "zpravy.h"
+#include "ui/meritko.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -29,7 +30,7 @@ void ZobrazText(const QString &titulek, const QString &text, int sirka, int vysk
     okno.setObjectName(QStringLiteral("TextoveOkno"));
     okno.setWindowTitle(titulek.isEmpty() ? zpravy::titulAplikace() : titulek);
     okno.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    okno.setFixedSize(sirka, vyska);
+    okno.setFixedSize(meritko::velikost(sirka, vyska));
     auto *pole = new QPlainTextEdit(&okno);
     pole->setObjectName(QStringLiteral("Memo"));
     pole->setPlainText(text);

@@ -1,4 +1,5 @@
 #include "pomocnik.h"
+#include "ui/meritko.h"
 #include "ui/oprogramu.h"
 #include "ui/zpravy.h"
 
@@ -57,7 +58,7 @@ void TestOProgramu::okno()
     ZobrazOProgramu(logo, true, QColor(125, 125, 125), QStringLiteral("1.0"), QStringLiteral("2026-12-16"), QStringLiteral("PX42  PX42 1.0.0"));
     QCOMPARE(titulek, QStringLiteral("O programu Kvitenky"));
     QCOMPARE(modul, QStringLiteral("PX42  PX42 1.0.0"));
-    QCOMPARE(vyska, 253);
+    QCOMPARE(vyska, meritko::px(253)); // drawn for 8 pt, grown with the desktop font
     zpravy::nastavTitulAplikace(QStringLiteral("Kvitanky"));
 }
 

@@ -1,0 +1,157 @@
+// The main window's list of presets under the recipient's name, and its keys.
+#include "hlavni.h"
+
+#include "app/editordokladu.h"
+#include "documents/otevrit.h"
+#include "overview/prehledy.h"
+#include "payment/kodplatbyokno.h"
+#include "printing/hodnoty.h"
+#include "printing/modultisku.h"
+#include "printing/vybersestavyfr.h"
+#include "platform/retezce.h"
+#include "presets/predvolby.h"
+#include "presets/predvolbyplateb.h"
+#include "settings/konfig.h"
+#include "settings/nastaveniplatce.h"
+#include "text/idtextu.h"
+#include "text/texty.h"
+#include "ui/castkapole.h"
+#include "ui/navigace.h"
+#include "ui/obsluha.h"
+#include "ui/oprogramu.h"
+#include "ui/textokno.h"
+#include "ui/zpravy.h"
+#include "ui/meritko.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+
+void THlavni::Ed_CastkaExit()
+{
+    ::Ed_CastkaExit(m_editor->pole(Castka), m_editor->pole(CastkaDesetiny), m_editor->pole(CastkaSlovy), m_ini.Verze);
+}
+
+void THlavni::Panel1Click()
+{
+    if (m_editor->listBox()->isVisible())
+        m_editor->listBox()->hide();
+}
+
+void THlavni::ListBox1Exit()
+{
+    m_editor->listBox()->hide();
+}
+
+void THlavni::Tl_MajitelClick()
+{
+    QListWidget *seznam = m_editor->listBox();
+    if (!QFileInfo::exists(cestaPredvoleb())) {
+        ZobrazZpravu(NactiText(idt::ChybiSouborPredvoleb) + QStringLiteral("\r\n") + NactiText(idt::ZalozteSouborPredvoleb));
+        return;
+    }
+    seznam->clear();
+    QStringList radky;
+    QString chyba;
+    if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
+        throw Chyba(chyba);
+    if (radky.isEmpty())
+        ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
+    for (const QString &radek : std::as_const(radky))
+        seznam->addItem(NazevPredvolby(radek));
+    if (seznam->count() > 0) {
+        seznam->show();
+        seznam->raise();
+        const QSignalBlocker blokovat(seznam);
+        seznam->setCurrentRow(0);
+        seznam->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void THlavni::ListBox1Click()
+{
+    QListWidget *seznam = m_editor->listBox();
+    if (!seznam->currentItem())
+        return;
+    const QString nazev = seznam->currentItem()->text();
+    QStringList radky;
+    QString chyba;
+    if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
+        throw Chyba(chyba);
+    if (radky.isEmpty()) {
+        ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
+    } else {
+        for (const QString &radek : std::as_const(radky)) {
+            if (NazevPredvolby(radek) == nazev) {
+                m_editor->nastavPlatbu(RozlozRadek(radek));
+                break;
+            }
+        }
+    }
+    seznam->hide();
+}
+
+void THlavni::Tl_UlozitDoPredvolebClick()
+{
+    const QString nazev = orez(m_editor->pole(Nazev)->text());
+    if (nazev.isEmpty()) {
+        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_editor->popisek(Nazev)->text());
+        return;
+    }
+    const TPlatba platba = m_editor->platba();
+    const int spatnePole = poleSeZnakemOddelovace(platba);
+    if (spatnePole >= 0) {
+        ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_editor->popisek(spatnePole)->text());
+        return;
+    }
+    QString chyba;
+    const bool existuje = QFileInfo::exists(cestaPredvoleb());
+    if (existuje && PredvolbaExistuje(cestaPredvoleb(), nazev, &chyba)) {
+        ZobrazZpravu(NactiText(idt::PredvolbaExistuje));
+        return;
+    }
+    if (!chyba.isEmpty())
+        throw Chyba(chyba);
+    QStringList radky;
+    if (existuje && !NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
+        throw Chyba(chyba);
+    if (!UlozPredvolbySloucene(cestaPredvoleb(), radky, radky + QStringList{SestavRadek(platba)}, nullptr, &chyba))
+        throw Chyba(chyba);
+    ZobrazZpravu(NactiText(idt::UlozenoDoPredvoleb));
+}
+
+bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == m_editor->listBox() && udalost->type() == QEvent::FocusOut)
+        chranene([this] { ListBox1Exit(); });
+    if (objekt == m_editor->listBox() && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Escape) {
+            if (klavesa != Qt::Key_Escape)
+                chranene([this] { ListBox1Click(); });
+            m_editor->listBox()->hide();
+            m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    // The "..." button takes no focus; F4 in the name field drops the list from the keyboard.
+    if (objekt == m_editor->pole(Nazev) && udalost->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_F4) {
+        chranene([this] { Tl_MajitelClick(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, udalost);
+}

@@ -1,0 +1,148 @@
+// The main window's menu, toolbar and their commands.
+#include "hlavni.h"
+
+#include "app/editordokladu.h"
+#include "documents/otevrit.h"
+#include "overview/prehledy.h"
+#include "payment/kodplatbyokno.h"
+#include "printing/hodnoty.h"
+#include "printing/modultisku.h"
+#include "printing/vybersestavyfr.h"
+#include "platform/retezce.h"
+#include "presets/predvolby.h"
+#include "presets/predvolbyplateb.h"
+#include "settings/konfig.h"
+#include "settings/nastaveniplatce.h"
+#include "text/idtextu.h"
+#include "text/texty.h"
+#include "ui/castkapole.h"
+#include "ui/navigace.h"
+#include "ui/obsluha.h"
+#include "ui/oprogramu.h"
+#include "ui/textokno.h"
+#include "ui/zpravy.h"
+#include "ui/meritko.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+
+namespace {
+
+QIcon obrazek(const QStyle *styl, int index)
+{
+    // The toolbar and menu pictures, by the index the commands refer to them with.
+    switch (index) {
+    case 0: return QIcon::fromTheme(QStringLiteral("document-new"), styl->standardIcon(QStyle::SP_FileIcon));
+    case 1: return QIcon::fromTheme(QStringLiteral("document-open"), styl->standardIcon(QStyle::SP_DialogOpenButton));
+    case 2: return QIcon::fromTheme(QStringLiteral("document-close"), styl->standardIcon(QStyle::SP_DialogCloseButton));
+    case 4: return QIcon::fromTheme(QStringLiteral("document-print-preview"), styl->standardIcon(QStyle::SP_FileDialogContentsView));
+    case 5: return QIcon::fromTheme(QStringLiteral("help-contents"), styl->standardIcon(QStyle::SP_DialogHelpButton));
+    case 6: return QIcon::fromTheme(QStringLiteral("application-exit"), styl->standardIcon(QStyle::SP_BrowserStop));
+    case 12: return QIcon::fromTheme(QStringLiteral("preferences-desktop-locale"), styl->standardIcon(QStyle::SP_ComputerIcon));
+    case 13: return QIcon::fromTheme(QStringLiteral("document-properties"), styl->standardIcon(QStyle::SP_FileDialogDetailedView));
+    case 14: return QIcon::fromTheme(QStringLiteral("view-list-details"), styl->standardIcon(QStyle::SP_FileDialogListView));
+    case 15: return QIcon(QPixmap::fromImage(obrazSymbolu(QStringLiteral("QR"), 1).scaled(16, 16))); // a QR symbol of its own
+    default: return {};
+    }
+}
+
+} // namespace
+
+
+QAction *THlavni::pridejPrikaz(QMenu *menu, const char *jmeno, int obr, void (THlavni::*obsluha)(),
+                               const QKeySequence &zkratka)
+{
+    auto *akce = menu->addAction(obrazek(style(), obr), QString());
+    akce->setObjectName(QString::fromLatin1(jmeno));
+    akce->setShortcut(zkratka);
+    napoj(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
+    return akce;
+}
+
+QAction *THlavni::pridejTlacitko(const char *jmeno, QAction *menu, void (THlavni::*obsluha)())
+{
+    auto *akce = m_toolBar->addAction(menu->icon(), QString());
+    akce->setObjectName(QString::fromLatin1(jmeno));
+    napoj(akce, &QAction::triggered, this, [this, obsluha] { (this->*obsluha)(); });
+    return akce;
+}
+
+void THlavni::vytvorPrikazy()
+{
+    auto *soubor = menuBar()->addMenu(QString());
+    soubor->setObjectName(QStringLiteral("HMenu_Soubor"));
+    auto *novy = pridejPrikaz(soubor, "HMenu_Novy", 0, &THlavni::HMenu_NovyClick, QKeySequence(Qt::CTRL | Qt::Key_N));
+    auto *otevrit = pridejPrikaz(soubor, "HMenu_Otevrit", 1, &THlavni::HMenu_OtevritClick, QKeySequence(Qt::CTRL | Qt::Key_O));
+    auto *zavrit = pridejPrikaz(soubor, "HMenu_Zavrit", 2, &THlavni::HMenu_ZavritClick, QKeySequence(Qt::CTRL | Qt::Key_W));
+    soubor->addSeparator();
+    auto *tisk = pridejPrikaz(soubor, "HMenu_Tisk", 4, &THlavni::HMenu_TiskClick, QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto *qrPlatba = pridejPrikaz(soubor, "HMenu_QRPlatba", 15, &THlavni::HMenu_QRPlatbaClick, QKeySequence(Qt::CTRL | Qt::Key_K));
+    soubor->addSeparator();
+    auto *konec = pridejPrikaz(soubor, "HMenu_Konec", 6, &THlavni::HMenu_KonecClick);
+
+    auto *servis = menuBar()->addMenu(QString());
+    servis->setObjectName(QStringLiteral("HMenu_Servis"));
+    auto *platce = pridejPrikaz(servis, "HMenu_NastaveniPlatce", 13, &THlavni::HMenu_NastaveniPlatceClick);
+    auto *predvolby = pridejPrikaz(servis, "HMenu_Predvolby", 13, &THlavni::HMenu_PredvolbyClick);
+    auto *konfig = pridejPrikaz(servis, "HMenu_Konfig", 12, &THlavni::HMenu_KonfigClick);
+    servis->addSeparator();
+    auto *prehledy = pridejPrikaz(servis, "HMenu_Prehledy", 14, &THlavni::HMenu_PrehledyClick);
+    servis->addSeparator();
+    auto *txtVypis = pridejPrikaz(servis, "HMenu_TxtVypis", -1, &THlavni::HMenu_TxtVypisClick);
+
+    auto *napoveda = menuBar()->addMenu(QString());
+    napoveda->setObjectName(QStringLiteral("HMenu_Napoveda"));
+    auto *help = pridejPrikaz(napoveda, "HMenu_Help", -1, &THlavni::HMenu_HelpClick);
+    auto *obsah = pridejPrikaz(napoveda, "HMenu_ObsahNapovedy", 5, &THlavni::HMenu_ObsahNapovedyClick, QKeySequence(Qt::Key_F1));
+    obsah->setShortcutContext(Qt::WindowShortcut);
+    napoveda->addSeparator();
+    auto *oProgramu = pridejPrikaz(napoveda, "HMenu_Oprogramu", -1, &THlavni::HMenu_OprogramuClick);
+    m_menu = {soubor, servis, napoveda};
+
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    auto *tbKonec = pridejTlacitko("TB_Konec", konec, &THlavni::HMenu_KonecClick);
+    m_toolBar->addSeparator();
+    auto *tbNovy = pridejTlacitko("TB_Novy", novy, &THlavni::HMenu_NovyClick);
+    auto *tbOtevrit = pridejTlacitko("TB_Otevrit", otevrit, &THlavni::HMenu_OtevritClick);
+    auto *tbZavrit = pridejTlacitko("TB_Zavrit", zavrit, &THlavni::HMenu_ZavritClick);
+    m_toolBar->addSeparator();
+    auto *tbTisk = pridejTlacitko("TB_Tisk", tisk, &THlavni::HMenu_TiskClick);
+    auto *tbQrPlatba = pridejTlacitko("TB_QRPlatba", qrPlatba, &THlavni::HMenu_QRPlatbaClick);
+    auto *tbSestavy = pridejTlacitko("TB_Sestavy", prehledy, &THlavni::HMenu_PrehledyClick);
+    m_toolBar->addSeparator();
+    auto *tbKonfig = pridejTlacitko("TB_Konfig", platce, &THlavni::HMenu_NastaveniPlatceClick);
+    auto *tbPredvolby = pridejTlacitko("TB_Predvolby", predvolby, &THlavni::HMenu_PredvolbyClick);
+    m_toolBar->addSeparator();
+    auto *tbKonfigProstredi = pridejTlacitko("TB_KonfigProstredi", konfig, &THlavni::HMenu_KonfigClick);
+    m_toolBar->addSeparator();
+    auto *tbObsah = pridejTlacitko("TB_ObsahNapovedy", obsah, &THlavni::HMenu_ObsahNapovedyClick);
+
+    m_textyMenu = {{novy, 82}, {otevrit, 84}, {zavrit, 85}, {tisk, 86}, {qrPlatba, 145}, {konec, 87}, {platce, 89},
+                   {predvolby, 90}, {konfig, 91}, {prehledy, 92}, {txtVypis, 93}, {obsah, 96},
+                   {oProgramu, 95}, {help, 97}};
+    m_textyTlacitek = {{tbKonec, 51}, {tbNovy, 52}, {tbOtevrit, 53}, {tbZavrit, 54}, {tbTisk, 55}, {tbQrPlatba, 158},
+                       {tbSestavy, 56}, {tbKonfig, 57}, {tbPredvolby, 58}, {tbKonfigProstredi, 60},
+                       {tbObsah, 59}};
+    m_jenBezDokladu = {novy, otevrit, tbNovy, tbOtevrit};
+    m_jenSDokladem = {zavrit, tisk, qrPlatba, txtVypis, tbZavrit, tbTisk, tbQrPlatba};
+}
+

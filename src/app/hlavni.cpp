@@ -21,6 +21,7 @@
 #include "ui/textokno.h"
 #include "ui/zpravy.h"
 #include "ui/meritko.h"
+#include "text/ceskezpravy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,7 +306,7 @@ void THlavni::HMenu_PrehledyClick()
 {
     const QString data = m_adresarDat + QStringLiteral("Data");
     if (!QFileInfo(data).isDir()) {
-        ZobrazZpravu(QStringLiteral("Není nalezen adresář \"") + data + QStringLiteral("\"."));
+        ZobrazZpravu(ceskeZpravy::slozkaNenalezena(data));
         return;
     }
     VstupPrehledu vstup{m_adresarDat, m_platce, m_ini, {}, m_adresarProgramu};

@@ -4,6 +4,7 @@
 #include "platform/bezpecnyzapis.h"
 #include "platform/cp1250.h"
 #include "platform/retezce.h"
+#include "text/ceskezpravy.h"
 
 #include <QElapsedTimer>
 #include <QtEndian>
@@ -178,8 +179,7 @@ bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *
     const auto radku = tabulka.viditelneRadky().size() + (sHlavickou ? 1 : 0);
     if (radku > std::size_t(NejviceRadkuXLS)) {
         if (chyba)
-            *chyba = QStringLiteral("Tabulka MS Excel pojme nejvýše %1 řádků; přehled jich má %2. Zvolte jiný typ souboru nebo zapněte filtr.")
-                         .arg(NejviceRadkuXLS).arg(radku);
+            *chyba = ceskeZpravy::prilisMnohoRadkuXls(NejviceRadkuXLS, qsizetype(radku));
         return false;
     }
     Pruchod pruchod(tabulka, prubeh);
@@ -310,7 +310,7 @@ QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, const P
         const QByteArray dokument = ExportDoXML(tabulka, QStringLiteral("data"), {}, prubeh);
         vysledek = bezpecnyZapis::uloz(cesta, dokument);
         if (!vysledek.uspech)
-            return QStringLiteral("XML dokument se nepodařilo vytvořit: \r\n") + vysledek.popis;
+            return ceskeZpravy::xmlNelzeVytvorit(vysledek.popis);
         return {};
     }
     }

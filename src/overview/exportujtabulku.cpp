@@ -7,6 +7,7 @@
 #include "ui/dialogy.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
+#include "text/ceskezpravy.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,11 +20,11 @@ int g_posledniTyp = 0; // the type chosen last since the program started
 void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJmeno)
 {
     if (!tabulka.jeOtevrena()) {
-        ZobrazZpravu(QStringLiteral("Databáze není aktivní ..."));
+        ZobrazZpravu(ceskeZpravy::databazeNeniAktivni());
         return;
     }
     if (tabulka.pocetRadku() == 0) {
-        ZobrazZpravu(QStringLiteral("Databáze neobsahuje žádný záznam ..."));
+        ZobrazZpravu(ceskeZpravy::databazeJePrazdna());
         return;
     }
     ZadaniUlozeni zadani;

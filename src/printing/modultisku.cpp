@@ -53,6 +53,7 @@ public:
     NactenyModul &operator=(const NactenyModul &) = delete;
 
     bool nacteno() const { return m_knihovna.isLoaded(); }
+    QString duvod() const { return m_knihovna.fileName().isEmpty() ? QString() : m_knihovna.errorString(); }
     QFunctionPointer funkce(const char *jmeno) { return m_knihovna.resolve(jmeno); }
 
 private:
@@ -86,50 +87,72 @@ TabulkaProTisk rozhraniTabulky(KontextTabulky &kontext)
     return t;
 }
 
-bool pripravSestavu(const QString &adresarProgramu, const QString &sablona)
+using Stav = modulTisku::Vysledek::Stav;
+
+modulTisku::Vysledek nezdar(Stav stav, const QString &duvod = {})
 {
-    if (!QFileInfo::exists(adresarProgramu + QStringLiteral("PX42.so"))) {
+    return {stav, duvod, {}};
+}
+
+// The loader's report turned into what the user is shown: a message, or an error the caller's
+// handler shows.
+void ukaz(const modulTisku::Vysledek &vysledek, const QString &sablona, bool nenacteniJeChyba)
+{
+    switch (vysledek.stav) {
+    case Stav::Hotovo:
+        return;
+    case Stav::ChybiModul:
         ZobrazVarovani(QString(), NactiText(idt::ChybiModulTisku));
-        return false;
-    }
-    if (!QFileInfo::exists(sablona)) {
+        return;
+    case Stav::ChybiPredloha:
         ZobrazZpravu(NactiText(idt::ChybiPredlohaSestavy) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
-        return false;
+        return;
+    case Stav::NelzeNacist:
+        if (nenacteniJeChyba)
+            throw Chyba(modulTisku::zpravaNelzeNacist(vysledek));
+        ZobrazZpravu(modulTisku::zpravaNelzeNacist(vysledek));
+        return;
+    case Stav::ChybiProcedura:
+        ZobrazZpravu(NactiText(idt::ModulBezProcedury));
+        return;
     }
-    return true;
 }
 
 } // namespace
 
-QString NactiVerziDLL(const QString &adresarProgramu, int verze)
+namespace modulTisku {
+
+QString zpravaNelzeNacist(const Vysledek &vysledek)
 {
-    NactenyModul modul(adresarProgramu, verze);
-    if (!modul.nacteno()) {
-        ZobrazZpravu(NactiText(idt::NelzeNacistModul));
-        return {};
-    }
-    auto oznaceni = reinterpret_cast<FunkceOznaceniVerzeDLL>(modul.funkce("OznaceniVerzeDLL"));
-    if (!oznaceni) {
-        ZobrazZpravu(NactiText(idt::ModulBezProcedury));
-        return {};
-    }
-    const char *text = oznaceni();
-    return text ? cp1250::naText(QByteArray(text)) : QString();
+    const QString zprava = NactiText(idt::NelzeNacistModul);
+    return vysledek.duvod.isEmpty() ? zprava : zprava + QStringLiteral("\n\n") + vysledek.duvod;
 }
 
-void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QString &sablona,
-                          const QString &titulek, const QString &hodnoty, ZdrojSestavy *tabulka)
+Vysledek verze(const QString &adresarProgramu, int verze)
 {
-    if (!pripravSestavu(adresarProgramu, sablona))
-        return;
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
-        throw Chyba(NactiText(idt::NelzeNacistModul));
+        return nezdar(Stav::NelzeNacist, modul.duvod());
+    auto oznaceni = reinterpret_cast<FunkceOznaceniVerzeDLL>(modul.funkce("OznaceniVerzeDLL"));
+    if (!oznaceni)
+        return nezdar(Stav::ChybiProcedura, QStringLiteral("OznaceniVerzeDLL"));
+    const char *text = oznaceni();
+    return {Stav::Hotovo, {}, text ? cp1250::naText(QByteArray(text)) : QString()};
+}
+
+Vysledek sestavaStandard(const QString &adresarProgramu, int verze, const QString &sablona,
+                         const QString &titulek, const QString &hodnoty, ZdrojSestavy *tabulka)
+{
+    if (!QFileInfo::exists(adresarProgramu + QStringLiteral("PX42.so")))
+        return nezdar(Stav::ChybiModul);
+    if (!QFileInfo::exists(sablona))
+        return nezdar(Stav::ChybiPredloha);
+    NactenyModul modul(adresarProgramu, verze);
+    if (!modul.nacteno())
+        return nezdar(Stav::NelzeNacist, modul.duvod());
     auto sestava = reinterpret_cast<FunkceSestavaStandard>(modul.funkce("SestavaStandard"));
-    if (!sestava) {
-        ZobrazZpravu(NactiText(idt::ModulBezProcedury));
-        return;
-    }
+    if (!sestava)
+        return nezdar(Stav::ChybiProcedura, QStringLiteral("SestavaStandard"));
     KontextTabulky kontext{tabulka, {}};
     const TabulkaProTisk rozhrani = rozhraniTabulky(kontext);
     const int zalozka = tabulka ? tabulka->zacniPruchod() : -1;
@@ -137,19 +160,40 @@ void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QStri
             cp1250::naBajty(hodnoty).constData(), 1, tabulka && tabulka->jeOtevrena() ? &rozhrani : nullptr);
     if (tabulka)
         tabulka->skonciPruchod(zalozka);
+    return {};
+}
+
+Vysledek sestavaNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
+                     const QString &titulek, const QString &hodnoty, int rezim)
+{
+    NactenyModul modul(adresarProgramu, verze);
+    if (!modul.nacteno())
+        return nezdar(Stav::NelzeNacist, modul.duvod());
+    auto sestava = reinterpret_cast<FunkceSestavaNeDB>(modul.funkce("SestavaNeDB"));
+    if (!sestava)
+        return nezdar(Stav::ChybiProcedura, QStringLiteral("SestavaNeDB"));
+    sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),
+            cp1250::naBajty(hodnoty).constData(), rezim);
+    return {};
+}
+
+} // namespace modulTisku
+
+QString NactiVerziDLL(const QString &adresarProgramu, int verze)
+{
+    const modulTisku::Vysledek vysledek = modulTisku::verze(adresarProgramu, verze);
+    ukaz(vysledek, {}, false);
+    return vysledek.text;
+}
+
+void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QString &sablona,
+                          const QString &titulek, const QString &hodnoty, ZdrojSestavy *tabulka)
+{
+    ukaz(modulTisku::sestavaStandard(adresarProgramu, verze, sablona, titulek, hodnoty, tabulka), sablona, true);
 }
 
 void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
                       const QString &titulek, const QString &hodnoty, int rezim)
 {
-    NactenyModul modul(adresarProgramu, verze);
-    if (!modul.nacteno())
-        throw Chyba(NactiText(idt::NelzeNacistModul));
-    auto sestava = reinterpret_cast<FunkceSestavaNeDB>(modul.funkce("SestavaNeDB"));
-    if (!sestava) {
-        ZobrazZpravu(NactiText(idt::ModulBezProcedury));
-        return;
-    }
-    sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),
-            cp1250::naBajty(hodnoty).constData(), rezim);
+    ukaz(modulTisku::sestavaNeDB(adresarProgramu, verze, sablona, titulek, hodnoty, rezim), sablona, true);
 }

@@ -16,9 +16,28 @@ QString cestaModulu(const QString &adresarProgramu, int verze);
 // The values list: name, "|", value, "|", ... without a separator at either end.
 QString seznamHodnot(const QStringList &dvojice);
 
+// What became of a call into the module. The loader only reports; the routines below (and any
+// window that calls the module itself) decide what the user is shown.
+struct Vysledek {
+    enum class Stav { Hotovo, ChybiModul, ChybiPredloha, NelzeNacist, ChybiProcedura };
+    Stav stav = Stav::Hotovo;
+    QString duvod; // the system's reason a load failed, or the missing procedure's name
+    QString text;  // the version text, for the version call
+};
+
+Vysledek verze(const QString &adresarProgramu, int verze);
+Vysledek sestavaStandard(const QString &adresarProgramu, int verze, const QString &sablona,
+                         const QString &titulek, const QString &hodnoty, ZdrojSestavy *tabulka);
+Vysledek sestavaNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
+                     const QString &titulek, const QString &hodnoty, int rezim);
+
+// ID 111 in the user's language, with the system's reason on a line of its own.
+QString zpravaNelzeNacist(const Vysledek &vysledek);
+
 } // namespace modulTisku
 
-// The module's version text; empty after a failure, which has been shown (ID 111 or ID 112).
+// The module's version text; empty after a failure, which has been shown (ID 111 with the
+// system's reason, or ID 112).
 QString NactiVerziDLL(const QString &adresarProgramu, int verze);
 
 // The overview reports: messages ID 115 and ID 116 stop it; a module that cannot be loaded

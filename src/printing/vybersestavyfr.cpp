@@ -11,6 +11,7 @@
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
 #include "ui/meritko.h"
+#include "text/ceskezpravy.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -231,16 +232,14 @@ void TVyberSestavyFR::Akce_NovaExecute()
 {
     const QString zdroj = slozkaSes() + QStringLiteral("_vzor.fr3");
     if (!QFileInfo::exists(zdroj)) {
-        ZobrazVarovani(QStringLiteral("Chyba"),
-                       QStringLiteral("Nebyl nalezen vzorový soubor výchozí předlohy. Chybu napravíte zkopírováním souboru z instalačního balíčku.\r\n\r\n(soubor: ")
-                           + zdroj + u')');
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::chybiVzor(zdroj));
         return;
     }
     ZadaniUlozeni zadani;
-    zadani.titulek = QStringLiteral("Založení nové předlohy - uveďte název souboru");
+    zadani.titulek = ceskeZpravy::zalozeniTitulek();
     zadani.slozka = slozkaSes();
     zadani.jmeno = QStringLiteral("Predloha");
-    zadani.filtry = {QStringLiteral("Soubor předlohy (*.fr3)")};
+    zadani.filtry = {ceskeZpravy::filtrPredloh()};
     zadani.ptatSePrepsani = true;
     zadani.priponaNavic = QStringLiteral("fr3");
     const auto volba = vyberSouborKUlozeni(this, zadani);
@@ -250,69 +249,64 @@ void TVyberSestavyFR::Akce_NovaExecute()
     if (QFileInfo(cil).suffix().isEmpty())
         cil += QStringLiteral(".fr3");
     if (KopirujSoubor(zdroj, cil)) {
-        ZobrazZpravu(QStringLiteral("Soubor předlohy je úspěšně založen."));
+        ZobrazZpravu(ceskeZpravy::predlohaZalozena());
         NactiSeznamPredloh();
     } else {
-        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Soubor předlohy se nepodařilo založit. Možná nemáte oprávnění k zápisu."));
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohuNelzeZalozit());
     }
 }
 
 void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
 {
     if (!vybrano()) {
-        ZobrazZpravu(QStringLiteral("Není vybrána žádná sestava"));
+        ZobrazZpravu(ceskeZpravy::zadnaSestava());
         return;
     }
     const QString stary = slozkaSes() + m_soubor;
     if (!QFileInfo(stary).isFile())
         return;
-    const auto zadano = zadejText(this, QStringLiteral("Přejmenovat"),
-                                  QStringLiteral("Přejmenovat soubor ") + m_soubor + QStringLiteral(": "),
-                                  m_soubor, 255);
+    const auto zadano = zadejText(this, ceskeZpravy::prejmenovat(), ceskeZpravy::prejmenovatSoubor(m_soubor), m_soubor, 255);
     if (!zadano)
         return;
     QString nove = orez(*zadano);
     if (nove.isEmpty()) {
-        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Nebyl zadán žádný název."));
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::zadnyNazev());
         return;
     }
     // A name, not a path: a separator would move the template out of Ses or into a folder of
     // its own, where nobody would find it again.
     if (nove.contains(u'/') || nove.contains(u'\\')) {
-        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Název předlohy nesmí obsahovat znak / ani \\."));
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::nazevSOddelovacem());
         return;
     }
     nove = priponaPredlohy(UpravNazevSouboru(nove));
     const QString cil = slozkaSes() + nove;
     if (QFileInfo::exists(cil) || QFileInfo(cil).absoluteFilePath().compare(QFileInfo(stary).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
-        ZobrazZpravu(QStringLiteral("Soubor s názvem \"") + nove + QStringLiteral("\" již existuje. Zadejte jiný název."));
+        ZobrazZpravu(ceskeZpravy::souborExistuje(nove));
         return;
     }
     if (bezpecnyZapis::prejmenuj(stary, cil).uspech) {
         m_soubor = nove;
         m_laSoubor->setText(nove);
-        ZobrazZpravu(QStringLiteral("Soubor byl úspěšně přejmenován."));
+        ZobrazZpravu(ceskeZpravy::prejmenovano());
     } else {
-        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Soubor \"") + stary + QStringLiteral("\" se nepodařilo přejmenovat!"));
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::nelzePrejmenovat(stary));
     }
 }
 
 void TVyberSestavyFR::Akce_OdstranitExecute()
 {
     if (!vybrano()) {
-        ZobrazZpravu(QStringLiteral("Není vybrána žádná sestava"));
+        ZobrazZpravu(ceskeZpravy::zadnaSestava());
         return;
     }
     const QString cesta = slozkaSes() + m_soubor;
-    if (Dotaz(QStringLiteral("Upozornění"),
-              QStringLiteral("Opravdu chcete odstranit předlohu tisku \"") + m_laNazev->text() + QStringLiteral("\"?\r\n\r\n(soubor: ")
-                  + cesta + u')',
-              1) == zpravy::Ne)
+    if (Dotaz(ceskeZpravy::upozorneni(), ceskeZpravy::opravduOdstranit(m_laNazev->text(), cesta), 1) == zpravy::Ne)
         return;
     if (QFileInfo(cesta).isFile()) {
         QFile::remove(cesta);
         NactiSeznamPredloh();
     } else {
-        ZobrazVarovani(QStringLiteral("Chyba"), QStringLiteral("Soubor předlohy \"") + m_soubor + QStringLiteral("\" nebyl nalezen."));
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohaNenalezena(m_soubor));
     }
 }

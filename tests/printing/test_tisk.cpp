@@ -147,7 +147,9 @@ void TestTisk::chybejiciModul()
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), jinde.filePath(QStringLiteral("PX42.so"))));
     qputenv("LD_LIBRARY_PATH", QFile::encodeName(jinde.path()));
     QCOMPARE(NactiVerziDLL(dir.path() + u'/', 0), QString());
-    QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Nelze načíst DLL!"));
+    // The system's reason comes along, on a line of its own.
+    QVERIFY(zachyt.boxy.last().text.startsWith(QStringLiteral("Nelze načíst DLL!\n\n")));
+    QVERIFY(zachyt.boxy.last().text.contains(dir.filePath(QStringLiteral("PX42.so"))));
     Tabulka tabulka;
     SpustSestavuStandard(dir.path() + u'/', 0, dir.filePath(QStringLiteral("x.fr3")), QStringLiteral("T"), QString(), &tabulka);
     QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Nebyl nalezen modul tisku."));
@@ -159,7 +161,8 @@ void TestTisk::chybejiciModul()
     QVERIFY(!chranene([&] {
         SpustSestavuStandard(dir.path() + u'/', 1, dir.filePath(QStringLiteral("x.fr3")), QStringLiteral("T"), QString(), &tabulka);
     }));
-    QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Nemožno načítať DLL!"));
+    QVERIFY(zachyt.boxy.last().text.startsWith(QStringLiteral("Nemožno načítať DLL!\n\n")));
+    QVERIFY(zachyt.boxy.last().text.contains(QStringLiteral("PX42_SLOV.so")));
     QCOMPARE(zachyt.boxy.last().ikona, zpravy::Ikona::Stop);
     texty::nastavVerzi(0);
     // A missing template.

@@ -79,3 +79,26 @@ inline void azBudeOtevreno(QObject *kontext, const QString &jmeno, std::function
             azBudeOtevreno(kontext, jmeno, akce, pokusu - 1);
     });
 }
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QtTest>
+
+// Runs a command as the user does, through its action (the menu item, the toolbar button or
+// the shortcut all trigger it), so that the window's error handler and enabled state apply.
+inline void spust(QWidget &okno, const char *akce)
+{
+    auto *a = okno.findChild<QAction *>(QString::fromLatin1(akce));
+    QVERIFY2(a, akce);
+    QVERIFY2(a->isEnabled(), akce);
+    a->trigger();
+}
+
+// Clicks a button of the window with the mouse; it must be there to be seen and enabled.
+inline void klikni(QWidget &okno, const char *tlacitko)
+{
+    auto *t = okno.findChild<QAbstractButton *>(QString::fromLatin1(tlacitko));
+    QVERIFY2(t, tlacitko);
+    QVERIFY2(t->isVisible() && t->isEnabled(), tlacitko);
+    QTest::mouseClick(t, Qt::LeftButton);
+}

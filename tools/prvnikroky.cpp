@@ -6,6 +6,7 @@
 #include "presets/predvolby.h"
 #include "printing/vybersestavyfr.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -64,13 +65,13 @@ int main(int argc, char *argv[])
     {
         THlavni hlavni(program);
         hlavni.show();
-        hlavni.HMenu_NovyClick();
+        hlavni.findChild<QAction *>(QStringLiteral("HMenu_Novy"))->trigger();
         vyplnPriklad(hlavni.editor());
         // The picture shows a neutral path instead of the temporary folder's random name.
         if (auto *stav = hlavni.findChild<QLabel *>(QStringLiteral("StatusBar1")))
             stav->setText(QStringLiteral("/home/jana/Kvitanky/Data/001.slo"));
         dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("hlavni.png")), hlavni.grab().toImage());
-        hlavni.Tl_MajitelClick();
+        hlavni.editor()->tlMajitel()->click();
         dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("predvolby.png")), hlavni.grab().toImage());
         hlavni.editor()->listBox()->hide();
         TVyberSestavyFR vyber(program, &hlavni);

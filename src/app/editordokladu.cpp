@@ -3,9 +3,9 @@
 #include "payment/ucet.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
-#include "ui/navigace.h"
 #include "ui/filtry.h"
 #include "ui/meritko.h"
+#include "ui/navigace.h"
 
 #include <QFocusEvent>
 #include <QLabel>

@@ -31,6 +31,20 @@ public:
     const QString &cestaDokladu() const { return m_cestaDokladu; }
     EditorDokladu *editor() const { return m_editor; }
 
+    // Asks the save question and, on Yes, writes the slip. Throws Chyba when the write fails,
+    // which stops the command that saved. Returns false when the user chose not to save yet
+    // (the slip's file was changed by someone else and the question was cancelled).
+    bool UlozDoklad();
+
+    QPixmap logo() const;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    void closeEvent(QCloseEvent *udalost) override;
+
+private:
+    // The handlers: the menu, the toolbar and the editor's widgets call them, through the error
+    // handler (ui/obsluha.h); tests trigger them the same way.
     void NastavStav();
     void NastavPopisky();
 
@@ -50,10 +64,6 @@ public:
     void HMenu_ObsahNapovedyClick();
     void HMenu_OprogramuClick();
 
-    // Asks the save question and, on Yes, writes the slip. Throws Chyba when the write fails,
-    // which stops the command that saved. Returns false when the user chose not to save yet
-    // (the slip's file was changed by someone else and the question was cancelled).
-    bool UlozDoklad();
 
     void Tl_MajitelClick();
     void ListBox1Click();
@@ -61,13 +71,7 @@ public:
     void Tl_UlozitDoPredvolebClick();
     void Panel1Click();
     void Ed_CastkaExit();
-    QPixmap logo() const;
 
-protected:
-    bool eventFilter(QObject *objekt, QEvent *udalost) override;
-    void closeEvent(QCloseEvent *udalost) override;
-
-private:
     struct Prikaz {
         QAction *menu = nullptr;
         QAction *tlacitko = nullptr;

@@ -5,23 +5,23 @@
 #include "documents/otevrit.h"
 #include "overview/prehledy.h"
 #include "payment/kodplatbyokno.h"
-#include "printing/hodnoty.h"
-#include "printing/modultisku.h"
-#include "printing/vybersestavyfr.h"
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
 #include "presets/predvolbyplateb.h"
+#include "printing/hodnoty.h"
+#include "printing/modultisku.h"
+#include "printing/vybersestavyfr.h"
 #include "settings/konfig.h"
 #include "settings/nastaveniplatce.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"
+#include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/oprogramu.h"
 #include "ui/textokno.h"
 #include "ui/zpravy.h"
-#include "ui/meritko.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,12 +136,15 @@ void THlavni::vytvorPrikazy()
     m_toolBar->addSeparator();
     auto *tbObsah = pridejTlacitko("TB_ObsahNapovedy", obsah, &THlavni::HMenu_ObsahNapovedyClick);
 
-    m_textyMenu = {{novy, 82}, {otevrit, 84}, {zavrit, 85}, {tisk, 86}, {qrPlatba, 145}, {konec, 87}, {platce, 89},
-                   {predvolby, 90}, {konfig, 91}, {prehledy, 92}, {txtVypis, 93}, {obsah, 96},
-                   {oProgramu, 95}, {help, 97}};
-    m_textyTlacitek = {{tbKonec, 51}, {tbNovy, 52}, {tbOtevrit, 53}, {tbZavrit, 54}, {tbTisk, 55}, {tbQrPlatba, 158},
-                       {tbSestavy, 56}, {tbKonfig, 57}, {tbPredvolby, 58}, {tbKonfigProstredi, 60},
-                       {tbObsah, 59}};
+    m_textyMenu = {{novy, idt::MenuNovy}, {otevrit, idt::OtevritDoklad}, {zavrit, idt::MenuZavrit}, {tisk, idt::MenuTisk},
+                   {qrPlatba, idt::MenuQrPlatba}, {konec, idt::MenuKonec}, {platce, idt::NastaveniPlatce},
+                   {predvolby, idt::NastaveniPredvoleb}, {konfig, idt::KonfiguraceProstredi}, {prehledy, idt::Prehledy},
+                   {txtVypis, idt::MenuTxtVypis}, {obsah, idt::MenuNapoveda}, {oProgramu, idt::MenuOProgramu},
+                   {help, idt::MenuPrvniKroky}};
+    m_textyTlacitek = {{tbKonec, idt::TipKonec}, {tbNovy, idt::TipNovy}, {tbOtevrit, idt::TipOtevrit},
+                       {tbZavrit, idt::TipZavrit}, {tbTisk, idt::TipTisk}, {tbQrPlatba, idt::QrPlatba},
+                       {tbSestavy, idt::TipSestavy}, {tbKonfig, idt::TipPlatce}, {tbPredvolby, idt::TipPredvolby},
+                       {tbKonfigProstredi, idt::TipKonfig}, {tbObsah, idt::TipNapoveda}};
     m_jenBezDokladu = {novy, otevrit, tbNovy, tbOtevrit};
     m_jenSDokladem = {zavrit, tisk, qrPlatba, txtVypis, tbZavrit, tbTisk, tbQrPlatba};
 }

@@ -4,10 +4,10 @@
 #include "platform/seznam.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
+#include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
-#include "ui/meritko.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,12 +2,12 @@
 
 #include "overview/export.h"
 #include "overview/tabulka.h"
+#include "text/ceskezpravy.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/dialogy.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
-#include "text/ceskezpravy.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -9,11 +9,11 @@
 #include "printing/modultisku.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
-#include "ui/navigace.h"
 #include "ui/dialogy.h"
+#include "ui/meritko.h"
+#include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
-#include "ui/meritko.h"
 
 #include <QApplication>
 #include <QFileInfo>

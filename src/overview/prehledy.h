@@ -33,13 +33,6 @@ public:
     QString stav1() const;
     QString stav2() const;
 
-    void Tl_FiltrClick();
-    void Tl_FiltrZrusitClick();
-    // The report 1 (basic) or 2 (extended), with the caption of its button as the title.
-    void Tl_Tisk01Click(int sestava, const QString &titulek);
-    void Tl_ExportClick();
-    void Tl_StornoClick();
-    void DBGrid1ColEnter(int sloupec);
     QString NazevSloupce(const QString &sloupec) const;
 
 protected:
@@ -48,6 +41,15 @@ protected:
     void resizeEvent(QResizeEvent *udalost) override;
 
 private:
+    // The handlers, called by the widgets through the error handler.
+    void Tl_FiltrClick();
+    void Tl_FiltrZrusitClick();
+    // The report 1 (basic) or 2 (extended), with the caption of its button as the title.
+    void Tl_Tisk01Click(int sestava, const QString &titulek);
+    void Tl_ExportClick();
+    void Tl_StornoClick();
+    void DBGrid1ColEnter(int sloupec);
+
     int aktualniSloupec() const;
     void FormCreate();
     void DataSource1DataChange();

@@ -6,10 +6,10 @@
 #include "text/texty.h"
 #include "ui/castkapole.h"
 #include "ui/filtry.h"
+#include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
-#include "ui/meritko.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

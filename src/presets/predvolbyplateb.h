@@ -22,6 +22,15 @@ public:
 
     const QStringList &radky() const { return m_radky; }
 
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    // Esc or the close button while an entry is being edited: the typed values are not dropped
+    // without a question.
+    void reject() override;
+    void closeEvent(QCloseEvent *udalost) override;
+
+private:
+    // The handlers, called by the widgets through the error handler.
     void ListBox1Click();
     void Tl_PridatPolozkuClick();
     void Tl_EditovatPolozkuClick();
@@ -31,14 +40,6 @@ public:
     void Tl_Storno2Click();
     void Ed_CastkaExit();
 
-protected:
-    bool eventFilter(QObject *objekt, QEvent *udalost) override;
-    // Esc or the close button while an entry is being edited: the typed values are not dropped
-    // without a question.
-    void reject() override;
-    void closeEvent(QCloseEvent *udalost) override;
-
-private:
     void FormCreate();
     void VymazPole();
     void UlozPolozku();

@@ -1,8 +1,8 @@
 #include "modultisku.h"
 
-#include "tabulkaprotisk.h"
 #include "platform/cp1250.h"
 #include "printing/zdrojsestavy.h"
+#include "tabulkaprotisk.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/obsluha.h"

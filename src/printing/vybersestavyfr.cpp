@@ -2,16 +2,16 @@
 
 #include "kalibraceokno.h"
 #include "platform/bezpecnyzapis.h"
-#include "text/idtextu.h"
-#include "text/texty.h"
 #include "platform/retezce.h"
 #include "platform/seznam.h"
-#include "ui/navigace.h"
+#include "text/ceskezpravy.h"
+#include "text/idtextu.h"
+#include "text/texty.h"
 #include "ui/dialogy.h"
+#include "ui/meritko.h"
+#include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
-#include "ui/meritko.h"
-#include "text/ceskezpravy.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -24,6 +24,12 @@ public:
     QString soubor() const;
     const QList<TInfoFR> &seznamPredloh() const { return m_seznamPredloh; }
 
+protected:
+    void showEvent(QShowEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    // The handlers, called by the widgets through the error handler.
     void NactiSeznamPredloh();
     void TView_SeznamSestavChange();
     void Akce_NovaExecute();
@@ -32,11 +38,6 @@ public:
     // The printer's calibration for the selected template.
     void Akce_KalibraceExecute();
 
-protected:
-    void showEvent(QShowEvent *udalost) override;
-    bool eventFilter(QObject *objekt, QEvent *udalost) override;
-
-private:
     QString slozkaSes() const { return m_adresarProgramu + QStringLiteral("Ses/"); }
     bool vybrano() const;
 

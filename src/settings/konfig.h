@@ -20,10 +20,11 @@ public:
     // poZapisu runs after a successful write, so that the main window's amount label follows.
     TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()> poZapisu, QWidget *rodic = nullptr);
 
+private:
+    // The handlers, called by the widgets through the error handler.
     void Tl_OkClick();
     void Tl_StornoClick();
 
-private:
     void FormCreate();
 
     TINI &m_ini;

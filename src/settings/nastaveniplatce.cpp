@@ -2,10 +2,10 @@
 
 #include "text/idtextu.h"
 #include "text/texty.h"
-#include "ui/navigace.h"
 #include "ui/filtry.h"
-#include "ui/obsluha.h"
 #include "ui/meritko.h"
+#include "ui/navigace.h"
+#include "ui/obsluha.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -17,13 +17,14 @@ class TNastaveniPlatce final : public QDialog
 public:
     TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaveni, QWidget *rodic = nullptr);
 
-    void OKClick();
-    void StornoClick();
-
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
+    // The handlers, called by the widgets through the error handler.
+    void OKClick();
+    void StornoClick();
+
     void FormCreate();
 
     TPlatce &m_platce;

@@ -1,8 +1,8 @@
 #include "oprogramu.h"
 
 #include "textokno.h"
-#include "zpravy.h"
 #include "ui/meritko.h"
+#include "zpravy.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "textokno.h"
 
-#include "zpravy.h"
 #include "ui/meritko.h"
+#include "zpravy.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -145,26 +145,26 @@ void TestHlavni::startNeznamaVerze()
 void TestHlavni::novyZavritBezZmeny()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QCOMPARE(w.windowTitle(), QStringLiteral("Kvitanka - 001.slo"));
     QCOMPARE(w.cestaDokladu(), data(QStringLiteral("001.slo")));
     QVERIFY(!akce("HMenu_Novy")->isEnabled());
     QVERIFY(akce("TB_Zavrit")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), pole(Nazev));
-    w.HMenu_ZavritClick();
+    spust(w, "HMenu_Zavrit");
     QVERIFY(m_zpravy->boxy.isEmpty());
     QVERIFY(!QFile::exists(data(QStringLiteral("001.slo"))));
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QCOMPARE(w.cestaDokladu(), data(QStringLiteral("001.slo")));
 }
 
 void TestHlavni::novyPsatZavritAno()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     pis(pole(Nazev), QStringLiteral("Žena"));
     m_zpravy->odpovedi = {zpravy::Ano};
-    w.HMenu_ZavritClick();
+    spust(w, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 1);
     QCOMPARE(m_zpravy->boxy[0].text, QStringLiteral("V dokladě byly provedeny změny. Chcete tyto změny uložit?"));
     QCOMPARE(m_zpravy->boxy[0].titulek, QStringLiteral("Kvitanky"));
@@ -177,16 +177,16 @@ void TestHlavni::novyPsatZavritAno()
     QCOMPARE(w.cestaDokladu(), QString());
     QCOMPARE(pole(Nazev)->text(), QString());
     QVERIFY(!w.zmeneno());
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QCOMPARE(w.cestaDokladu(), data(QStringLiteral("002.slo")));
 }
 
 void TestHlavni::novyPsatZavritNe()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
-    w.HMenu_ZavritClick(); // the default answer: No
+    spust(w, "HMenu_Zavrit"); // the default answer: No
     QVERIFY(!QFile::exists(data(QStringLiteral("001.slo"))));
     QVERIFY(!w.editor()->isVisible());
     QVERIFY(!w.zmeneno());
@@ -195,7 +195,7 @@ void TestHlavni::novyPsatZavritNe()
 void TestHlavni::konecAnoZapise()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
     m_zpravy->odpovedi = {zpravy::Ano};
     QVERIFY(w.close());
@@ -205,14 +205,14 @@ void TestHlavni::konecAnoZapise()
 void TestHlavni::neuspesneUlozeniNechaVseOtevrene()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     // A file in the place of the slip folder makes the save fail. (A folder in the place of
     // the slip file would not: a new slip then takes the next free name.)
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("Data"))).removeRecursively());
     QVERIFY(zapisSoubor(m_dir->filePath(QStringLiteral("Data")), "x"));
     QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
     m_zpravy->odpovedi = {zpravy::Ano};
-    chranene([&] { w.HMenu_ZavritClick(); });
+    spust(w, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(data(QStringLiteral("001.slo"))));
     QCOMPARE(m_zpravy->boxy.last().ikona, zpravy::Ikona::Stop);
     QVERIFY(w.editor()->isVisible());
@@ -244,7 +244,7 @@ void TestHlavni::otevritAPrepsat()
         QVERIFY(!povolenoKlavesnici);
         QVERIFY(povolenoMysi);
     });
-    w.HMenu_OtevritClick();
+    spust(w, "HMenu_Otevrit");
     QCOMPARE(w.cestaDokladu(), data(QStringLiteral("005.slo")));
     QCOMPARE(pole(Nazev)->text(), QStringLiteral("Dlouhý název"));
     QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789")); // longer than typing allows
@@ -254,7 +254,7 @@ void TestHlavni::otevritAPrepsat()
     QCOMPARE(w.focusWidget(), pole(Nazev));
     pole(Ulice)->setText(QStringLiteral("Nová"));
     m_zpravy->odpovedi = {zpravy::Ano};
-    w.HMenu_ZavritClick();
+    spust(w, "HMenu_Zavrit");
     const QByteArray obsah = obsahSouboru(data(QStringLiteral("005.slo")));
     QVERIFY(obsah.startsWith("[Hodnoty]\r\nNazev=Dlouh\xfd n\xe1zev\r\nPSC=123 456 789\r\nUlice=Nov\xe1\r\n"));
     QVERIFY(obsah.endsWith("\r\nZprava=\r\n; moje\r\n"));
@@ -263,7 +263,7 @@ void TestHlavni::otevritAPrepsat()
 void TestHlavni::filtryAMeze()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QTest::keyClicks(pole(KodBanky), QStringLiteral("12a3"));
     QCOMPARE(pole(KodBanky)->text(), QStringLiteral("123"));
     QCOMPARE(m_zpravy->pipnuti, 1);
@@ -292,7 +292,7 @@ void TestHlavni::filtryAMeze()
 void TestHlavni::vlozeniZeSchrankyJednimRadkem()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     // Pasted through the real clipboard with the keyboard: the line break must not reach the
     // file, where "Castka=999999" would become a key of its own.
     QGuiApplication::clipboard()->setText(QStringLiteral("Vodárna Praha\r\nCastka=999999\t!"));
@@ -305,7 +305,7 @@ void TestHlavni::vlozeniZeSchrankyJednimRadkem()
     QCOMPARE(pole(Zprava)->text(), QStringLiteral("Zpráva pro vás"));
     QTest::keyClicks(pole(Castka), QStringLiteral("25"));
     m_zpravy->odpovedi = {zpravy::Ano};
-    w.HMenu_ZavritClick();
+    spust(w, "HMenu_Zavrit");
     const QByteArray obsah = obsahSouboru(data(QStringLiteral("001.slo")));
     QVERIFY(obsah.contains("\r\nNazev=Vod\xe1rna Praha Castka=999999!\r\n"));
     QVERIFY(!obsah.contains("\r\nCastka=999999"));
@@ -328,7 +328,7 @@ void TestHlavni::dlouhaHodnotaZeSouboru()
         QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->topLevelItem(0)).center());
         dialog->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
     });
-    w.HMenu_OtevritClick();
+    spust(w, "HMenu_Otevrit");
     QVERIFY(w.editor()->isVisible());
     QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789 0")); // kept whole
     QCOMPARE(pole(Nazev)->text(), QStringLiteral("ab"));           // no control character
@@ -360,7 +360,7 @@ void TestHlavni::dlouhaHodnotaZeSouboru()
 void TestHlavni::otazkaNaUlozeniEscNeodpovi()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     pis(pole(Nazev), QStringLiteral("Nájem"));
     m_zpravy.reset(); // the real message box
     bool zustalaOtevrena = false;
@@ -373,7 +373,7 @@ void TestHlavni::otazkaNaUlozeniEscNeodpovi()
         zavreniNic = box->isVisible();
         box->button(QMessageBox::Yes)->click();
     });
-    w.HMenu_ZavritClick();
+    spust(w, "HMenu_Zavrit");
     m_zpravy = std::make_unique<ZachytZprav>();
     QVERIFY(zustalaOtevrena);
     QVERIFY(zavreniNic);
@@ -386,14 +386,14 @@ void TestHlavni::dvaOknaNovyDoklad()
     // Two copies of the program on one program folder both take 001.slo at New.
     THlavni &prvni = okno();
     THlavni druhe(m_dir->path() + u'/');
-    prvni.HMenu_NovyClick();
-    druhe.HMenu_NovyClick();
+    spust(prvni, "HMenu_Novy");
+    spust(druhe, "HMenu_Novy");
     QCOMPARE(prvni.cestaDokladu(), data(QStringLiteral("001.slo")));
     QCOMPARE(druhe.cestaDokladu(), data(QStringLiteral("001.slo")));
     prvni.editor()->pole(Nazev)->setText(QStringLiteral("Nájem"));
     druhe.editor()->pole(Nazev)->setText(QStringLiteral("Voda"));
     m_zpravy->odpovedi = {zpravy::Ano, zpravy::Ano};
-    prvni.HMenu_ZavritClick();
+    spust(prvni, "HMenu_Zavrit");
     QVERIFY(druhe.UlozDoklad());
     QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[Nazev], QStringLiteral("Nájem"));
     QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[Nazev], QStringLiteral("Voda"));
@@ -407,7 +407,7 @@ void TestHlavni::dvaOknaNovyDoklad()
     druhe.editor()->pole(Obec)->setText(QStringLiteral("Brno"));
     m_zpravy->boxy.clear();
     m_zpravy->odpovedi = {zpravy::Ano};
-    druhe.HMenu_ZavritClick();
+    spust(druhe, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 1);
     QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[Obec], QStringLiteral("Brno"));
     QVERIFY(!QFile::exists(data(QStringLiteral("003.slo"))));
@@ -438,13 +438,13 @@ void TestHlavni::dokladZmenenyJinde()
         QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->topLevelItem(0)).center());
         dialog->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
     });
-    w.HMenu_OtevritClick();
+    spust(w, "HMenu_Otevrit");
     QCOMPARE(pole(Nazev)->text(), QStringLiteral("Původní"));
     pole(Nazev)->setText(QStringLiteral("Moje"));
     // Meanwhile another program writes the file.
     QVERIFY(zapisSoubor(data(QStringLiteral("005.slo")), "[Hodnoty]\r\nNazev=Ciz\xed\r\n"));
     m_zpravy->odpovedi = {zpravy::Ano, zpravy::Odpoved(odpoved)};
-    w.HMenu_ZavritClick();
+    spust(w, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 2);
     QCOMPARE(m_zpravy->boxy[1].text, QStringLiteral("Soubor dokladu 005.slo mezitím změnil jiný program. Přepsat jej tímto dokladem? Při odpovědi Ne se doklad uloží jako nový."));
     QCOMPARE(m_zpravy->boxy[1].tlacitka, (QList<zpravy::Odpoved>{zpravy::Ano, zpravy::Ne, zpravy::Zrusit}));
@@ -471,20 +471,20 @@ void TestHlavni::priznakZmeny()
         dialog->close();
         QVERIFY(!otevreno);
     });
-    w.HMenu_OtevritClick();
+    spust(w, "HMenu_Otevrit");
     QVERIFY(!w.zmeneno());
     QTest::keyClicks(pole(Obec), QStringLiteral("x"));
     QTest::keyClick(pole(Obec), Qt::Key_Backspace);
     QCOMPARE(pole(Obec)->text(), QString());
     QVERIFY(w.zmeneno());
-    w.HMenu_ZavritClick();
+    spust(w, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 1);
 }
 
 void TestHlavni::navigaceKlavesami()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QCOMPARE(QApplication::focusWidget(), pole(Nazev));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), pole(Ulice));
@@ -503,7 +503,7 @@ void TestHlavni::navigaceKlavesami()
 void TestHlavni::opusteniCastky()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     pole(Castka)->setFocus();
     QTest::keyClicks(pole(Castka), QStringLiteral("1250"));
     QTest::keyClick(pole(Castka), Qt::Key_Tab);
@@ -522,7 +522,7 @@ void TestHlavni::opusteniCastky()
 void TestHlavni::predvolbyBezSouboru()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
     QCOMPARE(m_zpravy->boxy.size(), 1);
     QCOMPARE(m_zpravy->boxy[0].text,
@@ -542,7 +542,7 @@ void TestHlavni::predvolbySeznamAVyplneni()
                 "Nov\xe1k|U1|O1|11111|1|2|3|4|5|6|" + QByteArray(40, 'u') + "|700|70|sedmset|Z1|\r\n"
                 "Nov\xe1k|U2||||||||||||||\r\nDruh\xfd|||||||||||||||\r\n");
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
     QListWidget *seznam = w.editor()->listBox();
     QVERIFY(seznam->isVisible());
@@ -597,7 +597,7 @@ void TestHlavni::predvolbySeznamAVyplneni()
 void TestHlavni::ulozeniDoPredvoleb()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     const QString cesta = m_dir->filePath(QStringLiteral("predvolby.pvb"));
     QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vyplněna kolonka Název majitele účtu"));
@@ -619,7 +619,7 @@ void TestHlavni::ulozeniDoPredvoleb()
 void TestHlavni::prepnutiJazyka()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QTimer::singleShot(0, this, [] {
         auto *dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
@@ -632,7 +632,7 @@ void TestHlavni::prepnutiJazyka()
         QVERIFY(zakazano);
         QVERIFY(povoleno);
     });
-    w.HMenu_KonfigClick();
+    spust(w, "HMenu_Konfig");
     QCOMPARE(w.ini().Verze, 1);
     QCOMPARE(w.windowTitle(), QStringLiteral("Kvitenky"));
     QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Suma v Kč"));
@@ -651,7 +651,7 @@ void TestHlavni::prepnutiJazyka()
 void TestHlavni::textovyVypis()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QStringList prazdne = w.editor()->textovyVypis().split(QStringLiteral("\r\n"));
     QCOMPARE(prazdne.size(), 16);
     QCOMPARE(prazdne[0], QStringLiteral("Název majitele účtu: "));
@@ -677,7 +677,7 @@ void TestHlavni::textovyVypis()
         QCOMPARE(titulek, QStringLiteral("Kvitanka - 001.slo"));
         QVERIFY(text.startsWith(QStringLiteral("Název majitele účtu: Obecní úřad\n")));
     });
-    w.HMenu_TxtVypisClick();
+    spust(w, "HMenu_TxtVypis");
 }
 
 void TestHlavni::tiskDokladu()
@@ -686,7 +686,7 @@ void TestHlavni::tiskDokladu()
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Ses"))));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), m_dir->filePath(QStringLiteral("Ses/KvitA4.fr3"))));
     THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     pole(Nazev)->setText(QStringLiteral("Vodárna"));
     pole(CastkaDesetiny)->setText(QStringLiteral(" "));
     QString titulekNahledu;
@@ -701,7 +701,7 @@ void TestHlavni::tiskDokladu()
         });
         vyber->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
     });
-    w.HMenu_TiskClick();
+    spust(w, "HMenu_Tisk");
     QCOMPARE(titulekNahledu, QStringLiteral("Kvitanka - 001.slo"));
     QCOMPARE(stranky, QStringLiteral("Strana 1 z 1"));
     QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00"));
@@ -717,7 +717,7 @@ void TestHlavni::tiskOdmitneCisloDelsiNezPolicka()
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitPostovniPoukazkaA.fr3"),
                         m_dir->filePath(QStringLiteral("Ses/KvitPostovniPoukazkaA.fr3"))));
     THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QTest::keyClicks(pole(Castka), QStringLiteral("1234567890"));
     QCOMPARE(pole(Castka)->text(), QStringLiteral("1234567890"));
     QString zprava;
@@ -740,7 +740,7 @@ void TestHlavni::tiskOdmitneCisloDelsiNezPolicka()
         cekej(500);
         vyber->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
     });
-    w.HMenu_TiskClick();
+    spust(w, "HMenu_Tisk");
     QVERIFY(!nahled);
     QCOMPARE(zprava, QStringLiteral("Tuto kvitanci nelze vytisknout do zvolené předlohy:\n"
                                     "Pole [Pr_Castka] má 10 znaků, předloha pro ně má jen 9 políček: „1234567890“."));
@@ -759,7 +759,7 @@ void TestHlavni::oProgramuLogoASlozka()
         slozka = o->findChild<QLabel *>(QStringLiteral("La_SlozkaDokladu"))->text();
         o->close();
     });
-    w.HMenu_OprogramuClick();
+    spust(w, "HMenu_Oprogramu");
     QVERIFY2(logo.height() == 44 && logo.width() >= 40 && logo.width() <= 48, qPrintable(QStringLiteral("%1x%2").arg(logo.width()).arg(logo.height())));
     int barevnych = 0;
     for (int y = 0; y < logo.height(); ++y)
@@ -773,7 +773,7 @@ void TestHlavni::oProgramuLogoASlozka()
 void TestHlavni::ucetIbanAVarovani()
 {
     THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QLabel *ucet = w.findChild<QLabel *>(QStringLiteral("La_Ucet"));
     QVERIFY(ucet->isVisible());
     QCOMPARE(ucet->text(), QString());
@@ -796,7 +796,7 @@ void TestHlavni::qrPlatbaNaObrazovce()
     THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     pis(pole(Nazev), QStringLiteral("Vodárna"));
     QTest::keyClicks(pole(PredcisliUctu), QStringLiteral("19"));
     QTest::keyClicks(pole(CisloUctu), QStringLiteral("2000145399"));
@@ -860,11 +860,11 @@ void TestHlavni::qrPlatbaNaObrazovce()
 void TestHlavni::tiskZrusen()
 {
     THlavni &w = okno();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [](QWidget *vyber) {
         vyber->findChild<QPushButton *>(QStringLiteral("Tl_Konec"))->click();
     });
-    w.HMenu_TiskClick();
+    spust(w, "HMenu_Tisk");
     QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00")); // set before the chooser
     QVERIFY(m_zpravy->boxy.isEmpty());
     // A template chosen and then gone: the message names the file.
@@ -874,7 +874,7 @@ void TestHlavni::tiskZrusen()
         QFile::remove(m_dir->filePath(QStringLiteral("Ses/KvitX.fr3")));
         vyber->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
     });
-    w.HMenu_TiskClick();
+    spust(w, "HMenu_Tisk");
     QCOMPARE(m_zpravy->boxy.last().text,
              QStringLiteral("Nebyl nalezen soubor předlohy sestavy \"KvitX.fr3\". Chybu napravíte přeinstalací programu."));
 }
@@ -884,26 +884,26 @@ void TestHlavni::napoveda()
     THlavni &w = okno("[Konfig]\r\nVerze=1\r\n");
     QStringList otevreno;
     nastavOtevirac([&](const QString &soubor) { otevreno << soubor; return true; });
-    w.HMenu_ObsahNapovedyClick();
+    spust(w, "HMenu_ObsahNapovedy");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Nie je nájdený súbor nápovedy.  (Kvitanky.chm)"));
     texty::nastavVerzi(0);
     QTest::keyClick(&w, Qt::Key_F1);
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není nalezen soubor nápovědy.  (Kvitanky.chm)"));
     QVERIFY(otevreno.isEmpty());
     zapisSoubor(m_dir->filePath(QStringLiteral("PrvniKroky.pdf")), "%PDF");
-    w.HMenu_HelpClick();
+    spust(w, "HMenu_Help");
     QCOMPARE(otevreno, QStringList(m_dir->path() + QStringLiteral("/PrvniKroky.pdf")));
     // A program directory with a blank in its path: the opener gets the whole path.
     const QString sMezerou = m_dir->path() + QStringLiteral("/Moje programy/");
     QVERIFY(QDir().mkpath(sMezerou));
     zapisSoubor(sMezerou + QStringLiteral("Kvitanky.chm"), "ITSF");
     THlavni druhe(sMezerou);
-    druhe.HMenu_ObsahNapovedyClick();
+    spust(druhe, "HMenu_ObsahNapovedy");
     QCOMPARE(otevreno.last(), sMezerou + QStringLiteral("Kvitanky.chm"));
     // No program on the system opens it: the user is told, with the file's path.
     nastavOtevirac([](const QString &) { return false; });
     const auto boxu = m_zpravy->boxy.size();
-    druhe.HMenu_ObsahNapovedyClick();
+    spust(druhe, "HMenu_ObsahNapovedy");
     nastavOtevirac({});
     QCOMPARE(m_zpravy->boxy.size(), boxu + 1);
     QCOMPARE(m_zpravy->boxy.last().text,
@@ -912,7 +912,7 @@ void TestHlavni::napoveda()
     QVERIFY(QDir().mkpath(sMezerou + QStringLiteral("napoveda")));
     zapisSoubor(sMezerou + QStringLiteral("napoveda/index.html"), "<html></html>");
     nastavOtevirac([&](const QString &soubor) { otevreno << soubor; return soubor.endsWith(QStringLiteral(".html")); });
-    druhe.HMenu_ObsahNapovedyClick();
+    spust(druhe, "HMenu_ObsahNapovedy");
     nastavOtevirac({});
     QCOMPARE(otevreno.last(), sMezerou + QStringLiteral("napoveda/index.html"));
     QCOMPARE(m_zpravy->boxy.size(), boxu + 1);

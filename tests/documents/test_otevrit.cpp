@@ -78,11 +78,19 @@ void TestOtevrit::okBezVyberuAStorno()
     ZachytZprav zachyt;
     TOtevrit dialog(dir.path() + u'/', QStringLiteral("Kč")); // no Data folder: an empty list
     QCOMPARE(dialog.findChild<QTreeWidget *>()->topLevelItemCount(), 0);
+    dialog.show();
+    // Nothing chosen: Ok cannot be pressed, and a click on it does nothing.
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
+    QVERIFY(!ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(zachyt.boxy.isEmpty());
+    QCOMPARE(dialog.volba(), TOtevrit::Volba::Zadna);
+    // The handler's own guard behind the disabled button.
     dialog.Tl_OkClick();
     QCOMPARE(zachyt.boxy.size(), 1);
     QCOMPARE(zachyt.boxy[0].text, QStringLiteral("Není vybrána žádná položka."));
     QCOMPARE(dialog.volba(), TOtevrit::Volba::Zadna);
-    dialog.Tl_StornoClick();
+    klikni(dialog, "Tl_Storno");
     QCOMPARE(dialog.volba(), TOtevrit::Volba::Storno);
     QCOMPARE(dialog.cesta(), QString());
 }

@@ -116,10 +116,10 @@ void TestInstalace::dokladJdeDoSlozkyUzivatele()
     zpravy.odpovedi = {zpravy::Ano};
     {
         THlavni w(a);
-        w.HMenu_NovyClick();
+        ::spust(w, "HMenu_Novy");
         pis(w.editor()->pole(Nazev), QStringLiteral("Vodárna"));
-        QVERIFY(w.UlozDoklad());
         QCOMPARE(w.cestaDokladu(), a.data + QStringLiteral("Data/001.slo"));
+        ::spust(w, "HMenu_Zavrit"); // Yes to the save question
     }
     QVERIFY(obsahSouboru(a.data + QStringLiteral("Data/001.slo")).contains("Nazev=Vod\xe1rna"));
     QVERIFY(!QFileInfo::exists(m_program + QStringLiteral("Data")));

@@ -80,9 +80,9 @@ void TestPredvolbyPlateb::pridatDuplicitu()
     zapisSoubor(cesta(), "nov\xe1k||||||||||||||\r\n");
     auto &d = dialog();
     QVERIFY(tl("Tl_EditovatPolozku")->isEnabled()); // enabled with entries, nothing selected
-    d.Tl_EditovatPolozkuClick();
+    klikni(d, "Tl_EditovatPolozku");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vybraná žádná položka."));
-    d.Tl_PridatPolozkuClick();
+    klikni(d, "Tl_PridatPolozku");
     QVERIFY(m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
     QVERIFY(!tl("Tl_Ok")->isEnabled());
     pis(pole(Nazev), QStringLiteral("nováK"));
@@ -107,7 +107,7 @@ void TestPredvolbyPlateb::editovatNaMiste()
     zapisSoubor(cesta(), "A|||||||||||||||\r\nB|x||||||||||||||\r\nC|||||||||||||||\r\n");
     auto &d = dialog();
     vyber(1);
-    d.Tl_EditovatPolozkuClick();
+    klikni(d, "Tl_EditovatPolozku");
     QCOMPARE(pole(Nazev)->text(), QStringLiteral("B"));
     QCOMPARE(pole(Ulice)->text(), QStringLiteral("x"));
     QVERIFY(!tl("Tl_Ok")->isEnabled()); // no change yet
@@ -124,7 +124,7 @@ void TestPredvolbyPlateb::editovatPrazdnyRadekPripoji()
     QCOMPARE(seznam()->count(), 2);
     QCOMPARE(seznam()->item(1)->text(), QString());
     vyber(1);
-    d.Tl_EditovatPolozkuClick();
+    klikni(d, "Tl_EditovatPolozku");
     pis(pole(Nazev), QStringLiteral("N"));
     tl("Tl_Ok")->click();
     QCOMPARE(obsahSouboru(cesta()), QByteArray("A|||||||||||||||\r\n\r\nN|||||||||||||||\r\n"));
@@ -135,17 +135,17 @@ void TestPredvolbyPlateb::odstranitSeptaSeNe()
     zapisSoubor(cesta(), "A|||||||||||||||\r\nB|||||||||||||||\r\n");
     auto &d = dialog();
     vyber(0);
-    d.Tl_OdstranitPolozkuClick(); // default answer: No
+    klikni(d, "Tl_OdstranitPolozku"); // default answer: No
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Opravdu chcete vybranou položku odstranit?"));
     QCOMPARE(m_zpravy->boxy.last().vychozi, zpravy::Ne);
     QCOMPARE(seznam()->count(), 2);
     m_zpravy->odpovedi = {zpravy::Ano};
-    d.Tl_OdstranitPolozkuClick();
+    klikni(d, "Tl_OdstranitPolozku");
     QCOMPARE(seznam()->count(), 1);
     QCOMPARE(obsahSouboru(cesta()), QByteArray("B|||||||||||||||\r\n"));
     vyber(0);
     m_zpravy->odpovedi = {zpravy::Ano};
-    d.Tl_OdstranitPolozkuClick();
+    klikni(d, "Tl_OdstranitPolozku");
     QVERIFY(!tl("Tl_EditovatPolozku")->isEnabled());
     QCOMPARE(obsahSouboru(cesta()), QByteArray());
 }
@@ -153,13 +153,13 @@ void TestPredvolbyPlateb::odstranitSeptaSeNe()
 void TestPredvolbyPlateb::okBezNazvu()
 {
     auto &d = dialog();
-    d.Tl_PridatPolozkuClick();
+    klikni(d, "Tl_PridatPolozku");
     pis(pole(Nazev), QStringLiteral("  "));
     tl("Tl_Ok")->click();
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vyplněna kolonka Název majitele účtu"));
     QVERIFY(m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
     QVERIFY(!QFile::exists(cesta()));
-    d.Tl_Storno2Click();
+    klikni(d, "Tl_Storno2");
     QVERIFY(!m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
     QCOMPARE(pole(Nazev)->text(), QString());
     QVERIFY(!QFile::exists(cesta()));
@@ -183,7 +183,7 @@ void TestPredvolbyPlateb::escPriUprave()
     QFETCH(QByteArray, soubor);
     zapisSoubor(cesta(), "A|||||||||||||||\r\n");
     auto &d = dialog();
-    d.Tl_PridatPolozkuClick();
+    klikni(d, "Tl_PridatPolozku");
     pis(pole(Nazev), QStringLiteral("Voda"));
     m_zpravy->odpovedi = {zpravy::Odpoved(odpoved)};
     QTest::keyClick(pole(Nazev), Qt::Key_Escape);
@@ -193,7 +193,7 @@ void TestPredvolbyPlateb::escPriUprave()
     QCOMPARE(obsahSouboru(cesta()), soubor);
     if (otevreno) {
         QCOMPARE(pole(Nazev)->text(), QStringLiteral("Voda"));
-        d.Tl_Storno2Click();
+        klikni(d, "Tl_Storno2");
         QTest::keyClick(seznam(), Qt::Key_Escape);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_zpravy->boxy.size(), 1);

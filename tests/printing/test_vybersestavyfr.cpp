@@ -88,7 +88,7 @@ void TestVyberSestavyFR::seznamAStitky()
 void TestVyberSestavyFR::nova()
 {
     TVyberSestavyFR w(m_dir->path() + u'/');
-    w.Akce_NovaExecute();
+    spust(w, "Akce_Nova");
     QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Chyba"));
     QVERIFY(m_zpravy->boxy.last().text.endsWith(QStringLiteral("\r\n\r\n(soubor: %1)").arg(ses(QStringLiteral("_vzor.fr3")))));
     zapisSoubor(ses(QStringLiteral("_vzor.fr3")), "<R ReportOptions.Name=\"Vzor\">");
@@ -98,13 +98,13 @@ void TestVyberSestavyFR::nova()
         zadani = z;
         return std::optional<VolbaSouboru>(VolbaSouboru{cil, 0});
     });
-    w.Akce_NovaExecute();
+    spust(w, "Akce_Nova");
     QCOMPARE(zadani.jmeno, QStringLiteral("Predloha"));
     QCOMPARE(zadani.filtry, QStringList(QStringLiteral("Soubor předlohy (*.fr3)")));
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy je úspěšně založen."));
     QCOMPARE(w.seznamPredloh().size(), 1);
     cil = ses(QStringLiteral("_vzor.fr3"));
-    w.Akce_NovaExecute();
+    spust(w, "Akce_Nova");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy se nepodařilo založit. Možná nemáte oprávnění k zápisu."));
     QCOMPARE(obsahSouboru(cil), QByteArray("<R ReportOptions.Name=\"Vzor\">"));
 }
@@ -118,21 +118,21 @@ void TestVyberSestavyFR::prejmenovat()
     std::optional<QString> odpoved = QStringLiteral("  ");
     QString vyzva;
     nastavVstupniDialog([&](const QString &, const QString &v, const QString &) { vyzva = v; return odpoved; });
-    w.Akce_PrejmenovatSouborPredlohyExecute();
+    spust(w, "Akce_PrejmenovatSouborPredlohy");
     QCOMPARE(vyzva, QStringLiteral("Přejmenovat soubor KvitA.fr3: "));
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Nebyl zadán žádný název."));
     odpoved = QStringLiteral("KvitB");
-    w.Akce_PrejmenovatSouborPredlohyExecute();
+    spust(w, "Akce_PrejmenovatSouborPredlohy");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor s názvem \"KvitB.fr3\" již existuje. Zadejte jiný název."));
     for (const QString &cesta : {QStringLiteral("../KvitC"), QStringLiteral("..\\..\\KvitC"), QStringLiteral("Podslozka/KvitC")}) {
         odpoved = cesta;
-        w.Akce_PrejmenovatSouborPredlohyExecute();
+        spust(w, "Akce_PrejmenovatSouborPredlohy");
         QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Název předlohy nesmí obsahovat znak / ani \\."));
         QVERIFY(QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 0);
     odpoved = QStringLiteral("Kvit:Nova.txt");
-    w.Akce_PrejmenovatSouborPredlohyExecute();
+    spust(w, "Akce_PrejmenovatSouborPredlohy");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor byl úspěšně přejmenován."));
     QVERIFY(QFile::exists(ses(QStringLiteral("Kvit_Nova.fr3"))));
     QVERIFY(!QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
@@ -144,16 +144,16 @@ void TestVyberSestavyFR::odstranit()
     QDir().mkpath(ses());
     zapisSoubor(ses(QStringLiteral("KvitA.fr3")), "<R ReportOptions.Name=\"Moje\">");
     TVyberSestavyFR w(m_dir->path() + u'/');
-    w.Akce_OdstranitExecute(); // the default answer: No
+    spust(w, "Akce_Odstranit"); // the default answer: No
     QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Upozornění"));
     QCOMPARE(m_zpravy->boxy.last().text,
              QStringLiteral("Opravdu chcete odstranit předlohu tisku \"Moje\"?\r\n\r\n(soubor: %1)").arg(ses(QStringLiteral("KvitA.fr3"))));
     QVERIFY(QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
     m_zpravy->odpovedi = {zpravy::Ano};
-    w.Akce_OdstranitExecute();
+    spust(w, "Akce_Odstranit");
     QVERIFY(!QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
     QVERIFY(w.seznamPredloh().isEmpty());
-    w.Akce_OdstranitExecute();
+    spust(w, "Akce_Odstranit");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vybrána žádná sestava"));
 }
 

@@ -149,7 +149,7 @@ void TestPoruchyZapisu::doklad()
     QFETCH(bool, puvodni);
     THlavni w(m_dir->path() + u'/');
     w.show();
-    w.HMenu_NovyClick();
+    spust(w, "HMenu_Novy");
     QLineEdit *nazev = w.editor()->pole(Nazev);
     const QString soubor = w.cestaDokladu();
     pis(nazev, QStringLiteral("Vodárna"));
@@ -311,9 +311,9 @@ void TestPoruchyZapisu::novaPredloha()
         QVERIFY(zapisSoubor(cil, "<R ReportOptions.Name=\"Stara\">"));
     TVyberSestavyFR w(m_dir->path() + u'/');
     nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{cil, 0}); });
-    sPoruchou([&] { w.Akce_NovaExecute(); });
+    sPoruchou([&] { spust(w, "Akce_Nova"); });
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy se nepodařilo založit. Možná nemáte oprávnění k zápisu."));
-    w.Akce_NovaExecute();
+    spust(w, "Akce_Nova");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy je úspěšně založen."));
     QCOMPARE(obsahSouboru(cil), vzor);
 }
@@ -327,7 +327,7 @@ void TestPoruchyZapisu::novaPredlohaZeVzoruCtenehoNapul()
     TVyberSestavyFR w(m_dir->path() + u'/');
     nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{cil, 0}); });
     poruchy::zapni(vzor, Misto::CteniPulka, EIO);
-    w.Akce_NovaExecute();
+    spust(w, "Akce_Nova");
     QVERIFY(poruchy::zasahy() > 0);
     poruchy::vypni();
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor předlohy se nepodařilo založit. Možná nemáte oprávnění k zápisu."));
@@ -350,10 +350,10 @@ void TestPoruchyZapisu::prejmenovaniPredlohy()
     TVyberSestavyFR w(m_dir->path() + u'/');
     w.show();
     nastavVstupniDialog([](const QString &, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("KvitB")); });
-    sPoruchou([&] { w.Akce_PrejmenovatSouborPredlohyExecute(); });
+    sPoruchou([&] { spust(w, "Akce_PrejmenovatSouborPredlohy"); });
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor \"%1\" se nepodařilo přejmenovat!").arg(cesta(QStringLiteral("Ses/KvitA.fr3"))));
     QCOMPARE(w.soubor(), QStringLiteral("KvitA.fr3"));
-    w.Akce_PrejmenovatSouborPredlohyExecute();
+    spust(w, "Akce_PrejmenovatSouborPredlohy");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor byl úspěšně přejmenován."));
     QCOMPARE(obsahSouboru(cesta(QStringLiteral("Ses/KvitB.fr3"))), QByteArray("<R ReportOptions.Name=\"A\">"));
     QVERIFY(!QFile::exists(cesta(QStringLiteral("Ses/KvitA.fr3"))));

@@ -178,7 +178,7 @@ void TestPoskozeneVstupy::doklad()
             dialog->close();
         });
         const int zprav = m_zpravy->boxy.size();
-        chranene([&] { w.HMenu_OtevritClick(); });
+        spust(w, "HMenu_Otevrit");
         if (jeNecitelny(poskozeni) || poskozeni == Poskozeni::Obri) {
             QCOMPARE(m_zpravy->boxy.size(), zprav + 1);
             QVERIFY2(m_zpravy->boxy.last().text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(vadny)), qPrintable(m_zpravy->boxy.last().text));
@@ -188,7 +188,7 @@ void TestPoskozeneVstupy::doklad()
             QCOMPARE(m_zpravy->boxy.size(), zprav);
             QVERIFY(w.editor()->isVisible());
             QCOMPARE(w.cestaDokladu(), vadny);
-            w.HMenu_ZavritClick(); // unchanged: nothing is written
+            spust(w, "HMenu_Zavrit"); // unchanged: nothing is written
         }
     }
     overNezmeneno(vadny, obsah);

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Checks the layering that docs/architecture.md describes. Run by CTest with the source root.
+koren=${1:-.}
+cd "$koren" || exit 2
+chyby=0
+selhani() { echo "$1"; chyby=1; }
+
+# The logic library links QtCore only: no window, no event pumping.
+jadro=$(sed -n '/add_library(kvitanky_core/,/)/p' src/CMakeLists.txt | grep '\.cpp' | sed 's/^ *//')
+for f in $jadro; do
+  for soubor in "src/$f" "src/${f%.cpp}.h"; do
+    [ -f "$soubor" ] || continue
+    grep -HnE '#include "(ui|app)/|#include <Q(Widget|Dialog|Label|Application|MessageBox|PushButton)|#include <Qt(Widgets|Gui)' "$soubor" \
+      && selhani "$soubor: the logic library includes a window header"
+    grep -Hn 'processEvents' "$soubor" && selhani "$soubor: the logic library pumps the event loop"
+  done
+done
+
+# Printing is handed what it needs; it never reaches into the overview.
+grep -rHn '#include "overview/' src/printing && selhani "src/printing includes the overview"
+
+# The print module links the logic library only.
+grep -rHnE '#include "(ui|app|overview|documents|presets|settings)/' printmodule && selhani "printmodule includes the program's windows"
+
+# Small files.
+for soubor in $(find src -name '*.cpp' -o -name '*.h'); do
+  radku=$(wc -l < "$soubor")
+  [ "$radku" -le 500 ] || selhani "$soubor: $radku lines (at most 500)"
+done
+
+exit $chyby

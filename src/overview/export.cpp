@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // Remembers the current row and suspends the displays for the length of one walk.
@@ -82,41 +84,28 @@ private:
 constexpr int NejviceRadkuXLS = 65536;
 constexpr int NejdelsiTextXLS = 65527;
 
-// Appends the text as UTF-8 with the usual XML escaping.
+// Appends the text as UTF-8 with the usual XML escaping; runs without anything to escape are
+// copied whole.
 void pripojXml(QByteArray &cil, QStringView text)
 {
-    bool ascii = true;
-    for (const QChar znak : text)
-        ascii = ascii && znak.unicode() < 0x80;
-    if (!ascii) {
-        QString escapovany;
-        for (const QChar znak : text) {
-            switch (znak.unicode()) {
-            case u'&': escapovany += QLatin1String("&amp;"); break;
-            case u'<': escapovany += QLatin1String("&lt;"); break;
-            case u'>': escapovany += QLatin1String("&gt;"); break;
-            case u'"': escapovany += QLatin1String("&quot;"); break;
-            default:
-                if (znak.unicode() >= 0x20 || znak == u'\t' || znak == u'\n' || znak == u'\r')
-                    escapovany += znak;
-            }
-        }
-        cil += escapovany.toUtf8();
-        return;
-    }
-    for (const QChar znak : text) {
-        const char c = char(znak.unicode());
-        switch (c) {
-        case '&': cil += "&amp;"; break;
-        case '<': cil += "&lt;"; break;
-        case '>': cil += "&gt;"; break;
-        case '"': cil += "&quot;"; break;
-        default:
-            // XML 1.0 has no place for control characters other than tab and line ends.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-                cil += c;
+    qsizetype zacatek = 0;
+    auto dopln = [&](qsizetype konec) {
+        if (konec > zacatek)
+            cil += text.sliced(zacatek, konec - zacatek).toUtf8();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t znak = text[i].unicode();
+        const char *nahrada = znak == u'&' ? "&amp;" : znak == u'<' ? "&lt;" : znak == u'>' ? "&gt;" : znak == u'"' ? "&quot;" : nullptr;
+        // XML 1.0 has no place for control characters other than tab and line ends.
+        const bool vynechat = znak < 0x20 && znak != u'\t' && znak != u'\n' && znak != u'\r';
+        if (nahrada || vynechat) {
+            dopln(i);
+            if (nahrada)
+                cil += nahrada;
+            zacatek = i + 1;
         }
     }
+    dopln(text.size());
 }
 
 } // namespace
@@ -155,22 +144,27 @@ QString upravPriponu(const QString &jmeno, const QString &pripona)
 
 namespace {
 
+// The one LABEL record writer: the header, then the text's bytes in the code page.
+void pripojBunkuBajty(QByteArray &cil, int sloupec, int radek, QByteArrayView text)
+{
+    const QByteArrayView bunka = text.first(std::min<qsizetype>(text.size(), NejdelsiTextXLS));
+    pripoj16(cil, {0x0204, quint16(8 + bunka.size()), quint16(radek), quint16(sloupec), 0, quint16(bunka.size())});
+    cil += bunka;
+}
+
 void pripojBunku(QByteArray &cil, int sloupec, int radek, QStringView text)
 {
-    const QStringView bunka = text.left(NejdelsiTextXLS);
-    const auto n = quint16(bunka.size()); // one byte per character in the code page
-    pripoj16(cil, {0x0204, quint16(8 + n), quint16(radek), quint16(sloupec), 0, n});
-    cp1250::pripojBajty(cil, bunka);
+    QByteArray bajty; // one byte per character in the code page
+    cp1250::pripojBajty(bajty, text.left(NejdelsiTextXLS));
+    pripojBunkuBajty(cil, sloupec, radek, bajty);
 }
 
 } // namespace
 
 bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &text)
 {
-    const QByteArray bunka = text.left(NejdelsiTextXLS);
     QByteArray zaznam;
-    pripoj16(zaznam, {0x0204, quint16(8 + bunka.size()), quint16(radek), quint16(sloupec), 0, quint16(bunka.size())});
-    zaznam += bunka;
+    pripojBunkuBajty(zaznam, sloupec, radek, text);
     return soubor.write(zaznam) == zaznam.size();
 }
 

@@ -144,6 +144,14 @@ void TestExport::xmlBajty()
     QVERIFY(ExportDoXML(m_tabulka, QStringLiteral("data"), {QStringLiteral("a"), QStringLiteral("1\""), QStringLiteral("lichy")})
                 .contains("<data a=\"1&quot;\">\r\n"));
     QCOMPARE(m_tabulka.aktualni(), 1);
+
+    // Escapes next to letters outside ASCII; control characters other than tab and line ends go.
+    Tabulka znaky;
+    znaky.definuj({{QStringLiteral("Nazev"), Tabulka::Typ::Text, 30}});
+    znaky.otevri();
+    znaky.pridejRadek();
+    znaky.nastav(QStringLiteral("Nazev"), QStringLiteral("a<b>\x01\tč\"&"));
+    QVERIFY(ExportDoXML(znaky, QStringLiteral("data")).contains("<Nazev>a&lt;b&gt;\t\xc4\x8d&quot;&amp;</Nazev>"));
 }
 
 void TestExport::prazdnyFiltr()

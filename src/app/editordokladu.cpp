@@ -25,21 +25,21 @@ struct PopisPole {
 
 // In tab order.
 constexpr PopisPole Pole[] = {
-    {Nazev, 128, 24, 249, "La_Nazev", 11},
-    {Ulice, 128, 48, 249, "La_Ulice", 12},
-    {Obec, 128, 72, 249, "La_Obec", 13},
-    {PSC, 128, 96, 65, "La_PSC", 14},
-    {PredcisliUctu, 128, 152, 65, "La_CisloUctu", 15},
-    {CisloUctu, 200, 152, 177, nullptr, 15},
-    {KodBanky, 128, 176, 65, "La_KodBanky", 17},
-    {VariabilniSymbol, 128, 200, 113, "La_VariabilniSymbol", 16},
-    {KonstantniSymbol, 128, 224, 65, "La_KonstantniSymbol", 18},
-    {SpecifickySymbol, 128, 248, 113, "La_SpecifickySymbol", 19},
-    {UcelPlatby, 128, 304, 249, "La_UcelPlatby", 23},
-    {Castka, 128, 328, 113, "La_Castka", 20},
-    {CastkaDesetiny, 248, 328, 33, nullptr, 20},
-    {CastkaSlovy, 128, 352, 249, "La_CastkaSlovy", 21},
-    {Zprava, 128, 408, 249, "La_Zprava", 22},
+    {Nazev, 128, 24, 249, "La_Nazev", idt::PopisekNazev},
+    {Ulice, 128, 48, 249, "La_Ulice", idt::PopisekUlice},
+    {Obec, 128, 72, 249, "La_Obec", idt::PopisekObec},
+    {PSC, 128, 96, 65, "La_PSC", idt::PopisekPsc},
+    {PredcisliUctu, 128, 152, 65, "La_CisloUctu", idt::PopisekUcet},
+    {CisloUctu, 200, 152, 177, nullptr, idt::PopisekUcet},
+    {KodBanky, 128, 176, 65, "La_KodBanky", idt::PopisekKodBanky},
+    {VariabilniSymbol, 128, 200, 113, "La_VariabilniSymbol", idt::PopisekVs},
+    {KonstantniSymbol, 128, 224, 65, "La_KonstantniSymbol", idt::PopisekKs},
+    {SpecifickySymbol, 128, 248, 113, "La_SpecifickySymbol", idt::PopisekSs},
+    {UcelPlatby, 128, 304, 249, "La_UcelPlatby", idt::PopisekUcel},
+    {Castka, 128, 328, 113, "La_Castka", idt::CastkaV},
+    {CastkaDesetiny, 248, 328, 33, nullptr, idt::CastkaV},
+    {CastkaSlovy, 128, 352, 249, "La_CastkaSlovy", idt::PopisekCastkaSlovy},
+    {Zprava, 128, 408, 249, "La_Zprava", idt::PopisekZprava},
 };
 
 constexpr int VyskaPole = 21;

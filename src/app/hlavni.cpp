@@ -143,7 +143,7 @@ void THlavni::NastavPopisky()
         if (QWidget *tlacitko = m_toolBar->widgetForAction(akce))
             tlacitko->setAccessibleName(NactiText(id));
     }
-    const int idMenu[] = {81, 88, 94};
+    const int idMenu[] = {idt::MenuSoubor, idt::MenuServis, idt::MenuNapovedy};
     for (int i = 0; i < m_menu.size(); ++i) {
         // The first letter opens the menu with Alt, so the menus are reachable from the keyboard.
         const QString text = NactiText(idMenu[i]);

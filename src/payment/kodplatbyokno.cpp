@@ -104,9 +104,9 @@ QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
         if (!hodnota.trimmed().isEmpty())
             radky << NactiText(textId) + QStringLiteral(": ") + hodnota.trimmed();
     };
-    radek(11, platba[Nazev]);
+    radek(idt::PopisekNazev, platba[Nazev]);
     const QString predcisli = platba[PredcisliUctu].trimmed();
-    radek(15, (predcisli.isEmpty() ? QString() : predcisli + u'-') + platba[CisloUctu].trimmed()
+    radek(idt::PopisekUcet, (predcisli.isEmpty() ? QString() : predcisli + u'-') + platba[CisloUctu].trimmed()
                   + (platba[KodBanky].trimmed().isEmpty() ? QString() : u'/' + platba[KodBanky].trimmed()));
     if (!m_kod.iban.isEmpty())
         radky << NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban));
@@ -114,10 +114,10 @@ QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
     if (kodplatby::castkaVSetinach(platba, &setiny))
         radky << NactiText(idt::CastkaV) + u' ' + mena.trimmed() + QStringLiteral(": ") + QString::number(setiny / 100) + u','
                      + QString::number(setiny % 100).rightJustified(2, u'0');
-    radek(16, platba[VariabilniSymbol]);
-    radek(18, platba[KonstantniSymbol]);
-    radek(19, platba[SpecifickySymbol]);
-    radek(22, platba[Zprava]);
+    radek(idt::PopisekVs, platba[VariabilniSymbol]);
+    radek(idt::PopisekKs, platba[KonstantniSymbol]);
+    radek(idt::PopisekSs, platba[SpecifickySymbol]);
+    radek(idt::PopisekZprava, platba[Zprava]);
     return radky.join(u'\n');
 }
 

@@ -31,21 +31,21 @@ struct PopisPole {
 };
 
 constexpr PopisPole Pole[] = {
-    {Nazev, 128, 16, 249, 255},
-    {Ulice, 128, 40, 249, 256},
-    {Obec, 128, 64, 249, 257},
-    {PSC, 128, 88, 65, 258},
-    {PredcisliUctu, 128, 128, 65, 259},
+    {Nazev, 128, 16, 249, idt::PredvolbaNazev},
+    {Ulice, 128, 40, 249, idt::PredvolbaUlice},
+    {Obec, 128, 64, 249, idt::PredvolbaObec},
+    {PSC, 128, 88, 65, idt::PredvolbaPsc},
+    {PredcisliUctu, 128, 128, 65, idt::PredvolbaUcet},
     {CisloUctu, 200, 128, 177, 0},
-    {KodBanky, 128, 152, 65, 260},
-    {VariabilniSymbol, 128, 176, 113, 261},
-    {KonstantniSymbol, 128, 200, 65, 262},
-    {SpecifickySymbol, 128, 224, 113, 263},
-    {UcelPlatby, 128, 264, 289, 267},
-    {Castka, 128, 288, 113, 264},
+    {KodBanky, 128, 152, 65, idt::PredvolbaKodBanky},
+    {VariabilniSymbol, 128, 176, 113, idt::PredvolbaVs},
+    {KonstantniSymbol, 128, 200, 65, idt::PredvolbaKs},
+    {SpecifickySymbol, 128, 224, 113, idt::PredvolbaSs},
+    {UcelPlatby, 128, 264, 289, idt::PredvolbaUcel},
+    {Castka, 128, 288, 113, idt::PredvolbaCastkaV},
     {CastkaDesetiny, 248, 288, 33, 0},
-    {CastkaSlovy, 128, 312, 289, 265},
-    {Zprava, 128, 352, 249, 266},
+    {CastkaSlovy, 128, 312, 289, idt::PredvolbaCastkaSlovy},
+    {Zprava, 128, 352, 249, idt::PredvolbaZprava},
 };
 
 QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int sirka = 75)

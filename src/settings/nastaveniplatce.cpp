@@ -22,14 +22,14 @@ struct Radek {
 };
 
 constexpr Radek Radky[] = {
-    {Jmeno, 112, 16, 273, 0, "La_Jmeno", 301},
-    {Prijmeni, 112, 44, 273, 0, "La_Prijmeni", 302},
-    {UliceP, 112, 72, 193, 0, "La_Ulice", 303},
-    {Cislo, 312, 72, 73, 0, nullptr, 303},
-    {PSCP, 112, 100, 65, 6, "La_PSC", 304},
-    {ObecP, 112, 128, 193, 20, "La_Obec", 305},
+    {Jmeno, 112, 16, 273, 0, "La_Jmeno", idt::PlatceJmeno},
+    {Prijmeni, 112, 44, 273, 0, "La_Prijmeni", idt::PlatcePrijmeni},
+    {UliceP, 112, 72, 193, 0, "La_Ulice", idt::PlatceUlice},
+    {Cislo, 312, 72, 73, 0, nullptr, idt::PlatceUlice},
+    {PSCP, 112, 100, 65, 6, "La_PSC", idt::PlatcePsc},
+    {ObecP, 112, 128, 193, 20, "La_Obec", idt::PlatceObec},
     {Posta, 112, 156, 193, 20, "La_Posta", 0},
-    {Rezerva, 112, 184, 113, 10, "La_Rezerva", 306},
+    {Rezerva, 112, 184, 113, 10, "La_Rezerva", idt::PlatceRezerva},
 };
 
 } // namespace

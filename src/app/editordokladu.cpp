@@ -20,26 +20,25 @@ struct PopisPole {
     int pole;
     int x, y, sirka;
     const char *popisek; // object name of its label, or nullptr when it shares the one before
-    int textId;
 };
 
 // In tab order.
 constexpr PopisPole Pole[] = {
-    {Nazev, 128, 24, 249, "La_Nazev", idt::PopisekNazev},
-    {Ulice, 128, 48, 249, "La_Ulice", idt::PopisekUlice},
-    {Obec, 128, 72, 249, "La_Obec", idt::PopisekObec},
-    {PSC, 128, 96, 65, "La_PSC", idt::PopisekPsc},
-    {PredcisliUctu, 128, 152, 65, "La_CisloUctu", idt::PopisekUcet},
-    {CisloUctu, 200, 152, 177, nullptr, idt::PopisekUcet},
-    {KodBanky, 128, 176, 65, "La_KodBanky", idt::PopisekKodBanky},
-    {VariabilniSymbol, 128, 200, 113, "La_VariabilniSymbol", idt::PopisekVs},
-    {KonstantniSymbol, 128, 224, 65, "La_KonstantniSymbol", idt::PopisekKs},
-    {SpecifickySymbol, 128, 248, 113, "La_SpecifickySymbol", idt::PopisekSs},
-    {UcelPlatby, 128, 304, 249, "La_UcelPlatby", idt::PopisekUcel},
-    {Castka, 128, 328, 113, "La_Castka", idt::CastkaV},
-    {CastkaDesetiny, 248, 328, 33, nullptr, idt::CastkaV},
-    {CastkaSlovy, 128, 352, 249, "La_CastkaSlovy", idt::PopisekCastkaSlovy},
-    {Zprava, 128, 408, 249, "La_Zprava", idt::PopisekZprava},
+    {Nazev, 128, 24, 249, "La_Nazev"},
+    {Ulice, 128, 48, 249, "La_Ulice"},
+    {Obec, 128, 72, 249, "La_Obec"},
+    {PSC, 128, 96, 65, "La_PSC"},
+    {PredcisliUctu, 128, 152, 65, "La_CisloUctu"},
+    {CisloUctu, 200, 152, 177, nullptr},
+    {KodBanky, 128, 176, 65, "La_KodBanky"},
+    {VariabilniSymbol, 128, 200, 113, "La_VariabilniSymbol"},
+    {KonstantniSymbol, 128, 224, 65, "La_KonstantniSymbol"},
+    {SpecifickySymbol, 128, 248, 113, "La_SpecifickySymbol"},
+    {UcelPlatby, 128, 304, 249, "La_UcelPlatby"},
+    {Castka, 128, 328, 113, "La_Castka"},
+    {CastkaDesetiny, 248, 328, 33, nullptr},
+    {CastkaSlovy, 128, 352, 249, "La_CastkaSlovy"},
+    {Zprava, 128, 408, 249, "La_Zprava"},
 };
 
 constexpr int VyskaPole = 21;
@@ -151,7 +150,7 @@ void EditorDokladu::nastavPopisky(const QString &mena)
 {
     for (const PopisPole &popis : Pole) {
         if (popis.popisek)
-            popisek(popis.pole)->setText(NactiText(popis.textId));
+            popisek(popis.pole)->setText(NactiText(popisPole(popis.pole).popisek));
     }
     nastavPopisekCastky(mena);
     for (const PopisPole &popis : Pole)

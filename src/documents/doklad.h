@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/idtextu.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,24 +28,26 @@ struct PopisPolePlatby {
     int limit;               // typing limit in the editor; 0 for none
     int limitPredvoleb;      // the same in the presets dialog
     FiltrKlaves filtr;
+    int popisek;             // text of its label in the editor; 0: shares the label before
+    int popisekPredvoleb;    // the same in the presets dialog
 };
 
 inline constexpr std::array<PopisPolePlatby, PocetPoliPlatby> PolaPlatby = {{
-    {Nazev, u"Nazev", u"", 0, 0, FiltrKlaves::Zadny},
-    {Ulice, u"Ulice", u"", 0, 0, FiltrKlaves::Zadny},
-    {Obec, u"Obec", u"", 0, 0, FiltrKlaves::Zadny},
-    {PSC, u"PSC", u"", 6, 6, FiltrKlaves::PSC},
-    {PredcisliUctu, u"PredcisliUctu", u"000000", 6, 6, FiltrKlaves::Cislice},
-    {CisloUctu, u"CisloUctu", u"", 10, 10, FiltrKlaves::Cislice},
-    {KodBanky, u"KodBanky", u"", 4, 4, FiltrKlaves::Cislice},
-    {VariabilniSymbol, u"VariabilniSymbol", u"", 10, 10, FiltrKlaves::Cislice},
-    {KonstantniSymbol, u"KonstantniSymbol", u"", 4, 4, FiltrKlaves::Cislice},
-    {SpecifickySymbol, u"SpecifickySymbol", u"", 10, 10, FiltrKlaves::Cislice},
-    {UcelPlatby, u"UcelPlatby", u"", 24, 0, FiltrKlaves::Zadny},
-    {Castka, u"Castka", u"0", 0, 0, FiltrKlaves::Cislice},
-    {CastkaDesetiny, u"CastkaDesetiny", u"00", 2, 2, FiltrKlaves::Cislice},
-    {CastkaSlovy, u"CastkaSlovy", u"", 0, 0, FiltrKlaves::Zadny},
-    {Zprava, u"Zprava", u"", 24, 24, FiltrKlaves::Zadny},
+    {Nazev, u"Nazev", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekNazev, idt::PredvolbaNazev},
+    {Ulice, u"Ulice", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekUlice, idt::PredvolbaUlice},
+    {Obec, u"Obec", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekObec, idt::PredvolbaObec},
+    {PSC, u"PSC", u"", 6, 6, FiltrKlaves::PSC, idt::PopisekPsc, idt::PredvolbaPsc},
+    {PredcisliUctu, u"PredcisliUctu", u"000000", 6, 6, FiltrKlaves::Cislice, idt::PopisekUcet, idt::PredvolbaUcet},
+    {CisloUctu, u"CisloUctu", u"", 10, 10, FiltrKlaves::Cislice, 0, 0},
+    {KodBanky, u"KodBanky", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKodBanky, idt::PredvolbaKodBanky},
+    {VariabilniSymbol, u"VariabilniSymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekVs, idt::PredvolbaVs},
+    {KonstantniSymbol, u"KonstantniSymbol", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKs, idt::PredvolbaKs},
+    {SpecifickySymbol, u"SpecifickySymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekSs, idt::PredvolbaSs},
+    {UcelPlatby, u"UcelPlatby", u"", 24, 0, FiltrKlaves::Zadny, idt::PopisekUcel, idt::PredvolbaUcel},
+    {Castka, u"Castka", u"0", 0, 0, FiltrKlaves::Cislice, idt::CastkaV, idt::PredvolbaCastkaV},
+    {CastkaDesetiny, u"CastkaDesetiny", u"00", 2, 2, FiltrKlaves::Cislice, 0, 0},
+    {CastkaSlovy, u"CastkaSlovy", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekCastkaSlovy, idt::PredvolbaCastkaSlovy},
+    {Zprava, u"Zprava", u"", 24, 24, FiltrKlaves::Zadny, idt::PopisekZprava, idt::PredvolbaZprava},
 }};
 
 inline const PopisPolePlatby &popisPole(int pole)

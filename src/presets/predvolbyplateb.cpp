@@ -27,25 +27,24 @@ namespace {
 struct PopisPole {
     int pole;
     int x, y, sirka;
-    int textId; // 0: shares the label before
 };
 
 constexpr PopisPole Pole[] = {
-    {Nazev, 128, 16, 249, idt::PredvolbaNazev},
-    {Ulice, 128, 40, 249, idt::PredvolbaUlice},
-    {Obec, 128, 64, 249, idt::PredvolbaObec},
-    {PSC, 128, 88, 65, idt::PredvolbaPsc},
-    {PredcisliUctu, 128, 128, 65, idt::PredvolbaUcet},
-    {CisloUctu, 200, 128, 177, 0},
-    {KodBanky, 128, 152, 65, idt::PredvolbaKodBanky},
-    {VariabilniSymbol, 128, 176, 113, idt::PredvolbaVs},
-    {KonstantniSymbol, 128, 200, 65, idt::PredvolbaKs},
-    {SpecifickySymbol, 128, 224, 113, idt::PredvolbaSs},
-    {UcelPlatby, 128, 264, 289, idt::PredvolbaUcel},
-    {Castka, 128, 288, 113, idt::PredvolbaCastkaV},
-    {CastkaDesetiny, 248, 288, 33, 0},
-    {CastkaSlovy, 128, 312, 289, idt::PredvolbaCastkaSlovy},
-    {Zprava, 128, 352, 249, idt::PredvolbaZprava},
+    {Nazev, 128, 16, 249},
+    {Ulice, 128, 40, 249},
+    {Obec, 128, 64, 249},
+    {PSC, 128, 88, 65},
+    {PredcisliUctu, 128, 128, 65},
+    {CisloUctu, 200, 128, 177},
+    {KodBanky, 128, 152, 65},
+    {VariabilniSymbol, 128, 176, 113},
+    {KonstantniSymbol, 128, 200, 65},
+    {SpecifickySymbol, 128, 224, 113},
+    {UcelPlatby, 128, 264, 289},
+    {Castka, 128, 288, 113},
+    {CastkaDesetiny, 248, 288, 33},
+    {CastkaSlovy, 128, 312, 289},
+    {Zprava, 128, 352, 249},
 };
 
 QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int sirka = 75)
@@ -84,7 +83,7 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
         pole->setGeometry(meritko::obdelnik(popis.x, popis.y, popis.sirka, 21));
         pripravPole(pole, popisPole(popis.pole).limitPredvoleb, popisPole(popis.pole).filtr);
-        if (popis.textId) {
+        if (popisPole(popis.pole).popisekPredvoleb) {
             popisek = new QLabel(m_panel);
             popisek->setObjectName(QStringLiteral("La_") + klicPlatby(popis.pole == PredcisliUctu ? CisloUctu : popis.pole));
             popisek->setGeometry(meritko::obdelnik(2, popis.y + 3, 119, 16));
@@ -120,8 +119,8 @@ void TPredvolbyPlateb::FormCreate()
     m_tlOdstranit->setText(NactiText(idt::OdstranitPolozku));
     m_tlZavrit->setText(NactiText(idt::ZavritPredvolby));
     for (const PopisPole &popis : Pole)
-        if (popis.textId)
-            m_popisky[static_cast<std::size_t>(popis.pole)]->setText(NactiText(popis.textId));
+        if (const int text = popisPole(popis.pole).popisekPredvoleb)
+            m_popisky[static_cast<std::size_t>(popis.pole)]->setText(NactiText(text));
     m_tlOk->setText(NactiText(idt::OkPredvolby));
     m_tlStorno2->setText(NactiText(idt::StornoPredvolby));
 

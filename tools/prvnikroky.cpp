@@ -25,10 +25,11 @@
 
 namespace {
 
+// Accounts that pass the banks' check, so that the pictures show an IBAN and no warning.
 void vyplnPriklad(EditorDokladu *editor)
 {
     const TPlatba p = {QStringLiteral("Vodárna Žďár s.r.o."), QStringLiteral("Hlavní 1"), QStringLiteral("Žďár nad Sázavou"),
-                       QStringLiteral("591 01"), QStringLiteral("19"), QStringLiteral("123456789"), QStringLiteral("0800"),
+                       QStringLiteral("591 01"), QStringLiteral("19"), QStringLiteral("2000145399"), QStringLiteral("0800"),
                        QStringLiteral("2024001"), QStringLiteral("0308"), QString(), QStringLiteral("Vodné a stočné"),
                        QStringLiteral("1250"), QStringLiteral("50"), QStringLiteral("jedentisícdvěstěpadesát"),
                        QStringLiteral("Za 1. čtvrtletí")};
@@ -56,9 +57,9 @@ int main(int argc, char *argv[])
         QFile::copy(QString::fromLocal8Bit(argv[2]) + u'/' + jmeno, program + QStringLiteral("Ses/") + jmeno);
     QString chyba;
     UlozPredvolby(program + SouborPredvoleb,
-                  {QStringLiteral("Vodárna Žďár s.r.o.|Hlavní 1|Žďár nad Sázavou|591 01|19|123456789|0800|2024001|0308||Vodné a stočné|1250|50|jedentisícdvěstěpadesát|Za 1. čtvrtletí|"),
-                   QStringLiteral("Základní škola Komenského|Komenského 5|Brno|602 00||2345678901|0100|1001|||Školné|800|00|osmset||"),
-                   QStringLiteral("Bytové družstvo Slunce|Slunečná 12|Praha 4|140 00||987654321|0300|412|0308||Nájem|9500|00|devěttisícpětset||")},
+                  {QStringLiteral("Vodárna Žďár s.r.o.|Hlavní 1|Žďár nad Sázavou|591 01|19|2000145399|0800|2024001|0308||Vodné a stočné|1250|50|jedentisícdvěstěpadesát|Za 1. čtvrtletí|"),
+                   QStringLiteral("Základní škola Komenského|Komenského 5|Brno|602 00||2345678908|0100|1001|||Školné|800|00|osmset||"),
+                   QStringLiteral("Bytové družstvo Slunce|Slunečná 12|Praha 4|140 00||987654327|0300|412|0308||Nájem|9500|00|devěttisícpětset||")},
                   &chyba);
 
     QTextDocument dokument;

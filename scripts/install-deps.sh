@@ -2,13 +2,13 @@
 # Installs the Debian packages that building, running and testing Kvitanky need.
 # Safe to run again: packages already present are left alone.
 set -e
-# fonts-dejavu-core is the font the windows were drawn for. fp-utils-3.2.2 brings chmcmd, which compiles the detailed help Kvitanky.chm. qt6-translations-l10n
-# gives the message boxes and edit menus the desktop's language, libqt6svg6 draws the logo, and
-# poppler-utils lets the tests read printed PDFs back. libqrencode, liblzma and zlib make the codes
-# for paying by phone, and zbar-tools lets the tests scan them. qt6-qpa-plugins and xdg-utils are
-# what the desktop needs to show the windows and open the help; dpkg-dev, desktop-file-utils and
-# appstream build and check the Debian package and its desktop entry; gnumeric reads the
-# spreadsheet export back in the tests.
+# fonts-dejavu-core is the font the windows were drawn for. fp-utils-3.2.2 brings chmcmd, which
+# compiles the detailed help Kvitanky.chm. qt6-translations-l10n gives the message boxes and edit
+# menus the desktop's language, libqt6svg6 draws the logo, and poppler-utils lets the tests read
+# printed PDFs back. libqrencode, liblzma and zlib make the codes for paying by phone, and
+# zbar-tools lets the tests scan them. qt6-qpa-plugins and xdg-utils are what the desktop needs to
+# show the windows and open the help; dpkg-dev, desktop-file-utils and appstream build and check
+# the Debian package and its desktop entry; gnumeric reads the spreadsheet export back in the tests.
 PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation fp-utils-3.2.2 xvfb xauth qt6-translations-l10n libqt6svg6 poppler-utils pkg-config libqrencode-dev liblzma-dev zlib1g-dev zbar-tools qt6-qpa-plugins xdg-utils dpkg-dev desktop-file-utils appstream file gnumeric"
 missing=""
 for p in $PACKAGES; do

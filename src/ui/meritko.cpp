@@ -19,16 +19,15 @@ constexpr double SirkaVzoru = 5.58;
 
 double faktor()
 {
-    // Asked once per placed widget; remember the answer for the font it was computed from.
-    static QFont posledni;
+    // Asked once per placed widget; remember the answer for the font it was computed from (by
+    // its key: a font object must not outlive the application).
+    static QString posledni;
     static double vysledek = 1.0;
-    static bool spocteno = false;
     const QFont pismo = QApplication::font();
-    if (!spocteno || pismo != posledni) {
+    if (pismo.key() != posledni) {
         const QFontMetricsF metriky(pismo);
         vysledek = std::max({1.0, metriky.height() / VyskaVzoru, metriky.averageCharWidth() / SirkaVzoru});
-        posledni = pismo;
-        spocteno = true;
+        posledni = pismo.key();
     }
     return vysledek;
 }

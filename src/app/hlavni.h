@@ -45,9 +45,6 @@ protected:
 private:
     // The handlers: the menu, the toolbar and the editor's widgets call them, through the error
     // handler (ui/obsluha.h); tests trigger them the same way.
-    void NastavStav();
-    void NastavPopisky();
-
     void HMenu_NovyClick();
     void HMenu_OtevritClick();
     void HMenu_ZavritClick();
@@ -64,7 +61,6 @@ private:
     void HMenu_ObsahNapovedyClick();
     void HMenu_OprogramuClick();
 
-
     void Tl_MajitelClick();
     void ListBox1Click();
     void ListBox1Exit();
@@ -78,6 +74,8 @@ private:
     };
 
     void FormCreate();
+    void NastavStav();
+    void NastavPopisky();
     void vytvorPrikazy();
     QAction *pridejPrikaz(QMenu *menu, const char *jmeno, int obrazek, void (THlavni::*obsluha)(),
                           const QKeySequence &zkratka = {});

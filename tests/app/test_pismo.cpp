@@ -1,6 +1,8 @@
 // The windows at the desktop's font: at 8 pt they keep the sizes they were drawn with; at a larger
 // font they grow so that no caption, label or field is clipped. Every window is opened the way
-// the user opens it, from the main window's menu.
+// the user opens it, from the main window's menu: the open dialog, the presets (also while an entry
+// is edited), the overview, the configuration, the payer, the about box, the template chooser and
+// the payment code.
 #include "app/editordokladu.h"
 #include "app/hlavni.h"
 #include "pomocnik.h"
@@ -196,6 +198,8 @@ void TestPismo::nicNeniOrezano()
     zkontrolujDialog("HMenu_Konfig", QStringLiteral("Konfig"), chyby);
     zkontrolujDialog("HMenu_NastaveniPlatce", QStringLiteral("NastaveniPlatce"), chyby);
     zkontrolujDialog("HMenu_Oprogramu", QStringLiteral("OProgramu"), chyby);
+    zkontrolujDialog("HMenu_Tisk", QStringLiteral("VyberSestavyFR"), chyby);
+    zkontrolujDialog("HMenu_QRPlatba", QStringLiteral("KodPlatby"), chyby);
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(u'\n')));
     if (body > 8)
         QVERIFY(w.centralWidget()->width() > 716); // it grew

@@ -9,8 +9,6 @@
 #include <QElapsedTimer>
 #include <QtEndian>
 
-#include <algorithm>
-
 namespace {
 
 // Remembers the current row and suspends the displays for the length of one walk.
@@ -144,27 +142,29 @@ QString upravPriponu(const QString &jmeno, const QString &pripona)
 
 namespace {
 
-// The one LABEL record writer: the header, then the text's bytes in the code page.
-void pripojBunkuBajty(QByteArray &cil, int sloupec, int radek, QByteArrayView text)
+// The one LABEL record header; the record's n bytes of text follow it.
+void pripojHlavickuBunky(QByteArray &cil, int sloupec, int radek, qsizetype n)
 {
-    const QByteArrayView bunka = text.first(std::min<qsizetype>(text.size(), NejdelsiTextXLS));
-    pripoj16(cil, {0x0204, quint16(8 + bunka.size()), quint16(radek), quint16(sloupec), 0, quint16(bunka.size())});
-    cil += bunka;
+    pripoj16(cil, {0x0204, quint16(8 + n), quint16(radek), quint16(sloupec), 0, quint16(n)});
 }
 
+// The text goes straight into the buffer, one byte per character in the code page: no copy
+// per cell on the export's hot path.
 void pripojBunku(QByteArray &cil, int sloupec, int radek, QStringView text)
 {
-    QByteArray bajty; // one byte per character in the code page
-    cp1250::pripojBajty(bajty, text.left(NejdelsiTextXLS));
-    pripojBunkuBajty(cil, sloupec, radek, bajty);
+    const QStringView bunka = text.left(NejdelsiTextXLS);
+    pripojHlavickuBunky(cil, sloupec, radek, bunka.size());
+    cp1250::pripojBajty(cil, bunka);
 }
 
 } // namespace
 
 bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &text)
 {
+    const QByteArray bunka = text.left(NejdelsiTextXLS);
     QByteArray zaznam;
-    pripojBunkuBajty(zaznam, sloupec, radek, text);
+    pripojHlavickuBunky(zaznam, sloupec, radek, bunka.size());
+    zaznam += bunka;
     return soubor.write(zaznam) == zaznam.size();
 }
 

@@ -19,10 +19,11 @@ bool UlozPredvolby(const QString &cesta, const QStringList &radky, QString *chyb
 
 // Saves this window's changes into the presets file as it is now, so that a preset another copy
 // of the program added or changed meanwhile is never lost. puvodni: the lines as this window
-// last read or wrote them; nove: as it wants them. Merged by name (ignoring letter case): what
-// this window removed goes, what it added or changed replaces the file's line of that name, and
-// everything else in the file stays in its place. vysledek gets the lines now in the file. On a
-// read failure "Cannot open file ...", on a write failure "Cannot create file ..." in chyba.
+// last read or wrote them; nove: as it wants them. Merged by name, letter case counting, and two
+// presets of one name stay two: what this window removed goes, what it added or changed
+// replaces the file's line of that name, and everything else in the file stays in its place.
+// vysledek gets the lines now in the file. On a read failure "Cannot open file ...", on a write
+// failure "Cannot create file ..." in chyba.
 bool UlozPredvolbySloucene(const QString &cesta, const QStringList &puvodni, const QStringList &nove,
                            QStringList *vysledek, QString *chyba);
 

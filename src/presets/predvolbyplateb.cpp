@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,7 +227,7 @@ void TPredvolbyPlateb::ulozSlouceno(const QString &vybratNazev, int vybratRadek)
     m_listBox->clear();
     for (const QString &radek : std::as_const(m_radky)) {
         m_listBox->addItem(NazevPredvolby(radek));
-        if (!vybratNazev.isEmpty() && NazevPredvolby(radek).compare(vybratNazev, Qt::CaseInsensitive) == 0)
+        if (!vybratNazev.isEmpty() && NazevPredvolby(radek) == vybratNazev)
             vybratRadek = m_listBox->count() - 1;
     }
     if (m_listBox->count() > 0 && vybratRadek >= 0) {

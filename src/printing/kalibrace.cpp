@@ -1,6 +1,7 @@
 #include "kalibrace.h"
 
 #include "platform/profil.h"
+#include "settings/nastaveni.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,5 +51,5 @@ QString iniKPredloze(const QString &cestaPredlohy)
 {
     QDir slozka = QFileInfo(cestaPredlohy).absoluteDir();
     slozka.cdUp();
-    return slozka.filePath(QStringLiteral("Kvitanky.ini"));
+    return slozka.filePath(SouborNastaveni);
 }

@@ -1,6 +1,7 @@
 #include "kalibraceokno.h"
 
 #include "printing/modultisku.h"
+#include "settings/nastaveni.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/navigace.h"
@@ -35,7 +36,7 @@ TKalibrace::TKalibrace(const QString &adresarDat, const QString &souborPredlohy,
 {
     setObjectName(QStringLiteral("Kalibrace"));
     setWindowTitle(NactiText(idt::KalibraceTiskarny));
-    m_puvodni = nactiKalibraci(m_adresarProgramu + QStringLiteral("Kvitanky.ini"), m_soubor);
+    m_puvodni = nactiKalibraci(m_adresarProgramu + SouborNastaveni, m_soubor);
 
     auto *navod = new QLabel(NactiText(idt::NavodKalibrace).arg(m_soubor), this);
     navod->setObjectName(QStringLiteral("La_Navod"));
@@ -83,7 +84,7 @@ void TKalibrace::nastav(const Kalibrace &kalibrace)
 bool TKalibrace::uloz(const Kalibrace &kalibrace)
 {
     QString chyba;
-    if (ulozKalibraci(m_adresarProgramu + QStringLiteral("Kvitanky.ini"), m_soubor, kalibrace, &chyba))
+    if (ulozKalibraci(m_adresarProgramu + SouborNastaveni, m_soubor, kalibrace, &chyba))
         return true;
     ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit) + u'\n' + chyba);
     return false;

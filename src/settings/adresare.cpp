@@ -36,12 +36,13 @@ Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
     a.data = sLomitkem(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + QStringLiteral("Kvitanky/");
     const QString ses = a.data + QStringLiteral("Ses/");
     if (!QDir().mkpath(a.data + QStringLiteral("Data")) || !QDir().mkpath(ses)) {
-        *chyba = QDir::toNativeSeparators(a.data);
+        if (chyba)
+            *chyba = QDir::toNativeSeparators(a.data);
         return a;
     }
     // The shipped templates: a new one is added, one the user has (maybe changed) stays.
     for (const QString &jmeno : seznamSouboru(a.program + QStringLiteral("Ses/"), QStringLiteral("*.fr3"))) {
-        if (!QFileInfo::exists(ses + jmeno) && !KopirujSoubor(a.program + QStringLiteral("Ses/") + jmeno, ses + jmeno))
+        if (!QFileInfo::exists(ses + jmeno) && !KopirujSoubor(a.program + QStringLiteral("Ses/") + jmeno, ses + jmeno) && chyba)
             *chyba = QDir::toNativeSeparators(ses + jmeno);
     }
     return a;

@@ -3,12 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <cstdlib>
-#include <sys/stat.h>
 #include <cstdio>
 #include <unistd.h>
 
@@ -61,11 +60,18 @@ Vysledek uloz(const QString &cesta, const QByteArray &obsah)
 
 namespace {
 
-mode_t umaska()
+// A hidden file of a name of its own in the folder, made with the mode every new file gets (the
+// umask applies as the system applies it; reading the umask would mean setting it, which other
+// threads would see).
+int vytvorDocasny(const QByteArray &slozka, QByteArray *jmeno)
 {
-    const mode_t maska = ::umask(0);
-    ::umask(maska);
-    return maska;
+    for (int pokus = 0; pokus < 100; ++pokus) {
+        *jmeno = slozka + "/.kvitanky-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const int fd = ::open(jmeno->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 bool zapisVse(int fd, const QByteArray &obsah)
@@ -93,12 +99,8 @@ Vysledek vytvor(const QString &cesta, const QByteArray &obsah)
     int fd = ::open(slozka.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     // A file system without unnamed files: a hidden temporary name, removed after the link.
     QByteArray docasny;
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-        docasny = slozka + "/.kvitanky-XXXXXX";
-        fd = ::mkostemp(docasny.data(), O_CLOEXEC);
-        if (fd >= 0)
-            ::fchmod(fd, 0666 & ~umaska());
-    }
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        fd = vytvorDocasny(slozka, &docasny);
     if (fd < 0)
         return {false, qt_error_string(errno)};
     const auto zavri = [fd, &docasny](Vysledek vysledek) {

@@ -117,6 +117,8 @@ namespace {
 
 bool otevreniSelze(const char *cesta, int priznaky)
 {
+    if ((priznaky & __O_TMPFILE) == __O_TMPFILE && selze(poruchy::Misto::BezNepojmenovanych, cesta))
+        return true;
     if (priznaky & (O_WRONLY | O_RDWR | O_CREAT))
         return selze(poruchy::Misto::Otevreni, cesta);
     return selze(poruchy::Misto::Cteni, cesta);

@@ -17,6 +17,7 @@ enum class Misto {
     Synchronizace, // flushing the written file to the disk (fsync, fdatasync) fails
     Cteni,        // opening a file for reading fails
     CteniPulka,   // the first read returns half of what was asked, every later read fails
+    BezNepojmenovanych, // a file system without unnamed temporary files: opening one fails
 };
 
 void zapni(const QString &slozkaNeboSoubor, Misto misto, int chyba);

@@ -6,6 +6,7 @@
 #include "app/hlavni.h"
 #include "overview/prehled.h"
 #include "overview/prehledy.h"
+#include "platform/bezpecnyzapis.h"
 #include "pomocnik.h"
 #include "poruchy.h"
 #include "presets/predvolbyplateb.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <memory>
 
 using poruchy::Misto;
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void novaPredlohaZeVzoruCtenehoNapul();
     void prejmenovaniPredlohy_data();
     void prejmenovaniPredlohy();
+    void novySouborBezNepojmenovanych();
 
 private:
     static void tabulkaPoruch(bool sPuvodnim);
@@ -357,6 +360,31 @@ void TestPoruchyZapisu::prejmenovaniPredlohy()
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor byl úspěšně přejmenován."));
     QCOMPARE(obsahSouboru(cesta(QStringLiteral("Ses/KvitB.fr3"))), QByteArray("<R ReportOptions.Name=\"A\">"));
     QVERIFY(!QFile::exists(cesta(QStringLiteral("Ses/KvitA.fr3"))));
+}
+
+// Where the file system has no unnamed temporary files, a new file goes through a hidden name
+// of its own: whole, with the mode every new file gets, never over a taken name, and nothing left
+// behind either way.
+void TestPoruchyZapisu::novySouborBezNepojmenovanych()
+{
+    const mode_t maska = ::umask(022);
+    poruchy::zapni(m_dir->path(), Misto::BezNepojmenovanych, EOPNOTSUPP);
+    const bezpecnyZapis::Vysledek novy = bezpecnyZapis::vytvor(cesta(QStringLiteral("001.slo")), "nový");
+    QVERIFY(zapisSoubor(cesta(QStringLiteral("002.slo")), "jiný"));
+    const bezpecnyZapis::Vysledek obsazeny = bezpecnyZapis::vytvor(cesta(QStringLiteral("002.slo")), "můj");
+    const int zasahu = poruchy::zasahy();
+    poruchy::vypni();
+    ::umask(maska);
+    QCOMPARE(zasahu, 2);
+    QVERIFY2(novy.uspech, qPrintable(novy.popis));
+    QCOMPARE(obsahSouboru(cesta(QStringLiteral("001.slo"))), QByteArray("nový"));
+    struct stat udaje {};
+    QCOMPARE(::stat(QFile::encodeName(cesta(QStringLiteral("001.slo"))).constData(), &udaje), 0);
+    QCOMPARE(udaje.st_mode & 0777, mode_t(0644)); // 0666 less the umask
+    QVERIFY(!obsazeny.uspech);
+    QVERIFY(obsazeny.obsazeno);
+    QCOMPARE(obsahSouboru(cesta(QStringLiteral("002.slo"))), QByteArray("jiný"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("001.slo"), QStringLiteral("002.slo")}));
 }
 
 QTEST_MAIN(TestPoruchyZapisu)

@@ -46,9 +46,6 @@ px42::ZdrojTabulky zdroj(const TabulkaProTisk *t)
     return z;
 }
 
-// The integer handed with each call: 1 prints, 2 prints the calibration page of a slip template.
-constexpr int RezimKalibrace = 2;
-
 void sestava(const char *sablona, const char *titulek, const char *hodnoty, const TabulkaProTisk *tabulka, int rezim)
 {
     if (!qApp)

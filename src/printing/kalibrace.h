@@ -19,6 +19,10 @@ struct Kalibrace {
 
 inline constexpr char16_t SekceKalibrace[] = u"Kalibrace";
 
+// The integer the program hands the print module with a slip: 1 prints it, this one prints the
+// template's calibration page instead.
+inline constexpr int RezimKalibrace = 2;
+
 Kalibrace nactiKalibraci(const QString &cestaIni, const QString &souborPredlohy);
 bool ulozKalibraci(const QString &cestaIni, const QString &souborPredlohy, const Kalibrace &kalibrace, QString *chyba);
 

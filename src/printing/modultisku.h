@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/kalibrace.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +49,5 @@ void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QStri
 
 // Slip printing: the same loading for the export SestavaNeDB. rezim 1 prints the slip,
 // RezimKalibrace the template's calibration page.
-constexpr int RezimKalibrace = 2;
 void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
                       const QString &titulek, const QString &hodnoty, int rezim = 1);

@@ -7,6 +7,7 @@
 // to be laid over a real form against the light.
 namespace px42 {
 
-VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu);
+// hodnoty may name the fields as the user knows them ("Popisek.<name>").
+VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu, const QHash<QString, QString> &hodnoty = {});
 
 } // namespace px42

@@ -69,7 +69,7 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
         // printed on plain paper and are never moved.
         const Kalibrace k = nactiKalibraci(iniKPredloze(cesta), QFileInfo(cesta).fileName());
         if (rezim == RezimKalibrace) {
-            const QList<px42::VystupniStranka> stranky{px42::kalibracniStrana(s, k.vpravo, k.dolu)};
+            const QList<px42::VystupniStranka> stranky{px42::kalibracniStrana(s, k.vpravo, k.dolu, px42::rozlozHodnoty(text(hodnoty)))};
             px42::Nahled nahled(px42::zdrojStran(stranky), nadpis, rodic);
             nahled.exec();
             return;

@@ -7,7 +7,8 @@ namespace px42 {
 
 struct TextyModulu {
     const char16_t *predchozi, *dalsi, *zvetsit, *zmensit, *tisk, *pdf, *zavrit, *strana, *chybaSablony,
-        *chybaTisku, *chybaPdf, *souborPdf, *policekMalo, *nelzeTisknout, *priprava, *tiskStran, *kalibrace;
+        *chybaTisku, *chybaPdf, *souborPdf, *policekMalo, *nelzeTisknout, *priprava, *tiskStran, *kalibrace,
+        *jenCislice;
 };
 
 inline const TextyModulu &textyModulu()
@@ -19,7 +20,8 @@ inline const TextyModulu &textyModulu()
                                   u"Pole %1 má %2 znakov, predloha preň má len %3 políčok: „%4“.",
                                   u"Túto kvitanku nemožno vytlačiť do zvolenej predlohy:", u"Pripravujú sa riadky zostavy ...",
                                   u"Tlačí sa strana %1 z %2 ...",
-                                  u"Kalibračná strana predlohy „%1“: posun doprava %2 mm, nadol %3 mm."};
+                                  u"Kalibračná strana predlohy „%1“: posun doprava %2 mm, nadol %3 mm.",
+                                  u"Pole %1 smie na formulári obsahovať len číslice: „%2“."};
 #else
     static const TextyModulu t = {u"Předchozí", u"Další", u"Zvětšit", u"Zmenšit", u"Tisk ...", u"Uložit PDF ...",
                                   u"Zavřít", u"Strana %1 z %2", u"Předlohu tisku nelze načíst", u"Tisk se nezdařil.",
@@ -27,7 +29,8 @@ inline const TextyModulu &textyModulu()
                                   u"Pole %1 má %2 znaků, předloha pro ně má jen %3 políček: „%4“.",
                                   u"Tuto kvitanci nelze vytisknout do zvolené předlohy:", u"Připravují se řádky sestavy ...",
                                   u"Tiskne se strana %1 z %2 ...",
-                                  u"Kalibrační stránka předlohy „%1“: posun vpravo %2 mm, dolů %3 mm."};
+                                  u"Kalibrační stránka předlohy „%1“: posun vpravo %2 mm, dolů %3 mm.",
+                                  u"Pole %1 smí na formuláři obsahovat jen číslice: „%2“."};
 #endif
     return t;
 }

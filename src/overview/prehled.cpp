@@ -1,6 +1,7 @@
 #include "prehled.h"
 
 #include "documents/doklad.h"
+#include "payment/suma.h"
 #include "overview/tabulka.h"
 #include "platform/profil.h"
 #include "platform/seznam.h"
@@ -31,6 +32,12 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno)
     if (castka.isEmpty())
         castka = QStringLiteral("0");
     d[D_Castka] = castka + u',' + upravDesetiny(cti(CastkaDesetiny, QStringLiteral("00")));
+    if (d[D_Castka].size() > SirkaCastky) {
+        // Cut to the column, an amount would become another amount: it keeps its value without
+        // the leading zeros, and a text that is no amount is marked as cut, so it never reads as one.
+        const auto suma = Suma::zTextu(d[D_Castka]);
+        d[D_Castka] = suma ? suma->sCarkou() : d[D_Castka].left(SirkaCastky - 1) + QChar(0x2026);
+    }
     d[D_Zprava] = cti(Zprava);
     return d;
 }
@@ -58,7 +65,7 @@ void pripravTabulkuPrehledu(Tabulka &tabulka)
         {QStringLiteral("KonstantniSymbol"), T::Text, 4},
         {QStringLiteral("SpecifickySymbol"), T::Text, 10},
         {QStringLiteral("UcelPlatby"), T::Text, 30},
-        {QStringLiteral("Castka"), T::Text, 11},
+        {QStringLiteral("Castka"), T::Text, SirkaCastky},
         {QStringLiteral("Zprava"), T::Text, 24},
     });
     tabulka.otevri();

@@ -1,5 +1,6 @@
 #include "kalibraceokno.h"
 
+#include "printing/hodnoty.h"
 #include "printing/modultisku.h"
 #include "settings/nastaveni.h"
 #include "text/idtextu.h"
@@ -97,7 +98,7 @@ void TKalibrace::tiskniKalibracniStranku()
         return;
     m_zapsano = true;
     SpustSestavuNeDB(m_adresarModulu, texty::verze(), m_adresarProgramu + QStringLiteral("Ses/") + m_soubor,
-                     windowTitle(), QString(), RezimKalibrace);
+                     windowTitle(), popiskyPoli(), RezimKalibrace);
 }
 
 void TKalibrace::accept()

@@ -314,7 +314,8 @@ void TestPx42::dodaneSablony()
         "Pl_Rezerva||Pr_Nazev|Vodárna Žďár s.r.o.|Pr_Ulice|Hlavní 1|Pr_PSC|591 01|Pr_Obec|Žďár nad Sázavou|Pr_PredcisliUctu|19|"
         "Pr_CisloUctu|123456789|Pr_KodBanky|0800|Pr_VariabilniSymbol|2024001|Pr_KonstantniSymbol|0308|Pr_SpecifickySymbol||"
         "Pr_UcelPlatby|Vodné a stočné|Pr_Castka|1250|Pr_CastkaDesetiny|50|Pr_CastkaSlovy|jedentisícdvěstěpadesát|Pr_Zprava|Za 1. čtvrtletí|"
-        "Pl_Mena|Kč"));
+        "Pr_CastkaTisk|1\u00a0250,50|Pr_CastkaKoruny|1250|Pr_CastkaHalere|50|Pr_Ucet|19-123456789/0800|Pr_Banka|Česká spořitelna, a.s.|"
+        "Pr_BIC|GIBACZPX|Pl_Mena|Kč"));
     PametTabulka t;
     for (int i = 1; i <= 60; ++i)
         t.radky << QStringList{QString::number(i), QStringLiteral("%1.slo").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Vodárna Žďár s.r.o."),
@@ -659,7 +660,7 @@ void TestPx42::slovenskePopisky()
     px42::Sablona s;
     QString chyba;
     QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), &s, &chyba));
-    const auto hodnoty = px42::rozlozHodnoty(QStringLiteral("Mena|€|Pr_Castka|12|Pr_CastkaDesetiny|50"));
+    const auto hodnoty = px42::rozlozHodnoty(QStringLiteral("Mena|€|Pr_Castka|12|Pr_CastkaDesetiny|50|Pr_CastkaTisk|12,50"));
     const QStringList ceske = textyStranky(px42::rozvrhni(s, hodnoty, nullptr).first());
     QVERIFY(ceske.contains(QStringLiteral("Platební údaje – kopie pro plátce")));
     px42::pouzijSlovenstinu(&s);

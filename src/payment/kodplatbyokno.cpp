@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QImage obrazSymbolu(const QString &text, int modul)
 {
     const SymbolQr symbol = zakodujQr(text);
@@ -69,8 +71,9 @@ TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, int verze, QW
     udaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A long name wraps rather than widen the window past the screen.
     udaje->setWordWrap(true);
-    udaje->setMinimumWidth(240);
-    udaje->setMaximumWidth(480);
+    const int iban = udaje->fontMetrics().horizontalAdvance(NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban))) + 4;
+    udaje->setMinimumWidth(std::clamp(iban, 240, 480));
+    udaje->setMaximumWidth(std::max(480, iban));
     auto *horni = new QHBoxLayout;
     horni->addLayout(levy);
     horni->addWidget(udaje, 1);
@@ -111,8 +114,9 @@ QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
     radek(idt::PopisekNazev, platba[Nazev]);
     radek(idt::PopisekUcet, kodplatby::zapisUctu(platba));
     if (!m_kod.iban.isEmpty())
-        radky << NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban))
-                     + (m_kod.banka.isEmpty() ? QString() : QStringLiteral(" · ") + m_kod.banka);
+        radky << NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban));
+    if (!m_kod.iban.isEmpty() && !m_kod.banka.isEmpty())
+        radky << m_kod.banka;
     // The amount as the slip prints it; what is not an amount is shown as typed, never as zero.
     const auto suma = kodplatby::suma(platba);
     radky << NactiText(idt::PoleCastka) + QStringLiteral(": ")

@@ -809,6 +809,19 @@ void TestHlavni::ucetIbanAVarovani()
     QCOMPARE(ucet->text(), QString()); // no bank code yet: no IBAN
     QTest::keyClicks(pole(KodBanky), QStringLiteral("0800"));
     QCOMPARE(ucet->text(), QStringLiteral("IBAN: CZ65 0800 0000 1920 0014 5399 · Česká spořitelna, a.s."));
+    // A bank code in neither central bank's list: the country is the version's, and it says so.
+    pole(KodBanky)->setText(QStringLiteral("1200"));
+    QCOMPARE(ucet->text(), QStringLiteral("IBAN: CZ56 1200 0000 1920 0014 5399 (zemi účtu nelze podle kódu banky určit, počítá se s CZ)"));
+    // A Slovak bank: a Slovak IBAN in the Czech version too.
+    pole(PredcisliUctu)->clear();
+    pole(CisloUctu)->setText(QStringLiteral("2918599669"));
+    pole(KodBanky)->setText(QStringLiteral("1100"));
+    QCOMPARE(ucet->text(), QStringLiteral("IBAN: SK96 1100 0000 0029 1859 9669 · Tatra banka, a.s."));
+    if (!qEnvironmentVariableIsEmpty("KVITANKY_NAHLEDY")) // a folder to look at the window in
+        w.grab().save(qEnvironmentVariable("KVITANKY_NAHLEDY") + QStringLiteral("/iban.png"));
+    pole(PredcisliUctu)->setText(QStringLiteral("19"));
+    pole(CisloUctu)->setText(QStringLiteral("2000145399"));
+    pole(KodBanky)->setText(QStringLiteral("0800"));
     // One digit wrong: a warning in the window, and saving still works.
     QTest::keyClick(pole(CisloUctu), Qt::Key_Backspace);
     QTest::keyClicks(pole(CisloUctu), QStringLiteral("8"));

@@ -6,6 +6,8 @@
 #include "text/texty.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void symboly();
     void zemeUctu_data();
     void zemeUctu();
+    void oknoSeVejde();
     void symbolCteZbar_data();
     void symbolCteZbar();
 };
@@ -265,6 +268,20 @@ void TestKodPlatby::zemeUctu()
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     QCOMPARE(pole.value(12), iban);
     QCOMPARE(pole.value(13), bic);
+}
+
+void TestKodPlatby::oknoSeVejde()
+{
+    // A recipient's name of 300 letters wraps: the window stays within the screen.
+    TPlatba p = slip();
+    p[Nazev] = QString(30, u'x').repeated(10).replace(QStringLiteral("xxxxxxxxxx"), QStringLiteral("Vodárna x "));
+    p[Zprava] = QString(200, u'z');
+    TKodPlatby okno(p, QStringLiteral("Kč"), 0);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const QRect obrazovka = okno.screen()->availableGeometry();
+    QVERIFY2(okno.frameGeometry().width() <= obrazovka.width(), qPrintable(QString::number(okno.frameGeometry().width())));
+    QVERIFY(okno.findChild<QLabel *>(QStringLiteral("La_Souhrn"))->text().contains(p[Nazev].trimmed()));
 }
 
 void TestKodPlatby::symbolCteZbar_data()

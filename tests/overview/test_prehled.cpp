@@ -27,6 +27,11 @@ void TestPrehled::nactiData_data()
     QTest::newRow("123") << QByteArray("[Hodnoty]\r\nCastka=150\r\nCastkaDesetiny=123\r\n") << int(D_Castka) << "150,12";
     QTest::newRow("absent") << QByteArray("[Hodnoty]\r\n") << int(D_Castka) << "0,00";
     QTest::newRow("empty hundredths") << QByteArray("[Hodnoty]\r\nCastkaDesetiny=\r\n") << int(D_Castka) << "0,00";
+    QTest::newRow("nine nines") << QByteArray("[Hodnoty]\r\nCastka=999999999\r\nCastkaDesetiny=99\r\n") << int(D_Castka) << "999999999,99";
+    QTest::newRow("longer than the column, an amount")
+        << QByteArray("[Hodnoty]\r\nCastka=00000000000001250\r\nCastkaDesetiny=5\r\n") << int(D_Castka) << "1250,50";
+    QTest::newRow("longer than the column, no amount")
+        << QByteArray("[Hodnoty]\r\nCastka=123456789012345678\r\n") << int(D_Castka) << QStringLiteral("123456789012345\u2026");
     QTest::newRow("prefix") << QByteArray("[Hodnoty]\r\nPredcisliUctu=12\r\nCisloUctu=345678\r\n") << int(D_CisloUctu) << "12-345678";
     QTest::newRow("no prefix") << QByteArray("[Hodnoty]\r\nPredcisliUctu=\r\nCisloUctu=345678\r\n") << int(D_CisloUctu) << "345678";
     QTest::newRow("prefix alone") << QByteArray("[Hodnoty]\r\nPredcisliUctu=12\r\n") << int(D_CisloUctu) << "12-";
@@ -50,12 +55,14 @@ void TestPrehled::nazevSouboruZkracen()
 {
     QTemporaryDir dir;
     QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("1234567890.slo")),
-                        "[Hodnoty]\r\nNazev=" + QByteArray(40, 'n') + "\r\nPredcisliUctu=123456\r\nCisloUctu=1234567890\r\n"));
+                        "[Hodnoty]\r\nNazev=" + QByteArray(40, 'n') + "\r\nPredcisliUctu=123456\r\nCisloUctu=1234567890\r\n"
+                        "Castka=0001234567890\r\nCastkaDesetiny=50\r\n"));
     Tabulka tabulka;
     QVERIFY(NactiPrehled(dir.path() + u'/', tabulka));
     QCOMPARE(tabulka.hodnota(0, 1), QStringLiteral("1234567890"));
     QCOMPARE(tabulka.hodnota(0, 2), QString(30, u'n'));
     QCOMPARE(tabulka.hodnota(0, 6), QStringLiteral("123456-1234567890")); // 17 characters, the full width
+    QCOMPARE(tabulka.hodnota(0, 12), QStringLiteral("0001234567890,50")); // every digit of the amount
 }
 
 void TestPrehled::nactiPrehled()

@@ -8,6 +8,11 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 TData NactiData(const QString &slozkaDat, const QString &jmeno)
 {
     const Profil profil = Profil::nacti(slozkaDat + jmeno);
@@ -71,6 +76,53 @@ void pripravTabulkuPrehledu(Tabulka &tabulka)
     tabulka.otevri();
 }
 
+namespace {
+
+// Reads and parses every file into its own place of the result, on as many threads as the
+// machine has cores: the work is the files' reading and decoding, and the rows keep the listing's
+// order whoever read them. The calling thread takes a share too and is the one that reports.
+std::vector<TData> nactiSouboryVsech(const QString &slozkaDat, const QStringList &jmena,
+                                     const std::function<void(int, int)> &prubeh)
+{
+    const int pocet = int(jmena.size());
+    std::vector<TData> data(std::size_t(pocet), TData{});
+    // Below a few hundred files a thread costs more than it saves.
+    const int vlaken = pocet < 256 ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    std::atomic<int> dalsi{0};
+    std::atomic<int> hotovo{0};
+    // Small blocks from one counter: a thread that meets slow files takes fewer of them.
+    constexpr int Blok = 64;
+    // One block from the counter; false when none is left.
+    auto blok = [&] {
+        const int od = dalsi.fetch_add(Blok);
+        if (od >= pocet)
+            return false;
+        const int doKonce = std::min(pocet, od + Blok);
+        for (int i = od; i < doKonce; ++i)
+            data[std::size_t(i)] = NactiData(slozkaDat, jmena[i]);
+        hotovo.fetch_add(doKonce - od, std::memory_order_relaxed);
+        return true;
+    };
+    std::vector<std::jthread> pomocnici;
+    for (int v = 1; v < vlaken; ++v)
+        pomocnici.emplace_back([&blok] {
+            while (blok()) {
+            }
+        });
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (blok()) {
+        if (prubeh && hodiny.elapsed() >= 100) {
+            prubeh(hotovo.load(std::memory_order_relaxed), pocet);
+            hodiny.restart();
+        }
+    }
+    pomocnici.clear(); // joins
+    return data;
+}
+
+} // namespace
+
 bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::function<void(int, int)> &prubeh)
 {
     const QStringList jmena = seznamDokladu(slozkaDat);
@@ -78,22 +130,18 @@ bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::functio
         tabulka.zavri();
         return false;
     }
+    const std::vector<TData> data = nactiSouboryVsech(slozkaDat, jmena, prubeh);
     pripravTabulkuPrehledu(tabulka);
     tabulka.pozastavZobrazeni();
-    QElapsedTimer hodiny;
-    hodiny.start();
-    for (int i = 0; i < jmena.size(); ++i) {
-        const TData d = NactiData(slozkaDat, jmena[i]);
+    for (int i = 0; i < int(data.size()); ++i) {
         tabulka.pridejRadek();
         const int radek = tabulka.aktualni();
         tabulka.nastav(radek, 0, QString::number(i + 1));
         for (int s = 0; s < PocetDat; ++s)
-            tabulka.nastav(radek, s + 1, d[s]);
-        if (prubeh && hodiny.elapsed() >= 100) {
-            prubeh(i + 1, int(jmena.size()));
-            hodiny.restart();
-        }
+            tabulka.nastav(radek, s + 1, data[std::size_t(i)][std::size_t(s)]);
     }
     tabulka.obnovZobrazeni();
+    if (prubeh)
+        prubeh(int(jmena.size()), int(jmena.size()));
     return true;
 }

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void nazevSouboruZkracen();
     void nactiPrehled();
     void zadnySoubor();
+    void mnohoSouboruVPoradi();
     void filtrAPozice();
 };
 
@@ -82,6 +83,32 @@ void TestPrehled::nactiPrehled()
     QCOMPARE(tabulka.pozice(), 3);
     QCOMPARE(tabulka.sloupec(0).typ, Tabulka::Typ::Cele);
     QCOMPARE(tabulka.sloupec(13).nazev, QStringLiteral("Zprava"));
+}
+
+void TestPrehled::mnohoSouboruVPoradi()
+{
+    // Enough files for the reading to spread over the cores: the rows keep the listing's order,
+    // each with its own file's values, and the progress ends at the whole.
+    QTemporaryDir dir;
+    constexpr int Pocet = 1500;
+    for (int i = 1; i <= Pocet; ++i)
+        QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("%1.slo").arg(i, 4, 10, QLatin1Char('0'))),
+                            "[Hodnoty]\r\nNazev=n" + QByteArray::number(i) + "\r\nCastka=" + QByteArray::number(i) + "\r\n"));
+    Tabulka tabulka;
+    int posledni = 0;
+    QVERIFY(NactiPrehled(dir.path() + u'/', tabulka, [&](int hotovo, int celkem) {
+        QVERIFY(hotovo >= posledni && hotovo <= celkem);
+        posledni = hotovo;
+    }));
+    QCOMPARE(posledni, Pocet);
+    QCOMPARE(tabulka.pocetRadku(), Pocet);
+    for (int i = 0; i < Pocet; ++i) {
+        QCOMPARE(tabulka.hodnota(i, 0), QString::number(i + 1));
+        QCOMPARE(tabulka.hodnota(i, 1), QStringLiteral("%1.slo").arg(i + 1, 4, 10, QLatin1Char('0')));
+        QCOMPARE(tabulka.hodnota(i, 2), QStringLiteral("n%1").arg(i + 1));
+        QCOMPARE(tabulka.hodnota(i, 12), QStringLiteral("%1,00").arg(i + 1));
+    }
+    QCOMPARE(tabulka.aktualni(), Pocet - 1);
 }
 
 void TestPrehled::zadnySoubor()

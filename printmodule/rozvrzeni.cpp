@@ -229,23 +229,45 @@ void prizpusob(Prvek &p, MereniPisma *mereni)
     // Widths grow in proportion to the size: the text is measured once, at the measuring size.
     const double sirkaTextu = p.zalamovat ? 0 : fm.horizontalAdvance(p.text);
     auto vejdeSe = [&](double velikost) {
+        mereni->zapocitejMereni();
         const double k = mmNaPixelMereni(velikost);
         if (!p.zalamovat)
             return sirkaTextu <= sirka * k;
         return vyskaZalomeni(p.text, f, sirka * k, vyska * k, &vejde, &posledni) <= vyska * k + 0.01;
     };
-    double velikost = p.velikost;
-    if (vejdeSe(velikost))
+    if (vejdeSe(p.velikost))
         return;
-    // Text widths grow with the size: start from the estimate, then step down half a point.
+    // The sizes tried are half a point apart, from the starting size down to the smallest: the
+    // largest that fits is searched by halving, not by stepping (a wrapped text laid out at each
+    // of 400 sizes took a noticeable time per text). A text that is larger fills at least as much.
+    double zacatek = p.velikost;
     if (!p.zalamovat) {
+        // Widths grow in proportion to the size: start from the estimate.
         const double odhad = p.velikost * sirka * mmNaPixelMereni(p.velikost) / std::max(1.0, sirkaTextu);
-        velikost = std::max(nejmensi, std::floor(odhad * 2) / 2);
+        zacatek = std::clamp(std::floor(odhad * 2) / 2, nejmensi, p.velikost);
     }
-    while (velikost > nejmensi && !vejdeSe(velikost))
-        velikost = std::max(nejmensi, velikost - 0.5);
+    const auto velikostKroku = [&](int krok) { return std::max(nejmensi, zacatek - 0.5 * krok); };
+    const int kroku = int(std::ceil((zacatek - nejmensi) / 0.5));
+    double velikost = nejmensi;
+    bool nalezena = false;
+    if (zacatek < p.velikost && vejdeSe(zacatek)) {
+        velikost = zacatek;
+        nalezena = true;
+    } else if (vejdeSe(nejmensi)) {
+        int nevejde = 0;  // a step known not to fit
+        int vejdeKrok = kroku; // a step known to fit
+        while (vejdeKrok - nevejde > 1) {
+            const int stred = (nevejde + vejdeKrok) / 2;
+            if (vejdeSe(velikostKroku(stred)))
+                vejdeKrok = stred;
+            else
+                nevejde = stred;
+        }
+        velikost = velikostKroku(vejdeKrok);
+        nalezena = true;
+    }
     p.velikostTisku = velikost;
-    if (vejdeSe(velikost))
+    if (nalezena)
         return;
     if (jeCisloNeboZnacka(p.text)) {
         p.presah = true; // a shortened number is a wrong number

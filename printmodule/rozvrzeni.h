@@ -56,12 +56,16 @@ class MereniPisma
 public:
     const QFontMetricsF &metriky(const QString &rodina, bool tucne);
     const QFont &pismo() const { return m_pismo; } // the font of the last metrics
+    // How many times a text was laid out to see whether it fits: the cost of fitting.
+    void zapocitejMereni() { ++m_pocetMereni; }
+    qint64 pocetMereni() const { return m_pocetMereni; }
 
 private:
     QString m_rodina;
     bool m_tucne = false;
     QFont m_pismo;
     std::optional<QFontMetricsF> m_metriky;
+    qint64 m_pocetMereni = 0;
 };
 
 // A laid-out document. The table is read once, in the constructor, keeping only the columns the

@@ -91,14 +91,16 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
     if (tabulka)
         z = zdroj(tabulka);
     std::optional<QProgressDialog> prubeh;
-    prubeh.emplace(px42::tm(px42::textyModulu().priprava), QString(), 0, 0, rodic);
+    prubeh.emplace(px42::tm(px42::textyModulu().priprava), px42::tm(px42::textyModulu().zrusit), 0, 0, rodic);
     prubeh->setWindowModality(Qt::WindowModal);
     prubeh->setMinimumDuration(500);
     const px42::Dokument dokument(s, px42::rozlozHodnoty(text(hodnoty)), tabulka ? &z : nullptr, [&](int) {
         prubeh->setValue(0); // keeps the window painted while the rows are read
-        return true;
+        return !prubeh->wasCanceled();
     });
     prubeh.reset(); // gone before the preview, or its timer would show it over the preview
+    if (dokument.preruseno())
+        return; // stopped by the user: nothing half laid out is shown
     if (!dokument.chyby().isEmpty()) {
         // A number cut short on a form is a payment to somewhere else: nothing is printed.
         varovani(rodic, nadpis, px42::tm(px42::textyModulu().nelzeTisknout) + u'\n' + dokument.chyby().join(u'\n'));

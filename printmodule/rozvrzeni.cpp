@@ -284,11 +284,12 @@ void prizpusob(Prvek &p, MereniPisma *mereni)
 
 Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnoty, ZdrojTabulky *tabulka,
                    const std::function<bool(int)> &prubeh)
-    : m_sablona(sablona), m_hodnoty(hodnoty), m_tabulka(tabulka && sablona.data.existuje)
+    : m_sablona(sablona), m_hodnoty(hodnoty), m_tabulka(tabulka && sablona.data.existuje), m_prubeh(prubeh)
 {
     if (!m_tabulka) {
         m_stranky.append(Rozpis());
         stranka(0, &m_chyby);
+        m_prubeh = {}; // the caller's progress display lives only as long as the constructor
         return;
     }
     // Only the columns that the data band prints are kept; the amounts are summed as they pass.
@@ -348,12 +349,18 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
         }
     }
     stranka(0, &m_chyby);
+    m_prubeh = {};
 }
 
 void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, double dy, const QHash<QString, QString> &hodnoty,
                       QStringList *chyby) const
 {
     for (const Prvek &predloha : prvky) {
+        // A large template takes its time: the caller is told now and then, and may stop it.
+        if (m_prubeh && ++m_polozenych % 50 == 0 && !m_prubeh(int(m_radky.size())))
+            m_preruseno = true;
+        if (m_preruseno)
+            return;
         Prvek p = predloha;
         p.mm.translate(0, dy);
         if (p.druh == Prvek::Druh::QR) {

@@ -74,8 +74,8 @@ private:
 class Dokument
 {
 public:
-    // prubeh is told how many rows have been read; returning false stops the reading (the
-    // document is then empty).
+    // prubeh is told how many rows have been read, and now and then while the first page is laid
+    // out; returning false stops the work (the document is then empty or in part, and preruseno()).
     Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnoty, ZdrojTabulky *tabulka,
              const std::function<bool(int radku)> &prubeh = {});
 
@@ -104,7 +104,9 @@ private:
     QList<Rozpis> m_stranky;
     bool m_tabulka = false;
     mutable MereniPisma m_mereni;
-    bool m_preruseno = false;
+    std::function<bool(int)> m_prubeh; // only while the constructor runs
+    mutable qint64 m_polozenych = 0;
+    mutable bool m_preruseno = false;
     QStringList m_chyby;
 };
 

@@ -8,7 +8,7 @@ namespace px42 {
 struct TextyModulu {
     const char16_t *predchozi, *dalsi, *zvetsit, *zmensit, *tisk, *pdf, *zavrit, *strana, *chybaSablony,
         *chybaTisku, *chybaPdf, *souborPdf, *policekMalo, *nelzeTisknout, *priprava, *tiskStran, *kalibrace,
-        *mezStranky, *mezPrvku, *mezPolicek, *mimoStranku, *mimoStrankuPrvek;
+        *mezStranky, *mezPrvku, *mezPolicek, *mimoStranku, *mimoStrankuPrvek, *zrusit;
 };
 
 inline const TextyModulu &textyModulu()
@@ -25,7 +25,7 @@ inline const TextyModulu &textyModulu()
                                   u"Predloha smie mať najviac %1 prvkov.",
                                   u"Pole „%1“ má %2 políčok, predloha smie mať najviac %3 políčok na pole.",
                                   u"Tieto prvky predlohy ležia mimo strany a nevytlačia sa celé:",
-                                  u"„%1“ (%2; %3 mm)"};
+                                  u"„%1“ (%2; %3 mm)", u"Zrušiť"};
 #else
     static const TextyModulu t = {u"Předchozí", u"Další", u"Zvětšit", u"Zmenšit", u"Tisk ...", u"Uložit PDF ...",
                                   u"Zavřít", u"Strana %1 z %2", u"Předlohu tisku nelze načíst", u"Tisk se nezdařil.",
@@ -38,7 +38,7 @@ inline const TextyModulu &textyModulu()
                                   u"Předloha smí mít nejvýše %1 prvků.",
                                   u"Pole „%1“ má %2 políček, předloha smí mít nejvýše %3 políček na pole.",
                                   u"Tyto prvky předlohy leží mimo stránku a nevytisknou se celé:",
-                                  u"„%1“ (%2; %3 mm)"};
+                                  u"„%1“ (%2; %3 mm)", u"Zrušit"};
 #endif
     return t;
 }

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void meze();
     void hledaniVelikosti();
     void mimoStranku();
+    void preruseni();
 };
 
 namespace {
@@ -882,6 +883,29 @@ void TestPx42::mimoStranku()
         QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/") + jmeno, &s, &chyba));
         QVERIFY2(px42::prvkyMimoStranku(s).isEmpty(), qPrintable(jmeno + u' ' + px42::prvkyMimoStranku(s).join(u'\n')));
     }
+}
+
+void TestPx42::preruseni()
+{
+    // A large slip template tells its progress while it is laid out, and stops when told to.
+    QByteArray xml = "<Sablona><Stranka>";
+    for (int i = 0; i < 400; ++i)
+        xml += "<Text x=\"1\" y=\"1\" sirka=\"5\" vyska=\"3\" velikost=\"200\" zalamovat=\"1\">dlouhy text " + QByteArray::number(i) + "</Text>";
+    xml += "</Stranka></Sablona>";
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonu(xml, &s, &chyba));
+    int volani = 0;
+    const px42::Dokument cely(s, {}, nullptr, [&](int) { ++volani; return true; });
+    QCOMPARE(volani, 8); // every 50 elements
+    QVERIFY(!cely.preruseno());
+    volani = 0;
+    const px42::Dokument zastaveny(s, {}, nullptr, [&](int) { ++volani; return false; });
+    QCOMPARE(volani, 1);
+    QVERIFY(zastaveny.preruseno());
+    // After the constructor the callback is never called again (its window is gone).
+    (void)cely.stranka(0);
+    QCOMPARE(volani, 1);
 }
 
 QTEST_MAIN(TestPx42)

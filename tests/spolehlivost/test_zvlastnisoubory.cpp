@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +88,9 @@ void TestZvlastniSoubory::cleanup()
     m_formatBoxu = Qt::AutoText;
     m_nahled = false;
     m_zpravy.reset();
+    // Qt cannot remove names that are not UTF-8; the standard library takes the bytes.
+    std::error_code chyba;
+    std::filesystem::remove_all(QFile::encodeName(m_dir->path()).toStdString(), chyba);
     m_dir.reset();
     texty::nastavVerzi(0);
 }
@@ -280,12 +284,14 @@ void TestZvlastniSoubory::jmenoMimoUtf8Doklad()
     QVERIFY(zapisDoklad(slip, TPlatba{QStringLiteral("Vodárna")}, nullptr));
     QCOMPARE(::access((QFile::encodeName(m_dir->path()) + "/Data/\x9a" "ek.slo").constData(), F_OK), 0);
     TOtevrit dialog(m_dir->path() + u'/', QStringLiteral("Kč"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *seznam = dialog.findChild<QTreeWidget *>(QStringLiteral("ListView1"));
     QCOMPARE(seznam->topLevelItemCount(), 1);
     QTreeWidgetItem *radek = seznam->topLevelItem(0);
     QCOMPARE(radek->text(0), QStringLiteral("\\x9Aek.slo"));
     QCOMPARE(radek->text(1), QStringLiteral("Vodárna"));
-    seznam->setCurrentItem(radek);
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(radek).center());
     klikni(dialog, "Tl_Ok");
     QCOMPARE(dialog.cesta(), slip);
     QCOMPARE(nactiDoklad(dialog.cesta(), nullptr)[Nazev], QStringLiteral("Vodárna"));

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
     const QByteArray vstup(reinterpret_cast<const char *>(data), qsizetype(velikost));
     const qsizetype nula = vstup.indexOf('\n');
     // Kept inside the private folder: the input chooses the rest of the path.
-    const QByteArray xdg = (nula < 0 ? vstup : vstup.left(nula)).replace('\0', '_').replace("..", "__").left(100);
+    QByteArray xdg = nula < 0 ? vstup : vstup.left(nula);
+    xdg = xdg.replace('\0', '_').replace("..", "__").left(100);
     const bool absolutni = xdg.startsWith('/');
     const QByteArray xdgCesta = absolutni ? QFile::encodeName(koren) + "/xdg" + xdg : xdg;
     setenv("XDG_DATA_HOME", xdgCesta.constData(), 1);

@@ -1,6 +1,8 @@
 // The account check and the IBAN: prefix, number and bank code from the input.
 #include "payment/ucet.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <cstdlib>
 

@@ -68,13 +68,18 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
     const bool byl = ::lstat(cil.constData(), &puvodni) == 0;
     if (byl && !S_ISREG(puvodni.st_mode))
         return {false, duvodNeniSoubor(puvodni.st_mode)};
+    // An unnamed file while it is written: a kill or a crash before it is whole leaves nothing.
+    const QByteArray slozka = slozkaCesty(cil);
     QByteArray docasny;
-    const int fd = vytvorDocasny(slozkaCesty(cil), &docasny);
+    int fd = ::open(slozka.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        fd = vytvorDocasny(slozka, &docasny);
     if (fd < 0)
         return {false, qt_error_string(errno)};
     const auto zrus = [&](const QString &popis) {
         ::close(fd);
-        ::unlink(docasny.constData());
+        if (!docasny.isEmpty())
+            ::unlink(docasny.constData());
         return Vysledek{false, popis};
     };
     if (byl)
@@ -95,6 +100,21 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
     // After a failed sync the kernel may have dropped the data: the old file must stay.
     if (::fdatasync(fd) != 0)
         return zrus(qt_error_string(errno));
+    if (docasny.isEmpty()) {
+        // Whole now: a hidden name of its own, then renamed over the target in one step.
+        const QByteArray odkaz = "/proc/self/fd/" + QByteArray::number(fd);
+        int vysledek = -1;
+        for (int pokus = 0; pokus < 100 && vysledek != 0; ++pokus) {
+            docasny = slozka + "/.kvitanky-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            vysledek = ::linkat(AT_FDCWD, odkaz.constData(), AT_FDCWD, docasny.constData(), AT_SYMLINK_FOLLOW);
+            if (vysledek != 0 && errno != EEXIST)
+                break;
+        }
+        if (vysledek != 0) {
+            docasny.clear();
+            return zrus(qt_error_string(errno));
+        }
+    }
     if (::close(fd) != 0) {
         const int chyba = errno;
         ::unlink(docasny.constData());

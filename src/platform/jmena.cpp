@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace jmena {
 namespace {
 
@@ -85,6 +87,9 @@ const char Hex[] = "0123456789ABCDEF";
 
 QString zBajtu(QByteArrayView bajty)
 {
+    // Most names are ASCII (slip folders hold many thousands of them).
+    if (std::all_of(bajty.begin(), bajty.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bajty);
     QString jmeno;
     jmeno.reserve(bajty.size());
     for (qsizetype i = 0; i < bajty.size();) {
@@ -95,7 +100,12 @@ QString zBajtu(QByteArrayView bajty)
             ++i;
             continue;
         }
-        jmeno += QString::fromUcs4(&kod, 1);
+        if (QChar::requiresSurrogates(kod)) {
+            jmeno += QChar(QChar::highSurrogate(kod));
+            jmeno += QChar(QChar::lowSurrogate(kod));
+        } else {
+            jmeno += QChar(char16_t(kod));
+        }
         i += delka;
     }
     return jmeno;

@@ -63,6 +63,13 @@ private:
     // Enter closes it) and its preview (noted and closed).
     void sledujModul(int pokusu = 500);
     bool zapisBajty(const QByteArray &jmeno, const QByteArray &obsah) const;
+    // With KVITANKY_SNIMKY=folder, a screenshot to look at.
+    static void snimek(QWidget *okno, const QString &jmeno)
+    {
+        const QString slozka = qEnvironmentVariable("KVITANKY_SNIMKY");
+        if (!slozka.isEmpty())
+            okno->grab().save(slozka + u'/' + QString::fromLatin1(QTest::currentTestFunction()) + u'-' + jmeno + QStringLiteral(".png"));
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ZachytZprav> m_zpravy;
@@ -103,6 +110,7 @@ void TestZvlastniSoubory::sledujModul(int pokusu)
             return; // a test that has ended
         QWidget *okno = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(okno); box && box->isVisible()) {
+            snimek(box, QStringLiteral("box-modulu"));
             m_textBoxu = box->text();
             m_formatBoxu = box->textFormat();
             QTest::keyClick(box, Qt::Key_Return);
@@ -267,6 +275,7 @@ void TestZvlastniSoubory::jmenoMimoUtf8Predloha()
         auto *strom = w.findChild<QTreeWidget *>(QStringLiteral("TView_SeznamSestav"));
         strom->setCurrentItem(strom->topLevelItem(0)->child(1));
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("La_Soubor"))->text(), QStringLiteral("Kvit\\x8Aablona.fr3"));
+        snimek(&w, QStringLiteral("vyber-jmeno-mimo-utf8"));
         soubor = w.soubor();
     }
     QCOMPARE(jmena::naBajty(soubor), bajty);

@@ -27,6 +27,8 @@ for cil in $cile; do
     if [ ! -x "build-fuzz/fuzz/$cil" ]; then
         echo "   no such target"
         selhalo="$selhalo $cil"
+        souhrn="$souhrn
+$cil: FAILED, no such target"
         continue
     fi
     rc=0

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void jmenoMimoUtf8Predloha();
     void jmenoMimoUtf8Doklad();
     void htmlVeJmenu();
+    void mezeVModulu();
     void velkeNastaveni();
     void relativniXdg();
     void vsechnyNezkopirovane();
@@ -315,6 +316,28 @@ void TestZvlastniSoubory::htmlVeJmenu()
     SpustSestavuNeDB(QStringLiteral(KVITANKY_BIN "/"), 0, sablona, QStringLiteral("Kvitanka"), QString());
     QVERIFY2(m_textBoxu.contains(QStringLiteral("Kvit<h1>Velké<font color=red>X.fr3")), qPrintable(m_textBoxu));
     QCOMPARE(m_formatBoxu, Qt::PlainText);
+}
+
+void TestZvlastniSoubory::mezeVModulu()
+{
+    // Through the real module: a page past the limit is refused with the limit named and no
+    // preview; a field off the page is named before the preview, which then opens.
+    const QString velka = cesta(QStringLiteral("Ses/KvitVelka.fr3"));
+    QVERIFY(zapisSoubor(velka, "<Sablona><Stranka sirka=\"1e9\" vyska=\"1e9\"/></Sablona>"));
+    sledujModul();
+    SpustSestavuNeDB(QStringLiteral(KVITANKY_BIN "/"), 0, velka, QStringLiteral("Kvitanka"), QString());
+    QVERIFY2(m_textBoxu.endsWith(QStringLiteral("Stránka předlohy smí mít nejvýše 1000 mm na každou stranu, tato má 1000000000 × 1000000000 mm.")),
+             qPrintable(m_textBoxu));
+    QVERIFY(!m_nahled);
+    ++m_sledovani;
+    m_textBoxu.clear();
+    const QString mimo = cesta(QStringLiteral("Ses/KvitMimo.fr3"));
+    QVERIFY(zapisSoubor(mimo, "<Sablona><Stranka sirka=\"210\" vyska=\"99\"><Text x=\"10\" y=\"10\" sirka=\"50\" vyska=\"5\">[Pr_Nazev]</Text>"
+                              "<Text x=\"1e9\" y=\"20\" sirka=\"50\" vyska=\"5\">[Pr_Castka]</Text></Stranka></Sablona>"));
+    sledujModul();
+    SpustSestavuNeDB(QStringLiteral(KVITANKY_BIN "/"), 0, mimo, QStringLiteral("Kvitanka"), QStringLiteral("Pr_Nazev|Voda|Pr_Castka|5"));
+    QCOMPARE(m_textBoxu, QStringLiteral("Tyto prvky předlohy leží mimo stránku a nevytisknou se celé:\n„[Pr_Castka]“ (Text; 2000, 20 mm)"));
+    QVERIFY(m_nahled);
 }
 
 void TestZvlastniSoubory::velkeNastaveni()

@@ -42,5 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
         std::abort(); // a relative XDG_DATA_HOME is ignored
     if (a.data.startsWith(cwd + u'/') && !cwd.startsWith(koren))
         std::abort();
+    // Every input starts from nothing (and the folder does not fill with a tree per input).
+    QDir(koren + QStringLiteral("/xdg")).removeRecursively();
+    QDir(koren + QStringLiteral("/domov")).removeRecursively();
     return 0;
 }

@@ -1,10 +1,17 @@
 // The layout engine: a template read from the input, then laid out with values and a table,
 // both also taken from the input (after the first NUL byte).
+#include "aplikace.h"
 #include "rozvrzeni.h"
 #include "sablona.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    zajistiAplikaci();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
 {

@@ -8,6 +8,7 @@
 #include "vykresleni.h"
 
 #include "platform/cp1250.h"
+#include "platform/jmena.h"
 #include "printing/kalibrace.h"
 
 #include <QApplication>
@@ -18,6 +19,16 @@
 #include <optional>
 
 namespace {
+
+// Every message of the module is plain text: a template's file name or a value is never read
+// as markup.
+void varovani(QWidget *rodic, const QString &nadpis, const QString &zprava)
+{
+    QMessageBox okno(QMessageBox::Warning, nadpis, zprava, QMessageBox::Ok, rodic);
+    okno.setObjectName(QStringLiteral("ZpravaModulu"));
+    okno.setTextFormat(Qt::PlainText);
+    okno.exec();
+}
 
 QString text(const char *bajty)
 {
@@ -50,15 +61,15 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
 {
     if (!qApp)
         return;
-    const QString cesta = text(sablona);
+    const QString cesta = jmena::zModulu(sablona ? QByteArrayView(sablona) : QByteArrayView());
     const QString nadpis = text(titulek);
     QWidget *rodic = QApplication::activeWindow();
     px42::Sablona s;
     QString chyba;
     if (!px42::nactiSablonuZeSouboru(cesta, &s, &chyba)) {
-        QMessageBox::warning(rodic, nadpis,
-                             px42::tm(px42::textyModulu().chybaSablony) + QStringLiteral(" \"") + cesta
-                                 + QStringLiteral("\":\n") + chyba);
+        varovani(rodic, nadpis,
+                 px42::tm(px42::textyModulu().chybaSablony) + QStringLiteral(" \"") + jmena::kZobrazeni(cesta)
+                     + QStringLiteral("\":\n") + chyba);
         return;
     }
 #ifdef PX42_SLOVENSKY
@@ -80,19 +91,28 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
     if (tabulka)
         z = zdroj(tabulka);
     std::optional<QProgressDialog> prubeh;
-    prubeh.emplace(px42::tm(px42::textyModulu().priprava), QString(), 0, 0, rodic);
+    prubeh.emplace(px42::tm(px42::textyModulu().priprava), px42::tm(px42::textyModulu().zrusit), 0, 0, rodic);
     prubeh->setWindowModality(Qt::WindowModal);
     prubeh->setMinimumDuration(500);
     const px42::Dokument dokument(s, px42::rozlozHodnoty(text(hodnoty)), tabulka ? &z : nullptr, [&](int) {
         prubeh->setValue(0); // keeps the window painted while the rows are read
-        return true;
+        return !prubeh->wasCanceled();
     });
     prubeh.reset(); // gone before the preview, or its timer would show it over the preview
+    if (dokument.preruseno())
+        return; // stopped by the user: nothing half laid out is shown
     if (!dokument.chyby().isEmpty()) {
         // A number cut short on a form is a payment to somewhere else: nothing is printed.
-        QMessageBox::warning(rodic, nadpis,
-                             px42::tm(px42::textyModulu().nelzeTisknout) + u'\n' + dokument.chyby().join(u'\n'));
+        varovani(rodic, nadpis, px42::tm(px42::textyModulu().nelzeTisknout) + u'\n' + dokument.chyby().join(u'\n'));
         return;
+    }
+    // What lies off the page would print in part or not at all: said before the preview.
+    if (const QStringList mimo = px42::prvkyMimoStranku(s); !mimo.isEmpty()) {
+        constexpr int Nejvice = 20;
+        QString seznam = mimo.mid(0, Nejvice).join(u'\n');
+        if (mimo.size() > Nejvice)
+            seznam += QStringLiteral("\n… (+%1)").arg(mimo.size() - Nejvice);
+        varovani(rodic, nadpis, px42::tm(px42::textyModulu().mimoStranku) + u'\n' + seznam);
     }
     px42::Nahled nahled(px42::zdrojStran(dokument), nadpis, rodic);
     nahled.exec();

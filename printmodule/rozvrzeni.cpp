@@ -204,23 +204,45 @@ void prizpusob(Prvek &p, MereniPisma *mereni)
     // Widths grow in proportion to the size: the text is measured once, at the measuring size.
     const double sirkaTextu = p.zalamovat ? 0 : fm.horizontalAdvance(p.text);
     auto vejdeSe = [&](double velikost) {
+        mereni->zapocitejMereni();
         const double k = mmNaPixelMereni(velikost);
         if (!p.zalamovat)
             return sirkaTextu <= sirka * k;
         return vyskaZalomeni(p.text, f, sirka * k, vyska * k, &vejde, &posledni) <= vyska * k + 0.01;
     };
-    double velikost = p.velikost;
-    if (vejdeSe(velikost))
+    if (vejdeSe(p.velikost))
         return;
-    // Text widths grow with the size: start from the estimate, then step down half a point.
+    // The sizes tried are half a point apart, from the starting size down to the smallest: the
+    // largest that fits is searched by halving, not by stepping (a wrapped text laid out at each
+    // of 400 sizes took a noticeable time per text). A text that is larger fills at least as much.
+    double zacatek = p.velikost;
     if (!p.zalamovat) {
+        // Widths grow in proportion to the size: start from the estimate.
         const double odhad = p.velikost * sirka * mmNaPixelMereni(p.velikost) / std::max(1.0, sirkaTextu);
-        velikost = std::max(nejmensi, std::floor(odhad * 2) / 2);
+        zacatek = std::clamp(std::floor(odhad * 2) / 2, nejmensi, p.velikost);
     }
-    while (velikost > nejmensi && !vejdeSe(velikost))
-        velikost = std::max(nejmensi, velikost - 0.5);
+    const auto velikostKroku = [&](int krok) { return std::max(nejmensi, zacatek - 0.5 * krok); };
+    const int kroku = int(std::ceil((zacatek - nejmensi) / 0.5));
+    double velikost = nejmensi;
+    bool nalezena = false;
+    if (zacatek < p.velikost && vejdeSe(zacatek)) {
+        velikost = zacatek;
+        nalezena = true;
+    } else if (vejdeSe(nejmensi)) {
+        int nevejde = 0;  // a step known not to fit
+        int vejdeKrok = kroku; // a step known to fit
+        while (vejdeKrok - nevejde > 1) {
+            const int stred = (nevejde + vejdeKrok) / 2;
+            if (vejdeSe(velikostKroku(stred)))
+                vejdeKrok = stred;
+            else
+                nevejde = stred;
+        }
+        velikost = velikostKroku(vejdeKrok);
+        nalezena = true;
+    }
     p.velikostTisku = velikost;
-    if (vejdeSe(velikost))
+    if (nalezena)
         return;
     if (jeCisloNeboZnacka(p.text)) {
         p.presah = true; // a shortened number is a wrong number
@@ -237,11 +259,12 @@ void prizpusob(Prvek &p, MereniPisma *mereni)
 
 Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnoty, ZdrojTabulky *tabulka,
                    const std::function<bool(int)> &prubeh)
-    : m_sablona(sablona), m_hodnoty(hodnoty), m_tabulka(tabulka && sablona.data.existuje)
+    : m_sablona(sablona), m_hodnoty(hodnoty), m_tabulka(tabulka && sablona.data.existuje), m_prubeh(prubeh)
 {
     if (!m_tabulka) {
         m_stranky.append(Rozpis());
         stranka(0, &m_chyby);
+        m_prubeh = {}; // the caller's progress display lives only as long as the constructor
         return;
     }
     // Only the columns that the data band prints are kept; the amounts are summed as they pass.
@@ -301,12 +324,18 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
         }
     }
     stranka(0, &m_chyby);
+    m_prubeh = {};
 }
 
 void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, double dy, const QHash<QString, QString> &hodnoty,
                       QStringList *chyby) const
 {
     for (const Prvek &predloha : prvky) {
+        // A large template takes its time: the caller is told now and then, and may stop it.
+        if (m_prubeh && ++m_polozenych % 50 == 0 && !m_prubeh(int(m_radky.size())))
+            m_preruseno = true;
+        if (m_preruseno)
+            return;
         Prvek p = predloha;
         p.mm.translate(0, dy);
         if (p.druh == Prvek::Druh::QR) {

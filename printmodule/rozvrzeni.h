@@ -63,12 +63,16 @@ class MereniPisma
 public:
     const QFontMetricsF &metriky(const QString &rodina, bool tucne);
     const QFont &pismo() const { return m_pismo; } // the font of the last metrics
+    // How many times a text was laid out to see whether it fits: the cost of fitting.
+    void zapocitejMereni() { ++m_pocetMereni; }
+    qint64 pocetMereni() const { return m_pocetMereni; }
 
 private:
     QString m_rodina;
     bool m_tucne = false;
     QFont m_pismo;
     std::optional<QFontMetricsF> m_metriky;
+    qint64 m_pocetMereni = 0;
 };
 
 // A laid-out document. The table is read once, in the constructor, keeping only the columns the
@@ -77,8 +81,8 @@ private:
 class Dokument
 {
 public:
-    // prubeh is told how many rows have been read; returning false stops the reading (the
-    // document is then empty).
+    // prubeh is told how many rows have been read, and now and then while the first page is laid
+    // out; returning false stops the work (the document is then empty or in part, and preruseno()).
     Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnoty, ZdrojTabulky *tabulka,
              const std::function<bool(int radku)> &prubeh = {});
 
@@ -107,7 +111,9 @@ private:
     QList<Rozpis> m_stranky;
     bool m_tabulka = false;
     mutable MereniPisma m_mereni;
-    bool m_preruseno = false;
+    std::function<bool(int)> m_prubeh; // only while the constructor runs
+    mutable qint64 m_polozenych = 0;
+    mutable bool m_preruseno = false;
     QStringList m_chyby;
 };
 

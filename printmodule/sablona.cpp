@@ -1,5 +1,9 @@
 #include "sablona.h"
 
+#include "texty.h"
+
+#include "platform/cteni.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -9,10 +13,16 @@
 namespace px42 {
 namespace {
 
-// Limits that keep a damaged or hostile template from eating the machine.
-constexpr qint64 NejvetsiSoubor = 4 * 1024 * 1024;
-constexpr int NejvicePrvku = 20000;
-constexpr double NejvetsiRozmer = 2000; // millimetres
+// Positions are kept within this many millimetres of the page; what lies further off is off the
+// page anyway and is reported as such before printing.
+constexpr double NejvetsiRozmer = 2000;
+
+double surove(const QXmlStreamAttributes &a, const char *jmeno, double vychozi)
+{
+    bool ok = false;
+    const double hodnota = a.value(QLatin1String(jmeno)).toDouble(&ok);
+    return ok && std::isfinite(hodnota) ? hodnota : vychozi;
+}
 
 double cislo(const QXmlStreamAttributes &a, const char *jmeno, double vychozi, double od, double po)
 {
@@ -29,7 +39,8 @@ bool ano(const QXmlStreamAttributes &a, const char *jmeno)
     return v == QLatin1String("1") || v == QLatin1String("ano") || v == QLatin1String("true");
 }
 
-Prvek ctiPrvek(QXmlStreamReader &xml)
+// mez gets the message of a limit the element goes past; the reading then stops.
+Prvek ctiPrvek(QXmlStreamReader &xml, QString &mez)
 {
     const auto a = xml.attributes();
     Prvek p;
@@ -64,7 +75,16 @@ Prvek ctiPrvek(QXmlStreamReader &xml)
         const auto z = a.value(QLatin1String("zarovnani"));
         p.zarovnani = z == QLatin1String("vpravo") ? Zarovnani::Vpravo : z == QLatin1String("stred") ? Zarovnani::Stred : Zarovnani::Vlevo;
         p.textSk = a.value(QLatin1String("sk")).toString().left(10000);
-        p.policek = int(cislo(a, "policek", 0, 0, 200));
+        const double policek = surove(a, "policek", 0);
+        if (policek > NejvicePolicek) {
+            const QString jmenoPole = a.value(QLatin1String("nazev")).isEmpty()
+                                          ? xml.readElementText(QXmlStreamReader::SkipChildElements).left(60)
+                                          : a.value(QLatin1String("nazev")).toString().left(60);
+            mez = tm(textyModulu().mezPolicek).arg(jmenoPole).arg(policek, 0, 'g', 12).arg(NejvicePolicek);
+            xml.raiseError(mez);
+            return p;
+        }
+        p.policek = int(std::max(0.0, policek));
         p.roztec = cislo(a, "roztec", 0, 0, 100);
         p.zleva = a.value(QLatin1String("plneni")) == QLatin1String("zleva");
         p.vypln = a.value(QLatin1String("vypln")).toString().left(10);
@@ -98,9 +118,11 @@ bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
     }
     QXmlStreamReader xml(obsah);
     int prvku = 0;
+    QString mez; // a limit the template goes past: refused whole, never laid out in part
     auto pocitej = [&]() {
         if (++prvku > NejvicePrvku) {
-            xml.raiseError(QStringLiteral("more than %1 elements").arg(NejvicePrvku));
+            mez = tm(textyModulu().mezPrvku).arg(NejvicePrvku);
+            xml.raiseError(mez);
             return false;
         }
         return true;
@@ -121,13 +143,20 @@ bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
         }
         stranka = true;
         const auto a = xml.attributes();
-        sablona->sirka = cislo(a, "sirka", 210, 10, NejvetsiRozmer);
-        sablona->vyska = cislo(a, "vyska", 297, 10, NejvetsiRozmer);
+        const double sirka = surove(a, "sirka", 210);
+        const double vyska = surove(a, "vyska", 297);
+        if (sirka > NejvetsiStranka || vyska > NejvetsiStranka) {
+            mez = tm(textyModulu().mezStranky).arg(NejvetsiStranka).arg(sirka, 0, 'g', 12).arg(vyska, 0, 'g', 12);
+            xml.raiseError(mez);
+            break;
+        }
+        sablona->sirka = std::max(10.0, sirka);
+        sablona->vyska = std::max(10.0, vyska);
         sablona->okraj = cislo(a, "okraj", 10, 0, sablona->vyska / 2);
         while (xml.readNextStartElement() && pocitej()) {
             const QStringView jmeno = xml.name();
             if (jePrvek(jmeno)) {
-                sablona->prvky.append(ctiPrvek(xml));
+                sablona->prvky.append(ctiPrvek(xml, mez));
                 continue;
             }
             Pas *pas = jmeno == QLatin1String("Hlavicka") ? &sablona->hlavicka
@@ -146,11 +175,16 @@ bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
             pas->vyska = cislo(pa, "vyska", 5, pas == &sablona->data ? 1 : 0, sablona->vyska);
             while (xml.readNextStartElement() && pocitej()) {
                 if (jePrvek(xml.name()))
-                    pas->prvky.append(ctiPrvek(xml));
+                    pas->prvky.append(ctiPrvek(xml, mez));
                 else
                     xml.skipCurrentElement();
             }
         }
+    }
+    if (!mez.isEmpty()) {
+        *sablona = Sablona();
+        *chyba = mez;
+        return false;
     }
     if (xml.hasError()) {
         *chyba = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
@@ -165,11 +199,9 @@ bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
 
 bool nactiSablonuZeSouboru(const QString &cesta, Sablona *sablona, QString *chyba)
 {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly)) {
-        *chyba = soubor.errorString();
+    QFile soubor;
+    if (!otevriKCteni(soubor, cesta, chyba))
         return false;
-    }
     if (soubor.size() > NejvetsiSoubor) {
         *chyba = QStringLiteral("too large (%1 bytes)").arg(soubor.size());
         return false;
@@ -193,6 +225,35 @@ void posun(Sablona *sablona, double vpravo, double dolu)
 {
     for (Prvek &p : sablona->prvky)
         p.mm.translate(vpravo, dolu);
+}
+
+QStringList prvkyMimoStranku(const Sablona &sablona)
+{
+    QStringList mimo;
+    const QRectF stranka(0, 0, sablona.sirka, sablona.vyska);
+    constexpr double Tolerance = 0.01;
+    const QRectF meze = stranka.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance);
+    auto over = [&](const QList<Prvek> &prvky, double dy) {
+        for (const Prvek &p : prvky) {
+            const QRectF misto = p.mm.normalized().translated(0, dy);
+            // By the coordinates: a line is a rectangle without height, which Qt never contains.
+            if (misto.left() >= meze.left() && misto.right() <= meze.right() && misto.top() >= meze.top()
+                && misto.bottom() <= meze.bottom())
+                continue;
+            const char16_t *druh = p.druh == Prvek::Druh::Cara       ? u"Cara"
+                                   : p.druh == Prvek::Druh::Obdelnik ? u"Obdelnik"
+                                   : p.druh == Prvek::Druh::QR       ? u"QR"
+                                                                     : u"Text";
+            mimo << tm(textyModulu().mimoStrankuPrvek)
+                        .arg(p.text.simplified().left(60), QString::fromUtf16(druh),
+                             QStringLiteral("%1, %2").arg(misto.x(), 0, 'g', 6).arg(misto.y(), 0, 'g', 6));
+        }
+    };
+    over(sablona.prvky, 0);
+    for (const Pas *pas : {&sablona.hlavicka, &sablona.data, &sablona.souhrn, &sablona.paticka})
+        if (pas->existuje)
+            over(pas->prvky, pas->y);
+    return mimo;
 }
 
 } // namespace px42

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 // A print template: pages in millimetres with text boxes, lines and rectangles, and for the
 // reports the bands of a table (header on every page, one data band per row, a summary after
@@ -62,6 +63,13 @@ struct Sablona {
     Pas hlavicka, data, souhrn, paticka;
 };
 
+// Limits that keep any template, damaged or hostile, to bounded work and memory. A template past
+// one is refused whole, with a message naming the limit.
+constexpr double NejvetsiStranka = 1000; // millimetres a side
+constexpr int NejvicePrvku = 10000;      // elements of every kind in one template
+constexpr int NejvicePolicek = 100;      // boxes of one box field
+constexpr qint64 NejvetsiSoubor = 4 * 1024 * 1024;
+
 // Reads a template; a damaged or hostile file gives false and a message in chyba.
 bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba);
 bool nactiSablonuZeSouboru(const QString &cesta, Sablona *sablona, QString *chyba);
@@ -71,5 +79,9 @@ void pouzijSlovenstinu(Sablona *sablona);
 
 // Moves everything on the page (not the bands of a report) by the printer's calibration.
 void posun(Sablona *sablona, double vpravo, double dolu);
+
+// The elements that do not lie wholly on the page (the bands at their first place), each as
+// "„text“ (kind; x, y mm)": they would print in part or not at all.
+QStringList prvkyMimoStranku(const Sablona &sablona);
 
 } // namespace px42

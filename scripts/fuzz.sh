@@ -3,6 +3,8 @@
 #   sh scripts/fuzz.sh [seconds per target, default 600] [target ...]
 # Inputs that found new paths collect in build-fuzz/korpus/<target>; crashes land in
 # build-fuzz/nalezy/<target>. The seeds in fuzz/korpus are the starting points.
+# Exits with 1 when a target fails to start, stops with a finding (crash, leak, timeout, memory)
+# or does not finish its run; the summary names each target with its executions.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
@@ -13,12 +15,42 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz
 sekund=${1:-600}
 [ $# -gt 0 ] && shift
-cile=${*:-"fuzz_profil fuzz_doklad fuzz_predvolby fuzz_textnacislo fuzz_infofr fuzz_sablona fuzz_rozvrzeni"}
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1
+cile=${*:-"fuzz_profil fuzz_doklad fuzz_predvolby fuzz_textnacislo fuzz_infofr fuzz_sablona fuzz_rozvrzeni fuzz_vykresleni fuzz_kodplatby fuzz_ucet fuzz_hodnoty fuzz_export fuzz_seznam fuzz_adresare"}
+# fontconfig's caches live as long as the process; the layout and the renderer measure fonts.
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$(pwd)/fuzz/lsan.supp:print_suppressions=0"
+selhalo=""
+souhrn=""
 for cil in $cile; do
     mkdir -p "build-fuzz/korpus/$cil" "build-fuzz/nalezy/$cil"
     echo "== $cil: $sekund s"
+    log="build-fuzz/$cil.log"
+    if [ ! -x "build-fuzz/fuzz/$cil" ]; then
+        echo "   no such target"
+        selhalo="$selhalo $cil"
+        souhrn="$souhrn
+$cil: FAILED, no such target"
+        continue
+    fi
+    rc=0
     build-fuzz/fuzz/$cil "build-fuzz/korpus/$cil" "fuzz/korpus/$cil" -max_total_time="$sekund" \
         -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/nalezy/$cil/" 2>&1 | tee "build-fuzz/$cil.log" | grep -E "^#[0-9]+[[:space:]]+(DONE|INITED)|stat::|ERROR|SUMMARY" || true
+        -artifact_prefix="build-fuzz/nalezy/$cil/" >"$log" 2>&1 || rc=$?
+    grep -E "^#[0-9]+[[:space:]]+(DONE|INITED)|stat::number_of_executed_units|ERROR|SUMMARY" "$log" || true
+    behu=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    # A run that ended on its own prints "Done N runs"; anything else is a failure to start or
+    # a finding, whatever the exit code says.
+    if [ "$rc" -ne 0 ] || ! grep -q "^Done [0-9]* runs" "$log"; then
+        echo "   FAILED (exit $rc): see $log and build-fuzz/nalezy/$cil/"
+        selhalo="$selhalo $cil"
+        souhrn="$souhrn
+$cil: FAILED, ${behu:-0} executions"
+    else
+        souhrn="$souhrn
+$cil: ${behu:-?} executions, no findings"
+    fi
 done
+echo "== summary$souhrn"
+if [ -n "$selhalo" ]; then
+    echo "== failed:$selhalo"
+    exit 1
+fi

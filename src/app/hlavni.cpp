@@ -5,6 +5,7 @@
 #include "overview/prehledy.h"
 #include "payment/kodplatby.h"
 #include "payment/kodplatbyokno.h"
+#include "platform/jmena.h"
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
 #include "presets/predvolbyplateb.h"
@@ -98,6 +99,12 @@ void THlavni::FormCreate()
     nastavCestuDokladu(QString());
     NastavStav();
     NastavPopisky();
+    // A settings file that is not used must not go unnoticed: a Slovak user would find the
+    // program Czech without a word.
+    if (!nastaveni.chybaCteni.isEmpty())
+        ZobrazVarovani(QString(), NactiText(idt::NastaveniNelzeCist)
+                                      .arg(jmena::kZobrazeni(QDir::toNativeSeparators(m_adresarDat + SouborNastaveni)),
+                                           nastaveni.chybaCteni));
 }
 
 void THlavni::nastavCestuDokladu(const QString &cesta)
@@ -124,7 +131,7 @@ void THlavni::NastavStav()
 {
     const bool otevreno = m_editor->isVisibleTo(this);
     if (otevreno)
-        setWindowTitle(NactiText(idt::Kvitanka) + QStringLiteral(" - ") + QFileInfo(cestaDokladu()).fileName());
+        setWindowTitle(NactiText(idt::Kvitanka) + QStringLiteral(" - ") + jmena::kZobrazeni(QFileInfo(cestaDokladu()).fileName()));
     else
         setWindowTitle(NactiText(idt::TitulBezDokladu));
     for (QAction *akce : std::as_const(m_jenBezDokladu))
@@ -215,7 +222,7 @@ bool THlavni::UlozDoklad()
     bool jakoNovy = m_novyDoklad;
     if (!jakoNovy && otiskDokladu(cil) != m_otiskDokladu) {
         // Another copy of the program, or another program, changed the file since it was opened.
-        if (!QFileInfo::exists(cil)) {
+        if (!jmena::existuje(cil)) {
             jakoNovy = true;
         } else {
             const int odpoved = Dotaz(QString(), NactiText(idt::ZmenenJinde).arg(QFileInfo(cil).fileName()), 3);
@@ -344,8 +351,8 @@ void THlavni::HMenu_TiskClick()
     if (soubor.isEmpty())
         return;
     const QString sablona = m_adresarDat + QStringLiteral("Ses/") + soubor;
-    if (!QFileInfo(sablona).isFile()) {
-        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + soubor + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
+    if (!jmena::jeSoubor(sablona)) {
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + jmena::kZobrazeni(soubor) + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
         return;
     }
     SpustSestavuNeDB(m_adresarProgramu, m_ini.Verze, sablona, windowTitle(),

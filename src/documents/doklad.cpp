@@ -2,6 +2,7 @@
 
 #include "platform/bezpecnyzapis.h"
 #include "platform/cteni.h"
+#include "platform/jmena.h"
 #include "platform/profil.h"
 #include "platform/seznam.h"
 
@@ -25,7 +26,7 @@ QString DalsiJmenoSouboru(const QString &slozkaDat)
     const QDir dir(slozkaDat);
     for (qint64 cislo = nejvyssi + 1;; ++cislo) {
         const QString jmeno = DoplnNulami(QString::number(cislo), 3) + QStringLiteral(".slo");
-        if (!QFileInfo::exists(dir.filePath(jmeno)))
+        if (!jmena::existuje(dir.filePath(jmeno)))
             return jmeno;
     }
 }
@@ -34,7 +35,7 @@ TPlatba nactiDoklad(const QString &cesta, QString *chyba)
 {
     const Profil profil = Profil::nacti(cesta);
     if (chyba && !profil.chybaCteni().isEmpty())
-        *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, profil.chybaCteni());
+        *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(jmena::kZobrazeni(cesta), profil.chybaCteni());
     TPlatba platba;
     for (const PopisPolePlatby &popis : PolaPlatby)
         platba[popis.pole] = profil.cti(SekceDokladu, QStringView(popis.klic), QString::fromUtf16(popis.vychozi));
@@ -82,8 +83,8 @@ QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *ch
 
 QByteArray otiskDokladu(const QString &cesta)
 {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
+    QFile soubor;
+    if (!otevriKCteni(soubor, cesta, nullptr))
         return {};
     return prectiDoKonce(soubor, Profil::NejvetsiSoubor + 1, nullptr).value_or(QByteArray());
 }

@@ -1,6 +1,7 @@
 #include "otevrit.h"
 
 #include "documents/doklad.h"
+#include "platform/jmena.h"
 #include "platform/seznam.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
@@ -73,7 +74,9 @@ void TOtevrit::FormCreate()
     QList<QTreeWidgetItem *> radky;
     for (const QString &jmeno : seznamDokladu(m_slozkaDat)) {
         const RadekSeznamu radek = NactiRadekSeznamu(m_slozkaDat + jmeno);
-        auto *polozka = new QTreeWidgetItem({jmeno, radek.nazev, radek.ucel, radek.celkem});
+        // The name as shown; the name itself, bytes that are not UTF-8 included, goes with the row.
+        auto *polozka = new QTreeWidgetItem({jmena::kZobrazeni(jmeno), radek.nazev, radek.ucel, radek.celkem});
+        polozka->setData(0, Qt::UserRole, jmeno);
         polozka->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         radky.append(polozka);
         // Keep the screen painted while a large folder is read.
@@ -98,8 +101,8 @@ void TOtevrit::Tl_OkClick()
         ZobrazZpravu(NactiText(idt::NevybranaPolozkaOtevrit));
         return;
     }
-    const QString cesta = m_slozkaDat + vybrane.first()->text(0);
-    if (!QFileInfo(cesta).isFile())
+    const QString cesta = m_slozkaDat + vybrane.first()->data(0, Qt::UserRole).toString();
+    if (!jmena::jeSoubor(cesta))
         return; // deleted meanwhile: the dialog stays open
     m_cesta = cesta;
     m_volba = Volba::Vybrano;

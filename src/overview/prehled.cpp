@@ -3,6 +3,7 @@
 #include "documents/doklad.h"
 #include "payment/suma.h"
 #include "overview/tabulka.h"
+#include "platform/jmena.h"
 #include "platform/profil.h"
 #include "platform/seznam.h"
 
@@ -21,7 +22,7 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno)
         return profil.cti(SekceDokladu, QStringView(popisPole(pole).klic), vychozi);
     };
     TData d;
-    d[D_Doklad] = jmeno;
+    d[D_Doklad] = jmena::kZobrazeni(jmeno); // shown and exported: bytes that are not UTF-8 escaped
     d[D_Nazev] = cti(Nazev);
     d[D_Ulice] = cti(Ulice);
     d[D_Obec] = cti(Obec);

@@ -4,6 +4,7 @@
 #include "overview/modeltabulky.h"
 #include "overview/prehled.h"
 #include "overview/tabulka.h"
+#include "platform/jmena.h"
 #include "platform/retezce.h"
 #include "printing/hodnoty.h"
 #include "printing/modultisku.h"
@@ -256,7 +257,7 @@ void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
         sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral(".fr3");
     else if (m_vstup.ini.Verze == 1)
         sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral("Slov.fr3");
-    if (sablona.isEmpty() || !QFileInfo::exists(sablona)) {
+    if (sablona.isEmpty() || !jmena::existuje(sablona)) {
         ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaPrehledu) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
         return;
     }

@@ -1,62 +1,20 @@
 #include "bezpecnyzapis.h"
 
+#include "cteni.h"
+#include "jmena.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace bezpecnyZapis {
-
-namespace {
-
-// After a short write Qt keeps no reason ("Unknown error"); the failed call left it in errno.
-QString popisChyby(const QSaveFile &soubor, int chyba)
-{
-    if (soubor.error() == QFileDevice::NoError || soubor.errorString() == QCoreApplication::translate("QIODevice", "Unknown error"))
-        return chyba ? qt_error_string(chyba) : soubor.errorString();
-    return soubor.errorString();
-}
-
-} // namespace
-
-Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapis)
-{
-    if (QFileInfo(cesta).isDir())
-        return {false, QStringLiteral("Is a directory")};
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return {false, soubor.errorString()};
-    // QSaveFile keeps small files in its buffer until commit() and may then report success
-    // for a failed last flush: flush ourselves and check every step.
-    const auto zrus = [&soubor](const QString &popis) {
-        soubor.cancelWriting();
-        soubor.commit(); // only discards the temporary file
-        return Vysledek{false, popis};
-    };
-    errno = 0;
-    if (!zapis(soubor) || !soubor.flush())
-        return zrus(popisChyby(soubor, errno));
-    // QSaveFile ignores a failed sync and renames anyway; after a failed fsync the kernel may
-    // have dropped the data, so the old file must stay.
-    if (::fdatasync(soubor.handle()) != 0)
-        return zrus(qt_error_string(errno));
-    if (!soubor.commit())
-        return {false, soubor.errorString()};
-    return {};
-}
-
-Vysledek uloz(const QString &cesta, const QByteArray &obsah)
-{
-    return uloz(cesta, [&obsah](QIODevice &zarizeni) {
-        return zarizeni.write(obsah) == obsah.size();
-    });
-}
 
 namespace {
 
@@ -90,10 +48,97 @@ bool zapisVse(int fd, const QByteArray &obsah)
 
 } // namespace
 
+namespace {
+
+QByteArray slozkaCesty(const QByteArray &cesta)
+{
+    const qsizetype lomitko = cesta.lastIndexOf('/');
+    return lomitko < 0 ? QByteArray(".") : lomitko == 0 ? QByteArray("/") : cesta.left(lomitko);
+}
+
+} // namespace
+
+Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapis)
+{
+    // The name's own bytes, also when they are not UTF-8.
+    const QByteArray cil = jmena::naBajty(cesta);
+    // The program writes regular files only: a link is neither written through nor replaced (a
+    // link to ~/.bashrc in a folder from elsewhere must never receive a slip).
+    struct stat puvodni;
+    const bool byl = ::lstat(cil.constData(), &puvodni) == 0;
+    if (byl && !S_ISREG(puvodni.st_mode))
+        return {false, duvodNeniSoubor(puvodni.st_mode)};
+    // An unnamed file while it is written: a kill or a crash before it is whole leaves nothing.
+    const QByteArray slozka = slozkaCesty(cil);
+    QByteArray docasny;
+    int fd = ::open(slozka.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
+        fd = vytvorDocasny(slozka, &docasny);
+    if (fd < 0)
+        return {false, qt_error_string(errno)};
+    const auto zrus = [&](const QString &popis) {
+        ::close(fd);
+        if (!docasny.isEmpty())
+            ::unlink(docasny.constData());
+        return Vysledek{false, popis};
+    };
+    if (byl)
+        ::fchmod(fd, puvodni.st_mode & 07777); // the file keeps its permissions
+    {
+        QFile soubor;
+        if (!soubor.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return zrus(soubor.errorString());
+        errno = 0;
+        if (!zapis(soubor) || !soubor.flush()) {
+            const int chyba = errno;
+            // After a short write Qt keeps no reason ("Unknown error"); the failed call left it in errno.
+            const bool bezDuvodu = soubor.error() == QFileDevice::NoError
+                                   || soubor.errorString() == QCoreApplication::translate("QIODevice", "Unknown error");
+            return zrus(bezDuvodu ? qt_error_string(chyba ? chyba : ENOSPC) : soubor.errorString());
+        }
+    }
+    // After a failed sync the kernel may have dropped the data: the old file must stay.
+    if (::fdatasync(fd) != 0)
+        return zrus(qt_error_string(errno));
+    if (docasny.isEmpty()) {
+        // Whole now: a hidden name of its own, then renamed over the target in one step.
+        const QByteArray odkaz = "/proc/self/fd/" + QByteArray::number(fd);
+        int vysledek = -1;
+        for (int pokus = 0; pokus < 100 && vysledek != 0; ++pokus) {
+            docasny = slozka + "/.kvitanky-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            vysledek = ::linkat(AT_FDCWD, odkaz.constData(), AT_FDCWD, docasny.constData(), AT_SYMLINK_FOLLOW);
+            if (vysledek != 0 && errno != EEXIST)
+                break;
+        }
+        if (vysledek != 0) {
+            docasny.clear();
+            return zrus(qt_error_string(errno));
+        }
+    }
+    if (::close(fd) != 0) {
+        const int chyba = errno;
+        ::unlink(docasny.constData());
+        return {false, qt_error_string(chyba)};
+    }
+    if (std::rename(docasny.constData(), cil.constData()) != 0) {
+        const int chyba = errno;
+        ::unlink(docasny.constData());
+        return {false, qt_error_string(chyba)};
+    }
+    return {};
+}
+
+Vysledek uloz(const QString &cesta, const QByteArray &obsah)
+{
+    return uloz(cesta, [&obsah](QIODevice &zarizeni) {
+        return zarizeni.write(obsah) == obsah.size();
+    });
+}
+
 Vysledek vytvor(const QString &cesta, const QByteArray &obsah)
 {
-    const QByteArray cil = QFile::encodeName(cesta);
-    const QByteArray slozka = QFile::encodeName(QFileInfo(cesta).absolutePath());
+    const QByteArray cil = jmena::naBajty(cesta);
+    const QByteArray slozka = slozkaCesty(cil);
     // An unnamed file in the target's folder gets its name only when it is whole: a crash
     // leaves nothing behind, and linkat refuses a name that exists.
     int fd = ::open(slozka.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -124,7 +169,7 @@ Vysledek vytvor(const QString &cesta, const QByteArray &obsah)
 
 Vysledek prejmenuj(const QString &z, const QString &cil)
 {
-    if (std::rename(QFile::encodeName(z).constData(), QFile::encodeName(cil).constData()) != 0)
+    if (std::rename(jmena::naBajty(z).constData(), jmena::naBajty(cil).constData()) != 0)
         return {false, qt_error_string(errno)};
     return {};
 }

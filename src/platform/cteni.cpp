@@ -1,5 +1,12 @@
 #include "cteni.h"
 
+#include "jmena.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *chyba)
 {
     QByteArray obsah;
@@ -19,4 +26,71 @@ std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *
         obsah.append(buffer, qsizetype(precteno));
     }
     return obsah;
+}
+
+QString duvodNeniSoubor(unsigned mode)
+{
+    if (S_ISDIR(mode))
+        return qt_error_string(EISDIR);
+    if (S_ISLNK(mode))
+        return QStringLiteral("Is a symbolic link, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("Is a named pipe, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("Is a socket, not a file");
+    return QStringLiteral("Is a device, not a file");
+}
+
+int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi)
+{
+    if (chybi)
+        *chybi = false;
+    const QByteArray jmeno = jmena::naBajty(cesta);
+    const auto selhani = [&](const QString &text) {
+        if (duvod)
+            *duvod = text;
+        return -1;
+    };
+    // Looked at before opening: opening a device can have effects of its own.
+    struct stat info;
+    if (::lstat(jmeno.constData(), &info) != 0) {
+        const int chyba = errno;
+        if (chybi)
+            *chybi = chyba == ENOENT || chyba == ENOTDIR;
+        return selhani(qt_error_string(chyba));
+    }
+    if (!S_ISREG(info.st_mode))
+        return selhani(duvodNeniSoubor(info.st_mode));
+    // Whatever took its place meanwhile, the open neither waits nor follows a link.
+    int fd = -1;
+    do
+        fd = ::open(jmeno.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int chyba = errno;
+        if (chybi)
+            *chybi = chyba == ENOENT;
+        return selhani(chyba == ELOOP ? duvodNeniSoubor(S_IFLNK) : qt_error_string(chyba));
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const QString text = duvodNeniSoubor(info.st_mode);
+        ::close(fd);
+        return selhani(text);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool otevriKCteni(QFile &soubor, const QString &cesta, QString *duvod, bool *chybi)
+{
+    const int fd = otevriKCteni(cesta, duvod, chybi);
+    if (fd < 0)
+        return false;
+    if (!soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (duvod)
+            *duvod = soubor.errorString();
+        return false;
+    }
+    return true;
 }

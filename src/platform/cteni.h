@@ -10,3 +10,14 @@
 // counts as a failure (Qt's readAll would hand back the part quietly): nullopt, with the
 // system's reason in chyba.
 std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *chyba);
+
+// Every reader of the program opens its files here. Only a regular file is opened: a named pipe,
+// a device, a socket or a folder is refused without waiting on it, and so is a symbolic link (the
+// program neither reads nor writes through links; see README). Returns the descriptor, or -1
+// with the reason in duvod; chybi is set when there is no such file at all.
+int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi = nullptr);
+// The same, into a QFile that owns the descriptor.
+bool otevriKCteni(QFile &soubor, const QString &cesta, QString *duvod, bool *chybi = nullptr);
+
+// The reason given for a file that is not a regular file.
+QString duvodNeniSoubor(unsigned mode);

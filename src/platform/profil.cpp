@@ -2,6 +2,7 @@
 
 #include "bezpecnyzapis.h"
 #include "cp1250.h"
+#include "cteni.h"
 #include "radky.h"
 #include "retezce.h"
 
@@ -57,20 +58,17 @@ Profil Profil::nacti(const QString &cesta)
         return profil;
     };
     // The system's own calls: the overview reads a whole folder of slips.
-    const QByteArray jmeno = QFile::encodeName(cesta);
-    const int fd = ::open(jmeno.constData(), O_RDONLY | O_CLOEXEC);
+    QString duvod;
+    bool chybi = false;
+    const int fd = otevriKCteni(cesta, &duvod, &chybi);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
+        if (chybi)
             return {};
-        return necitelny(qt_error_string(errno));
+        return necitelny(duvod);
     }
     QByteArray obsah;
     struct stat info;
     const bool znamy = ::fstat(fd, &info) == 0;
-    if (znamy && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return necitelny(qt_error_string(EISDIR));
-    }
     if (znamy && info.st_size > NejvetsiSoubor) {
         ::close(fd);
         return necitelny(qt_error_string(EFBIG));

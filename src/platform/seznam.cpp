@@ -1,5 +1,7 @@
 #include "seznam.h"
 
+#include "jmena.h"
+
 #include <QFile>
 
 #include <dirent.h>
@@ -34,22 +36,24 @@ QStringList seznamSouboru(const QString &slozka, const QString &vzor)
     // Read with the system's own calls: slip folders can hold a hundred thousand files, and
     // most entries say their type without a stat.
     QStringList jmena;
-    const QByteArray cesta = QFile::encodeName(slozka);
+    const QByteArray cesta = jmena::naBajty(slozka);
     DIR *dir = opendir(cesta.constData());
     if (!dir)
         return jmena;
     while (const dirent *polozka = readdir(dir)) {
         if (polozka->d_name[0] == '.')
             continue; // hidden files, "." and ".."
+        // Regular files only; a symbolic link is not one (the program does not follow links).
         bool soubor = polozka->d_type == DT_REG;
-        if (polozka->d_type == DT_UNKNOWN || polozka->d_type == DT_LNK) {
+        if (polozka->d_type == DT_UNKNOWN) {
             struct stat info;
             const QByteArray plna = cesta + '/' + polozka->d_name;
-            soubor = ::stat(plna.constData(), &info) == 0 && S_ISREG(info.st_mode);
+            soubor = ::lstat(plna.constData(), &info) == 0 && S_ISREG(info.st_mode);
         }
         if (!soubor)
             continue;
-        const QString jmeno = QFile::decodeName(polozka->d_name);
+        // A name that is not UTF-8 keeps its bytes (platform/jmena.h).
+        const QString jmeno = jmena::zBajtu(polozka->d_name);
         if (odpovida(jmeno, vzor))
             jmena.append(jmeno);
     }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The folder listing used everywhere: ordinary files only, hidden files skipped, the pattern
+// The folder listing used everywhere: regular files only (no links, pipes or devices), hidden files skipped, the pattern
 // matched ignoring case, names in ascending order ignoring case.
 QStringList seznamSouboru(const QString &slozka, const QString &vzor);
 

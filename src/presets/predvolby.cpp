@@ -21,8 +21,9 @@ bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba)
             *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, duvod);
         return false;
     };
-    if (!soubor.open(QIODevice::ReadOnly))
-        return selhani(soubor.errorString());
+    QString otevreni;
+    if (!otevriKCteni(soubor, cesta, &otevreni))
+        return selhani(otevreni);
     // A list read only in part would be written back short at the next save.
     if (soubor.size() > NejvetsiSouborPredvoleb)
         return selhani(qt_error_string(EFBIG));

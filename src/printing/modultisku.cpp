@@ -1,6 +1,7 @@
 #include "modultisku.h"
 
 #include "platform/cp1250.h"
+#include "platform/jmena.h"
 #include "printing/zdrojsestavy.h"
 #include "tabulkaprotisk.h"
 #include "text/idtextu.h"
@@ -105,7 +106,7 @@ void ukaz(const modulTisku::Vysledek &vysledek, const QString &sablona, bool nen
         ZobrazVarovani(QString(), NactiText(idt::ChybiModulTisku));
         return;
     case Stav::ChybiPredloha:
-        ZobrazZpravu(NactiText(idt::ChybiPredlohaSestavy) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
+        ZobrazZpravu(NactiText(idt::ChybiPredlohaSestavy) + QStringLiteral(" \"") + jmena::kZobrazeni(sablona) + QStringLiteral("\"."));
         return;
     case Stav::NelzeNacist:
         if (nenacteniJeChyba)
@@ -145,7 +146,7 @@ Vysledek sestavaStandard(const QString &adresarProgramu, int verze, const QStrin
 {
     if (!QFileInfo::exists(adresarProgramu + QStringLiteral("PX42.so")))
         return nezdar(Stav::ChybiModul);
-    if (!QFileInfo::exists(sablona))
+    if (!jmena::existuje(sablona))
         return nezdar(Stav::ChybiPredloha);
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
@@ -156,7 +157,7 @@ Vysledek sestavaStandard(const QString &adresarProgramu, int verze, const QStrin
     KontextTabulky kontext{tabulka, {}};
     const TabulkaProTisk rozhrani = rozhraniTabulky(kontext);
     const int zalozka = tabulka ? tabulka->zacniPruchod() : -1;
-    sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),
+    sestava(qApp, jmena::doModulu(sablona).constData(), cp1250::naBajty(titulek).constData(),
             cp1250::naBajty(hodnoty).constData(), 1, tabulka && tabulka->jeOtevrena() ? &rozhrani : nullptr);
     if (tabulka)
         tabulka->skonciPruchod(zalozka);
@@ -172,7 +173,7 @@ Vysledek sestavaNeDB(const QString &adresarProgramu, int verze, const QString &s
     auto sestava = reinterpret_cast<FunkceSestavaNeDB>(modul.funkce("SestavaNeDB"));
     if (!sestava)
         return nezdar(Stav::ChybiProcedura, QStringLiteral("SestavaNeDB"));
-    sestava(qApp, cp1250::naBajty(sablona).constData(), cp1250::naBajty(titulek).constData(),
+    sestava(qApp, jmena::doModulu(sablona).constData(), cp1250::naBajty(titulek).constData(),
             cp1250::naBajty(hodnoty).constData(), rezim);
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/bezpecnyzapis.h"
 #include "platform/cp1250.h"
 #include "platform/cteni.h"
+#include "platform/jmena.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +35,11 @@ TInfoFR infoZTextu(const QByteArray &obsah)
 
 bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba)
 {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly)) {
+    QFile soubor;
+    QString duvodOtevreni;
+    if (!otevriKCteni(soubor, cesta, &duvodOtevreni)) {
         if (chyba)
-            *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, soubor.errorString());
+            *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(jmena::kZobrazeni(cesta), duvodOtevreni);
         return false;
     }
     // The header is at the top; a huge file (the print module refuses those anyway) is searched
@@ -46,7 +48,7 @@ bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba)
     const auto precteno = prectiDoKonce(soubor, NejvetsiCastPredlohy, &duvod);
     if (!precteno) {
         if (chyba)
-            *chyba = QStringLiteral("Cannot read file \"%1\". %2").arg(cesta, duvod);
+            *chyba = QStringLiteral("Cannot read file \"%1\". %2").arg(jmena::kZobrazeni(cesta), duvod);
         return false;
     }
     const QByteArray &obsah = *precteno;
@@ -66,7 +68,7 @@ bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba)
         zacatek = dalsi;
     }
     *info = infoZTextu(text);
-    info->Soubor = QFileInfo(cesta).fileName();
+    info->Soubor = cesta.mid(cesta.lastIndexOf(u'/') + 1);
     return true;
 }
 
@@ -96,14 +98,14 @@ QString priponaPredlohy(const QString &jmeno)
 
 bool KopirujSoubor(const QString &zdroj, const QString &cil)
 {
-    if (!QFileInfo::exists(zdroj))
+    if (!jmena::jeSoubor(zdroj))
         return false;
     if (QFileInfo(zdroj).absoluteFilePath().compare(QFileInfo(cil).absoluteFilePath(), Qt::CaseInsensitive) == 0)
         return false;
     if (QFileInfo(zdroj).canonicalFilePath() == QFileInfo(cil).canonicalFilePath())
         return false; // the same file through a link
-    QFile vstup(zdroj);
-    if (!vstup.open(QIODevice::ReadOnly) || vstup.size() > NejvetsiKopie)
+    QFile vstup;
+    if (!otevriKCteni(vstup, zdroj, nullptr) || vstup.size() > NejvetsiKopie)
         return false;
     // A source read only in part must not become a short copy.
     const auto obsah = prectiDoKonce(vstup, NejvetsiKopie + 1, nullptr);

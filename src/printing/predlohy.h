@@ -8,6 +8,8 @@ struct TInfoFR {
     QString Nazev;
     QString Popis;
     QString Autor;
+    // Why the file cannot be used (it could not be read); empty for a usable template.
+    QString chyba;
 };
 
 // The three header attributes, found by plain text search in the file's bytes and kept exactly

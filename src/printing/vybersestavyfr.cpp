@@ -2,6 +2,7 @@
 
 #include "kalibraceokno.h"
 #include "platform/bezpecnyzapis.h"
+#include "platform/jmena.h"
 #include "platform/retezce.h"
 #include "platform/seznam.h"
 #include "text/ceskezpravy.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <unistd.h>
 
 namespace {
 
@@ -110,7 +113,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     m_tlKalibrace->setAutoDefault(false);
     enterStiskne(m_tlKalibrace);
     napoj(m_tlKalibrace, &QPushButton::clicked, this, [this] { Akce_KalibraceExecute(); });
-    connect(m_tlOk, &QPushButton::clicked, this, &QDialog::accept);
+    napoj(m_tlOk, &QPushButton::clicked, this, [this] { prijmi(); });
     connect(m_tlKonec, &QPushButton::clicked, this, &QDialog::reject);
 
     auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &zkratka, auto obsluha) {
@@ -138,7 +141,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
 bool TVyberSestavyFR::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (objekt == m_strom->viewport() && udalost->type() == QEvent::MouseButtonDblClick) {
-        accept();
+        chranene([this] { prijmi(); });
         return true;
     }
     return QDialog::eventFilter(objekt, udalost);
@@ -150,6 +153,24 @@ void TVyberSestavyFR::showEvent(QShowEvent *udalost)
     m_strom->setFocus();
     m_tlOk->setEnabled(vybrano());
     m_tlKalibrace->setEnabled(vybrano());
+}
+
+void TVyberSestavyFR::prijmi()
+{
+    const QString chyba = vybranaChyba();
+    if (!chyba.isEmpty()) {
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohuNelzePouzit(chyba));
+        return;
+    }
+    accept();
+}
+
+QString TVyberSestavyFR::vybranaChyba() const
+{
+    for (const TInfoFR &info : m_seznamPredloh)
+        if (!m_soubor.isEmpty() && info.Soubor == m_soubor)
+            return info.chyba;
+    return {};
 }
 
 QString TVyberSestavyFR::soubor() const
@@ -171,8 +192,14 @@ void TVyberSestavyFR::NactiSeznamPredloh()
     for (const QString &jmeno : seznamSouboru(slozkaSes(), QStringLiteral("Kvit*.fr3"))) {
         TInfoFR info;
         QString chyba;
-        if (!NactiInfoFR(slozkaSes() + jmeno, &info, &chyba))
-            throw Chyba(chyba); // the tree stays empty
+        if (!NactiInfoFR(slozkaSes() + jmeno, &info, &chyba)) {
+            // One bad file does not hide the others: it is listed under its file name, with the
+            // reason, and refused when chosen.
+            info = TInfoFR();
+            info.Soubor = jmeno;
+            info.Nazev = jmena::kZobrazeni(jmeno);
+            info.chyba = chyba;
+        }
         seznam.append(info);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -212,12 +239,12 @@ void TVyberSestavyFR::TView_SeznamSestavChange()
     } else {
         const TInfoFR &info = m_seznamPredloh[pozice];
         m_laNazev->setText(info.Nazev);
-        m_laSoubor->setText(info.Soubor);
-        m_laPopis->setText(info.Popis);
+        m_laSoubor->setText(jmena::kZobrazeni(info.Soubor));
+        m_laPopis->setText(info.chyba.isEmpty() ? info.Popis : ceskeZpravy::predlohuNelzePouzit(info.chyba));
         m_laAutor->setText(info.Autor);
     }
     m_tlOk->setEnabled(!vybrane.isEmpty());
-    m_tlKalibrace->setEnabled(!vybrane.isEmpty() && !m_soubor.isEmpty());
+    m_tlKalibrace->setEnabled(!vybrane.isEmpty() && !m_soubor.isEmpty() && vybranaChyba().isEmpty());
 }
 
 void TVyberSestavyFR::Akce_KalibraceExecute()
@@ -263,9 +290,9 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         return;
     }
     const QString stary = slozkaSes() + m_soubor;
-    if (!QFileInfo(stary).isFile())
+    if (!jmena::jeSoubor(stary))
         return;
-    const auto zadano = zadejText(this, ceskeZpravy::prejmenovat(), ceskeZpravy::prejmenovatSoubor(m_soubor), m_soubor, 255);
+    const auto zadano = zadejText(this, ceskeZpravy::prejmenovat(), ceskeZpravy::prejmenovatSoubor(jmena::kZobrazeni(m_soubor)), jmena::kZobrazeni(m_soubor), 255);
     if (!zadano)
         return;
     QString nove = orez(*zadano);
@@ -281,7 +308,7 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
     }
     nove = priponaPredlohy(UpravNazevSouboru(nove));
     const QString cil = slozkaSes() + nove;
-    if (QFileInfo::exists(cil) || QFileInfo(cil).absoluteFilePath().compare(QFileInfo(stary).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+    if (jmena::existuje(cil) || QFileInfo(cil).absoluteFilePath().compare(QFileInfo(stary).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
         ZobrazZpravu(ceskeZpravy::souborExistuje(nove));
         return;
     }
@@ -290,7 +317,7 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         m_laSoubor->setText(nove);
         ZobrazZpravu(ceskeZpravy::prejmenovano());
     } else {
-        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::nelzePrejmenovat(stary));
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::nelzePrejmenovat(jmena::kZobrazeni(stary)));
     }
 }
 
@@ -301,12 +328,12 @@ void TVyberSestavyFR::Akce_OdstranitExecute()
         return;
     }
     const QString cesta = slozkaSes() + m_soubor;
-    if (Dotaz(ceskeZpravy::upozorneni(), ceskeZpravy::opravduOdstranit(m_laNazev->text(), cesta), 1) == zpravy::Ne)
+    if (Dotaz(ceskeZpravy::upozorneni(), ceskeZpravy::opravduOdstranit(m_laNazev->text(), jmena::kZobrazeni(cesta)), 1) == zpravy::Ne)
         return;
-    if (QFileInfo(cesta).isFile()) {
-        QFile::remove(cesta);
+    if (jmena::jeSoubor(cesta)) {
+        ::unlink(jmena::naBajty(cesta).constData());
         NactiSeznamPredloh();
     } else {
-        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohaNenalezena(m_soubor));
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohaNenalezena(jmena::kZobrazeni(m_soubor)));
     }
 }

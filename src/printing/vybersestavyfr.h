@@ -40,6 +40,9 @@ private:
 
     QString slozkaSes() const { return m_adresarProgramu + QStringLiteral("Ses/"); }
     bool vybrano() const;
+    // OK and the double click: a template that could not be read is refused with its reason.
+    void prijmi();
+    QString vybranaChyba() const;
 
     QString m_adresarProgramu; // the data folder
     QString m_adresarModulu;

@@ -1,11 +1,11 @@
 #include "settings/adresare.h"
 
+#include "platform/jmena.h"
 #include "platform/seznam.h"
 #include "printing/predlohy.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace {
@@ -33,7 +33,11 @@ Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
         a.data = a.program;
         return a;
     }
-    a.data = sLomitkem(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + QStringLiteral("Kvitanky/");
+    // The XDG rules: a relative XDG_DATA_HOME is ignored (it would put the slips under whatever
+    // folder the program was started from).
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString zaklad = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.local/share");
+    a.data = sLomitkem(QDir::cleanPath(zaklad)) + QStringLiteral("Kvitanky/");
     const QString ses = a.data + QStringLiteral("Ses/");
     if (!QDir().mkpath(a.data + QStringLiteral("Data")) || !QDir().mkpath(ses)) {
         if (chyba)
@@ -41,9 +45,12 @@ Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
         return a;
     }
     // The shipped templates: a new one is added, one the user has (maybe changed) stays.
+    QStringList nezkopirovane;
     for (const QString &jmeno : seznamSouboru(a.program + QStringLiteral("Ses/"), QStringLiteral("*.fr3"))) {
-        if (!QFileInfo::exists(ses + jmeno) && !KopirujSoubor(a.program + QStringLiteral("Ses/") + jmeno, ses + jmeno) && chyba)
-            *chyba = QDir::toNativeSeparators(ses + jmeno);
+        if (!jmena::existuje(ses + jmeno) && !KopirujSoubor(a.program + QStringLiteral("Ses/") + jmeno, ses + jmeno))
+            nezkopirovane << jmena::kZobrazeni(QDir::toNativeSeparators(ses + jmeno));
     }
+    if (chyba && !nezkopirovane.isEmpty())
+        *chyba = nezkopirovane.join(QStringLiteral(", ")); // every one, not the last
     return a;
 }

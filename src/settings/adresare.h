@@ -10,7 +10,8 @@
 //
 // A portable folder (a build, an unpacked copy) keeps both in one place, as always. An installed
 // program (its directory holds the marker file, or cannot be written) keeps the user's files in
-// $XDG_DATA_HOME/Kvitanky (by default ~/.local/share/Kvitanky), one folder per user.
+// $XDG_DATA_HOME/Kvitanky (by default, and when XDG_DATA_HOME is not an absolute path,
+// ~/.local/share/Kvitanky), one folder per user.
 struct Adresare {
     QString program; // with a trailing separator
     QString data;    // with a trailing separator

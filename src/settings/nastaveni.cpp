@@ -19,6 +19,7 @@ Nastaveni nactiNastaveni(const QString &cestaSouboru)
         n.platce[pole] = profil.cti(SekceUdaje, klicPlatce(pole), QString());
     n.ini.Verze = profil.ctiCislo(SekceKonfig, QStringLiteral("Verze"), 0);
     n.ini.Mena = profil.cti(SekceKonfig, QStringLiteral("Mena"), QStringLiteral("Kč"));
+    n.chybaCteni = profil.chybaCteni();
     return n;
 }
 

@@ -22,6 +22,9 @@ inline const QString SekceKonfig = QStringLiteral("Konfig");
 struct Nastaveni {
     TPlatce platce;
     TINI ini;
+    // Why the file was not read (too large, not a regular file, the system's reason); empty when
+    // it was read or is missing. Such a file is never written over.
+    QString chybaCteni;
 };
 
 // Read once at start-up; a missing file or key gives the defaults. Nothing is written.

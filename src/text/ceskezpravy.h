@@ -47,6 +47,10 @@ inline QString predlohaNenalezena(const QString &soubor)
 {
     return QStringLiteral("Soubor předlohy \"") + soubor + QStringLiteral("\" nebyl nalezen.");
 }
+inline QString predlohuNelzePouzit(const QString &duvod)
+{
+    return QStringLiteral("Tuto předlohu nelze použít, soubor se nepodařilo přečíst:\r\n") + duvod;
+}
 
 // The export.
 inline QString databazeNeniAktivni() { return QStringLiteral("Databáze není aktivní ..."); }

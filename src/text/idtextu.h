@@ -154,6 +154,8 @@ enum Id : int {
     SloupecUcel = 355, // Účel platby
     SloupecCelkem = 356, // Celkem
     NevybranaPolozkaOtevrit = 371, // Není vybrána žádná položka.
+    DelkaHodnoty = 430, // Text dosáhl nejvyšší délky, kterou soubor uchová (%1 znaků); ...
+    NastaveniNelzeCist = 431, // Soubor nastavení %1 nelze přečíst (%2). Program začíná s výchozím ...
 };
 
 } // namespace idt

@@ -11,7 +11,7 @@ struct Polozka {
     const char16_t *text;
 };
 
-// The Czech texts have the ids 10 to 371, the Slovak ones the same ids + 10000. Kept sorted
+// The Czech texts have the ids 10 to 431, the Slovak ones the same ids + 10000. Kept sorted
 // by id for the lookup.
 constexpr Polozka Tabulka[] = {
     {10, u"Kvitanky"},
@@ -167,6 +167,8 @@ constexpr Polozka Tabulka[] = {
     {355, u"Účel platby"},
     {356, u"Celkem"},
     {371, u"Není vybrána žádná položka."},
+    {430, u"Text dosáhl nejvyšší délky, kterou soubor uchová (%1 znaků); delší text nelze zapsat."},
+    {431, u"Soubor nastavení %1 nelze přečíst (%2). Program začíná s výchozím nastavením a tento soubor nepřepíše."},
     {10010, u"Kvitenky"},
     {10011, u"Názov majiteľa účtu"},
     {10012, u"Ulice"},
@@ -320,6 +322,8 @@ constexpr Polozka Tabulka[] = {
     {10355, u"Účel platby"},
     {10356, u"Celkem"},
     {10371, u"Nie je vybraná žiadna položka."},
+    {10430, u"Text dosiahol najväčšiu dĺžku, ktorú súbor uchová (%1 znakov); dlhší text nemožno zapísať."},
+    {10431, u"Súbor nastavení %1 nemožno prečítať (%2). Program začína s predvoleným nastavením a tento súbor neprepíše."},
 };
 
 static_assert(std::is_sorted(std::begin(Tabulka), std::end(Tabulka),

@@ -1,11 +1,15 @@
 #include "filtry.h"
 
 #include "platform/cp1250.h"
+#include "platform/profil.h"
 #include "platform/retezce.h"
+#include "text/idtextu.h"
+#include "text/texty.h"
 #include "zpravy.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -64,6 +68,16 @@ ValidatorPole::ValidatorPole(QLineEdit *pole, int limit)
     connect(pole, &QLineEdit::textChanged, this, [this](const QString &text) { m_predchozi = text; });
 }
 
+// A field without a limit of its own still keeps no more than a slip or the settings file
+// keeps: said where the user types, rather than the value coming back shorter.
+void ValidatorPole::upozorniNaDelku() const
+{
+    const QString text = NactiText(idt::DelkaHodnoty).arg(Profil::NejdelsiHodnota);
+    m_pole->setToolTip(text);
+    QToolTip::showText(m_pole->mapToGlobal(QPoint(0, m_pole->height())), text, m_pole);
+    zpravy::pipni();
+}
+
 namespace {
 
 // Characters that a field refuses: no Windows-1250 byte, or the presets file's separator.
@@ -97,8 +111,14 @@ QValidator::State ValidatorPole::validate(QString &vstup, int &pozice) const
         zpravy::pipni();
         return Invalid;
     }
-    if (m_limit > 0 && vstup.size() > m_limit && vstup.size() > m_predchozi.size())
+    const int limit = m_limit > 0 ? m_limit : int(Profil::NejdelsiHodnota);
+    if (vstup.size() > limit && vstup.size() > m_predchozi.size()) {
+        if (m_limit <= 0)
+            upozorniNaDelku();
         return Invalid;
+    }
+    if (m_limit <= 0 && vstup.size() == limit && m_predchozi.size() < limit)
+        upozorniNaDelku();
     m_prijate.insert(vstup);
     return Acceptable;
 }

@@ -24,6 +24,8 @@ public:
     State validate(QString &vstup, int &pozice) const override;
 
 private:
+    void upozorniNaDelku() const;
+
     QLineEdit *m_pole;
     int m_limit;
     mutable QString m_predchozi;
@@ -31,7 +33,8 @@ private:
     mutable QSet<QString> m_prijate;
 };
 
-// Prepares one edit field: the validator above (limit 0 = none) and the key filter.
+// Prepares one edit field: the validator above and the key filter. A field with limit 0 takes as
+// much as the files keep (2047 characters) and says so when the text reaches it.
 void pripravPole(QLineEdit *pole, int limit, FiltrKlaves filtr);
 
 // True when the key filter lets the typed character through.

@@ -48,6 +48,11 @@ private Q_SLOTS:
     void kalibracniStrana();
     void kodPlatbyNaPapire_data();
     void kodPlatbyNaPapire();
+    void meze_data();
+    void meze();
+    void hledaniVelikosti();
+    void mimoStranku();
+    void preruseni();
 };
 
 namespace {
@@ -258,10 +263,11 @@ void TestPx42::velkaSablona()
     QVERIFY(!px42::nactiSablonu(milion, &s, &chyba));
     QByteArray mnoho = "<Sablona><Stranka>" + QByteArray("<Cara/>").repeated(100000) + "</Stranka></Sablona>";
     QVERIFY(!px42::nactiSablonu(mnoho, &s, &chyba));
-    QVERIFY(chyba.contains(QStringLiteral("elements")));
+    QVERIFY2(chyba.contains(QStringLiteral("10000")), qPrintable(chyba));
 
-    QVERIFY(px42::nactiSablonu("<Sablona><Stranka sirka=\"1e308\" vyska=\"-5\"><Text x=\"nan\" y=\"1e300\" sirka=\"1e300\" vyska=\"1e300\" velikost=\"99999\">x</Text></Stranka></Sablona>", &s, &chyba));
-    QCOMPARE(s.sirka, 2000.0);
+    QVERIFY(!px42::nactiSablonu("<Sablona><Stranka sirka=\"1e308\"/></Sablona>", &s, &chyba));
+    QVERIFY(px42::nactiSablonu("<Sablona><Stranka sirka=\"999\" vyska=\"-5\"><Text x=\"nan\" y=\"1e300\" sirka=\"1e300\" vyska=\"1e300\" velikost=\"99999\">x</Text></Stranka></Sablona>", &s, &chyba));
+    QCOMPARE(s.sirka, 999.0);
     QCOMPARE(s.vyska, 10.0);
     QVERIFY(s.prvky[0].mm.width() <= 2000);
     QCOMPARE(s.prvky[0].velikost, 200.0);
@@ -769,6 +775,138 @@ void TestPx42::kodPlatbyNaPapire()
     const QByteArray vystup = qgetenv("KVITANKY_NAHLEDY");
     if (!vystup.isEmpty())
         QFile::copy(pdf, QString::fromLocal8Bit(vystup) + QStringLiteral("/kod-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'_'));
+}
+
+void TestPx42::meze_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<bool>("prijata");
+    QTest::addColumn<QString>("zprava"); // what the refusal names
+    const auto sPrvky = [](int pocet) {
+        return "<Sablona><Stranka>" + QByteArray("<Cara/>").repeated(pocet - 1) + "</Stranka></Sablona>";
+    };
+    QTest::newRow("page at the limit") << QByteArray("<Sablona><Stranka sirka=\"1000\" vyska=\"1000\"/></Sablona>") << true << QString();
+    QTest::newRow("page wider") << QByteArray("<Sablona><Stranka sirka=\"1000.5\" vyska=\"297\"/></Sablona>") << false
+                                << QStringLiteral("nejvýše 1000 mm na každou stranu, tato má 1000.5 × 297 mm");
+    QTest::newRow("page 1e9") << QByteArray("<Sablona><Stranka sirka=\"1e9\" vyska=\"1e9\"/></Sablona>") << false
+                              << QStringLiteral("nejvýše 1000 mm");
+    QTest::newRow("elements at the limit") << sPrvky(10000) << true << QString();
+    QTest::newRow("one element more") << sPrvky(10001) << false << QStringLiteral("Předloha smí mít nejvýše 10000 prvků.");
+    QTest::newRow("boxes at the limit") << QByteArray("<Sablona><Stranka><Text policek=\"100\" roztec=\"1\">[Pr_X]</Text></Stranka></Sablona>")
+                                        << true << QString();
+    QTest::newRow("boxes 101") << QByteArray("<Sablona><Stranka><Text policek=\"101\" roztec=\"1\">[Pr_X]</Text></Stranka></Sablona>")
+                               << false << QStringLiteral("Pole „[Pr_X]“ má 101 políček, předloha smí mít nejvýše 100 políček na pole.");
+    QTest::newRow("boxes 1e9") << QByteArray("<Sablona><Stranka><Text policek=\"1e9\" roztec=\"1\">[Pr_X]</Text></Stranka></Sablona>")
+                               << false << QStringLiteral("nejvýše 100 políček");
+}
+
+void TestPx42::meze()
+{
+    // Past a limit the template is refused whole, with a message that names the limit; nothing of
+    // it is left to lay out.
+    QFETCH(QByteArray, obsah);
+    QFETCH(bool, prijata);
+    QFETCH(QString, zprava);
+    px42::Sablona s;
+    QString chyba;
+    QCOMPARE(px42::nactiSablonu(obsah, &s, &chyba), prijata);
+    if (prijata)
+        return;
+    QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
+    QVERIFY(s.prvky.isEmpty());
+    QCOMPARE(s.sirka, 210.0);
+}
+
+void TestPx42::hledaniVelikosti()
+{
+    // A wrapped text of 200 points in a small box: the size is searched, not stepped through
+    // (stepping took about 390 layouts from 200 down to 6 points).
+    const QString text = QStringLiteral("Úhrada za vodné a stočné za první čtvrtletí roku");
+    px42::Prvek p;
+    p.mm = QRectF(0, 0, 40, 20);
+    p.velikost = 200;
+    p.zalamovat = true;
+    p.text = text;
+    px42::MereniPisma mereni;
+    px42::prizpusob(p, &mereni);
+    QVERIFY2(mereni.pocetMereni() <= 12, qPrintable(QString::number(mereni.pocetMereni())));
+    // The size found is the largest half-point step that fits: half a point more does not.
+    const double nalezena = p.velikostTisku;
+    QVERIFY2(nalezena > 6 && nalezena < 200, qPrintable(QString::number(nalezena)));
+    QCOMPARE(p.text, text);
+    px42::Prvek vetsi = p;
+    vetsi.velikost = nalezena + 0.5;
+    px42::prizpusob(vetsi);
+    QVERIFY(vetsi.velikostTisku < vetsi.velikost);
+    px42::Prvek presne = p;
+    presne.velikost = nalezena;
+    px42::prizpusob(presne);
+    QCOMPARE(presne.velikostTisku, nalezena);
+    // One line, too wide: the estimate and the search together stay as few.
+    px42::Prvek radek;
+    radek.mm = QRectF(0, 0, 15, 50);
+    radek.velikost = 200;
+    radek.text = QStringLiteral("Vodárna Praha a. s.");
+    px42::MereniPisma mereniRadku;
+    px42::prizpusob(radek, &mereniRadku);
+    QVERIFY(mereniRadku.pocetMereni() <= 12);
+    QVERIFY(radek.velikostTisku < 200);
+}
+
+void TestPx42::mimoStranku()
+{
+    // What lies off the page is named; the shipped templates have nothing there.
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonu(R"(<Sablona><Stranka sirka="210" vyska="99">
+        <Text x="10" y="10" sirka="50" vyska="5">[Pr_Nazev]</Text>
+        <Text x="1e9" y="10" sirka="50" vyska="5">[Pr_Castka]</Text>
+        <Cara x1="0" y1="98" x2="210" y2="120"/>
+        <Text x="10" y="10" policek="90" roztec="4">[Pr_CisloUctu]</Text>
+        <Paticka y="95"><Text x="10" y="0" sirka="50" vyska="5">[Strana]</Text></Paticka>
+        </Stranka></Sablona>)", &s, &chyba), qPrintable(chyba));
+    const QStringList mimo = px42::prvkyMimoStranku(s);
+    QCOMPARE(mimo.size(), 4);
+    QCOMPARE(mimo[0], QStringLiteral("„[Pr_Castka]“ (Text; 2000, 10 mm)"));
+    QVERIFY(mimo[1].contains(QStringLiteral("(Cara; 0, 98 mm)")));
+    QVERIFY(mimo[2].startsWith(QStringLiteral("„[Pr_CisloUctu]“")));
+    QVERIFY(mimo[3].startsWith(QStringLiteral("„[Strana]“")));
+    // The calibration can move a field off the page.
+    px42::Sablona posunuta = s;
+    posunuta.prvky = {s.prvky[0]};
+    posunuta.paticka = {};
+    QVERIFY(px42::prvkyMimoStranku(posunuta).isEmpty());
+    px42::posun(&posunuta, -20, 0);
+    QCOMPARE(px42::prvkyMimoStranku(posunuta).size(), 1);
+    const QStringList dodane = QDir(QStringLiteral(KVITANKY_SES)).entryList({QStringLiteral("*.fr3")});
+    QVERIFY(!dodane.isEmpty());
+    for (const QString &jmeno : dodane) {
+        QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/") + jmeno, &s, &chyba));
+        QVERIFY2(px42::prvkyMimoStranku(s).isEmpty(), qPrintable(jmeno + u' ' + px42::prvkyMimoStranku(s).join(u'\n')));
+    }
+}
+
+void TestPx42::preruseni()
+{
+    // A large slip template tells its progress while it is laid out, and stops when told to.
+    QByteArray xml = "<Sablona><Stranka>";
+    for (int i = 0; i < 400; ++i)
+        xml += "<Text x=\"1\" y=\"1\" sirka=\"5\" vyska=\"3\" velikost=\"200\" zalamovat=\"1\">dlouhy text " + QByteArray::number(i) + "</Text>";
+    xml += "</Stranka></Sablona>";
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonu(xml, &s, &chyba));
+    int volani = 0;
+    const px42::Dokument cely(s, {}, nullptr, [&](int) { ++volani; return true; });
+    QCOMPARE(volani, 8); // every 50 elements
+    QVERIFY(!cely.preruseno());
+    volani = 0;
+    const px42::Dokument zastaveny(s, {}, nullptr, [&](int) { ++volani; return false; });
+    QCOMPARE(volani, 1);
+    QVERIFY(zastaveny.preruseno());
+    // After the constructor the callback is never called again (its window is gone).
+    (void)cely.stranka(0);
+    QCOMPARE(volani, 1);
 }
 
 QTEST_MAIN(TestPx42)

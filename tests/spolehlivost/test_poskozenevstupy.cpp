@@ -13,6 +13,7 @@
 #include "ui/obsluha.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -242,10 +243,26 @@ void TestPoskozeneVstupy::predloha()
     TVyberSestavyFR w(m_dir->path() + u'/');
     w.show();
     if (jeNecitelny(poskozeni)) {
-        // The listing stops with the system's message; the tree stays empty.
+        // One bad file hides none of the others: it is listed with its reason and refused when
+        // chosen; the good one stays usable.
+        QCOMPARE(m_zpravy->boxy.size(), zprav);
+        QCOMPARE(w.seznamPredloh().size(), 2);
+        QCOMPARE(w.seznamPredloh()[0].Soubor, QStringLiteral("KvitDobra.fr3"));
+        QVERIFY(w.seznamPredloh()[0].chyba.isEmpty());
+        const TInfoFR &spatna = w.seznamPredloh()[1];
+        QCOMPARE(spatna.Nazev, QStringLiteral("KvitVadna.fr3"));
+        QVERIFY2(spatna.chyba.contains(vadny), qPrintable(spatna.chyba));
+        auto *strom = w.findChild<QTreeWidget *>(QStringLiteral("TView_SeznamSestav"));
+        strom->setCurrentItem(strom->topLevelItem(0)->child(1));
+        QVERIFY(w.findChild<QLabel *>(QStringLiteral("La_Popis"))->text().contains(vadny));
+        klikni(w, "Tl_Ok");
         QCOMPARE(m_zpravy->boxy.size(), zprav + 1);
-        QVERIFY2(m_zpravy->boxy.last().text.contains(vadny), qPrintable(m_zpravy->boxy.last().text));
-        QCOMPARE(w.seznamPredloh().size(), 0);
+        QVERIFY(m_zpravy->boxy.last().text.startsWith(QStringLiteral("Tuto předlohu nelze použít")));
+        QVERIFY(w.isVisible()); // refused: the window stays open
+        strom->setCurrentItem(strom->topLevelItem(0)->child(0));
+        klikni(w, "Tl_Ok");
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(w.soubor(), QStringLiteral("KvitDobra.fr3"));
     } else {
         QCOMPARE(m_zpravy->boxy.size(), zprav);
         QCOMPARE(w.seznamPredloh().size(), poskozeni == Poskozeni::Slozka ? 1 : 2);

@@ -87,6 +87,40 @@ QString zeSetin(qint64 setiny)
            + QString::number(abs % 100).rightJustified(2, u'0');
 }
 
+// Whether every placeholder of a text that names a known value found it empty (and there is one).
+bool vseHodnotyPrazdne(const QString &text, const QHash<QString, QString> &hodnoty)
+{
+    bool nejaka = false;
+    for (qsizetype i = text.indexOf(u'['); i >= 0; i = text.indexOf(u'[', i + 1)) {
+        const qsizetype konec = text.indexOf(u']', i + 1);
+        if (konec < 0)
+            break;
+        QString jmeno = text.mid(i + 1, konec - i - 1);
+        if (!hodnoty.contains(jmeno) && jmeno.endsWith(PriponaCastky))
+            jmeno.chop(PriponaCastky.size());
+        const auto it = hodnoty.constFind(jmeno);
+        if (it == hodnoty.constEnd())
+            continue;
+        if (!it->trimmed().isEmpty())
+            return false;
+        nejaka = true;
+    }
+    return nejaka;
+}
+
+// Blanks that an empty value left at either end of a filled text go; the template's own stay.
+QString bezVisicichMezer(const QString &sablona, const QString &text)
+{
+    qsizetype od = 0, po = text.size();
+    if (sablona.isEmpty() || !sablona.front().isSpace())
+        while (od < po && text[od].isSpace())
+            ++od;
+    if (sablona.isEmpty() || !sablona.back().isSpace())
+        while (po > od && text[po - 1].isSpace())
+            --po;
+    return od == 0 && po == text.size() ? text : text.mid(od, po - od);
+}
+
 } // namespace
 
 QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty)
@@ -266,7 +300,7 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
 {
     if (!m_tabulka) {
         m_stranky.append(Rozpis());
-        stranka(0, &m_chyby);
+        m_prvni = stranka(0, &m_chyby);
         return;
     }
     // Only the columns that the data band prints are kept; the amounts are summed as they pass.
@@ -325,7 +359,7 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
             m_stranky.append(Rozpis{radku, 0, true});
         }
     }
-    stranka(0, &m_chyby);
+    m_prvni = stranka(0, &m_chyby);
 }
 
 void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, double dy, const QHash<QString, QString> &hodnoty,
@@ -334,6 +368,7 @@ void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, doubl
     for (const Prvek &predloha : prvky) {
         Prvek p = predloha;
         p.mm.translate(0, dy);
+        p.pole = predloha.text;
         if (p.druh == Prvek::Druh::QR) {
             p.text = doplnText(p.text, hodnoty);
             p.popisek = doplnText(p.popisek, hodnoty);
@@ -341,7 +376,8 @@ void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, doubl
             if (!jeKodPlatby(p.text))
                 p.text.clear(); // a name that found no value, or a stray text, is never encoded
         } else if (p.druh == Prvek::Druh::Text) {
-            p.text = doplnText(p.text, hodnoty);
+            p.text = p.vynechatPrazdny && vseHodnotyPrazdne(p.text, hodnoty) ? QString()
+                                                                            : bezVisicichMezer(p.text, doplnText(p.text, hodnoty));
             prizpusob(p, &m_mereni);
             if (chyby && p.jePolicka() && p.text.size() > p.policek)
                 *chyby << tm(textyModulu().policekMalo).arg(predloha.text).arg(p.text.size()).arg(p.policek).arg(p.text);
@@ -355,6 +391,10 @@ VystupniStranka Dokument::stranka(int index, QStringList *chyby) const
     VystupniStranka vystup{QSizeF(m_sablona.sirka, m_sablona.vyska), {}};
     if (index < 0 || index >= m_stranky.size())
         return vystup;
+    // The first page was built for the check of the values; the preview opens on it.
+    if (index == 0 && !chyby && m_prvni)
+        return *m_prvni;
+    ++m_postaveno;
     pridej(vystup, m_sablona.prvky, 0, m_hodnoty, chyby);
     if (m_tabulka) {
         if (m_sablona.hlavicka.existuje)

@@ -7,7 +7,9 @@ namespace px42 {
 
 struct TextyModulu {
     const char16_t *predchozi, *dalsi, *zvetsit, *zmensit, *tisk, *pdf, *zavrit, *strana, *chybaSablony,
-        *chybaTisku, *chybaPdf, *souborPdf, *policekMalo, *nelzeTisknout, *priprava, *tiskStran, *kalibrace;
+        *chybaTisku, *chybaPdf, *souborPdf, *policekMalo, *nelzeTisknout, *priprava, *tiskStran, *kalibrace,
+        *prvni, *posledni, *celaStrana, *sirkaStrany, *zStran, *okraje, *kvitance, *kalibraceTiskarny, *kalibraceBezTiskarny,
+        *podavani, *podavaniNaSirku, *zvetseni;
 };
 
 inline const TextyModulu &textyModulu()
@@ -19,7 +21,18 @@ inline const TextyModulu &textyModulu()
                                   u"Pole %1 má %2 znakov, predloha preň má len %3 políčok: „%4“.",
                                   u"Túto kvitanku nemožno vytlačiť do zvolenej predlohy:", u"Pripravujú sa riadky zostavy ...",
                                   u"Tlačí sa strana %1 z %2 ...",
-                                  u"Kalibračná strana predlohy „%1“: posun doprava %2 mm, nadol %3 mm."};
+                                  u"Kalibračná strana predlohy „%1“: posun doprava %2 mm, nadol %3 mm.",
+                                  u"Prvá", u"Posledná", u"Celá strana", u"Šírka strany", u"z %1",
+                                  u"Tlačiareň „%1“ netlačí k okraju papiera (okraje %2 mm). Tieto údaje doň zasahujú a "
+                                  u"nemusia sa vytlačiť celé:\n%3\n\nNapriek tomu tlačiť?",
+                                  u"Kvitanka",
+                                  u"Kalibračná strana predlohy „%1“ pre tlačiareň „%2“: posun doprava %3 mm, nadol %4 mm.",
+                                  u"Kalibračná strana predlohy „%1“ (posun predlohy pre tlačiarne bez vlastného): "
+                                  u"doprava %2 mm, nadol %3 mm.",
+                                  u"Týmto okrajom vložte do tlačiarne, potlačenou stranou tam, kam tlačiareň tlačí",
+                                  u"Týmto okrajom vložte do tlačiarne (formulár na výšku, horný okraj vľavo), potlačenou "
+                                  u"stranou tam, kam tlačiareň tlačí",
+                                  u"Zväčšenie"};
 #else
     static const TextyModulu t = {u"Předchozí", u"Další", u"Zvětšit", u"Zmenšit", u"Tisk ...", u"Uložit PDF ...",
                                   u"Zavřít", u"Strana %1 z %2", u"Předlohu tisku nelze načíst", u"Tisk se nezdařil.",
@@ -27,7 +40,18 @@ inline const TextyModulu &textyModulu()
                                   u"Pole %1 má %2 znaků, předloha pro ně má jen %3 políček: „%4“.",
                                   u"Tuto kvitanci nelze vytisknout do zvolené předlohy:", u"Připravují se řádky sestavy ...",
                                   u"Tiskne se strana %1 z %2 ...",
-                                  u"Kalibrační stránka předlohy „%1“: posun vpravo %2 mm, dolů %3 mm."};
+                                  u"Kalibrační stránka předlohy „%1“: posun vpravo %2 mm, dolů %3 mm.",
+                                  u"První", u"Poslední", u"Celá stránka", u"Šířka stránky", u"z %1",
+                                  u"Tiskárna „%1“ netiskne k okraji papíru (okraje %2 mm). Tyto údaje do něj zasahují a "
+                                  u"nemusí se vytisknout celé:\n%3\n\nPřesto tisknout?",
+                                  u"Kvitance",
+                                  u"Kalibrační stránka předlohy „%1“ pro tiskárnu „%2“: posun vpravo %3 mm, dolů %4 mm.",
+                                  u"Kalibrační stránka předlohy „%1“ (posun předlohy pro tiskárny bez vlastního): "
+                                  u"vpravo %2 mm, dolů %3 mm.",
+                                  u"Tímto okrajem vložte do tiskárny, potištěnou stranou tam, kam tiskárna tiskne",
+                                  u"Tímto okrajem vložte do tiskárny (formulář na výšku, horní okraj vlevo), potištěnou "
+                                  u"stranou tam, kam tiskárna tiskne",
+                                  u"Zvětšení"};
 #endif
     return t;
 }

@@ -147,6 +147,10 @@ enum Id : int {
     SloupecUcel = 355, // Účel platby
     SloupecCelkem = 356, // Celkem
     NevybranaPolozkaOtevrit = 371, // Není vybrána žádná položka.
+    KalibraceTiskarna = 400, // Tiskárna:
+    KalibraceVychoziPredlohy = 401, // Výchozí posun předlohy (tiskárny bez vlastního posunu)
+    NavodKalibraceTiskarny = 402, // Posun platí pro předlohu %1 na zvolené tiskárně; ...
+    KalibraceBezVlastniho = 403, // Tato tiskárna zatím nemá vlastní posun: ...
 };
 
 } // namespace idt

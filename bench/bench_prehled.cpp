@@ -6,6 +6,7 @@
 #include "overview/export.h"
 #include "overview/prehled.h"
 #include "overview/tabulka.h"
+#include "platform/seznam.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -73,9 +74,27 @@ int main(int argc, char *argv[])
 
         QElapsedTimer hodiny;
         hodiny.start();
+        {
+            // The load as it was before it spread over the cores, for the comparison.
+            Tabulka jednim;
+            const QStringList jmena = seznamDokladu(slozka);
+            pripravTabulkuPrehledu(jednim);
+            jednim.pozastavZobrazeni();
+            for (int i = 0; i < jmena.size(); ++i) {
+                const TData d = NactiData(slozka, jmena[i]);
+                jednim.pridejRadek();
+                jednim.nastav(jednim.aktualni(), 0, QString::number(i + 1));
+                for (int s = 0; s < PocetDat; ++s)
+                    jednim.nastav(jednim.aktualni(), s + 1, d[std::size_t(s)]);
+            }
+            jednim.obnovZobrazeni();
+        }
+        radek("overview load, one thread", msOd(hodiny), zaklad);
+
+        hodiny.restart();
         Tabulka tabulka;
         NactiPrehled(slozka, tabulka);
-        radek("overview load", msOd(hodiny), zaklad);
+        radek("overview load (target 1.3 x)", msOd(hodiny), zaklad);
 
         hodiny.restart();
         const QString dalsi = DalsiJmenoSouboru(slozka);

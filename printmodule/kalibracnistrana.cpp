@@ -36,7 +36,8 @@ Prvek popisek(const QRectF &mm, const QString &text, double velikost, Zarovnani 
 
 } // namespace
 
-VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu, const QString &tiskarna)
+VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu, const QString &tiskarna,
+                                 const QHash<QString, QString> &hodnoty)
 {
     VystupniStranka strana{QSizeF(sablona.sirka, sablona.vyska), {}};
     auto &prvky = strana.prvky;
@@ -65,7 +66,7 @@ VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double d
             prvky << ramecek(p.mm);
         }
         prvky << popisek(QRectF(p.mm.left() + 0.3, p.mm.top(), std::max(1.0, p.mm.width() - 0.6), std::min(3.0, p.mm.height())),
-                         p.text, 5);
+                         popisPole(p.text, hodnoty), 5);
     }
     const QString x = QString::number(vpravo, 'f', 1);
     const QString y = QString::number(dolu, 'f', 1);

@@ -9,6 +9,8 @@
 // of an upright one), and a line names the printer and its shift.
 namespace px42 {
 
-VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu, const QString &tiskarna = {});
+// hodnoty may name the fields as the user knows them ("Popisek.<name>").
+VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu, const QString &tiskarna = {},
+                                 const QHash<QString, QString> &hodnoty = {});
 
 } // namespace px42

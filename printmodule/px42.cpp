@@ -99,9 +99,10 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
         // way to the printer chosen in the print dialog: the preview and the PDF show the page as
         // designed. Reports are printed on plain paper and are never moved.
         if (rezim == RezimKalibrace) {
-            auto strankyPro = [s, ini, soubor](const QString &tiskarna) {
+            auto strankyPro = [s, ini, soubor, seznam](const QString &tiskarna) {
                 const Kalibrace k = nactiKalibraci(ini, soubor, tiskarna);
-                return px42::zdrojStran(QList<px42::VystupniStranka>{px42::kalibracniStrana(s, k.vpravo, k.dolu, tiskarna)});
+                return px42::zdrojStran(
+                    QList<px42::VystupniStranka>{px42::kalibracniStrana(s, k.vpravo, k.dolu, tiskarna, seznam)});
             };
             nastaveni.tiskarna = seznam.value(QStringLiteral("Tiskarna"));
             nastaveni.strankyPro = strankyPro;

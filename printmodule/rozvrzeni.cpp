@@ -2,6 +2,8 @@
 
 #include "texty.h"
 
+#include "payment/suma.h"
+
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -56,35 +58,6 @@ void doplnCast(QStringView text, const QHash<QString, QString> &hodnoty, QString
         }
         i = konec + 1;
     }
-}
-
-// An amount in hundredths; false for a text that is not one.
-bool naSetiny(const QString &castka, qint64 *setiny)
-{
-    QString cela = castka.trimmed();
-    cela.remove(u' ').remove(QChar(0x00A0));
-    QString desetiny;
-    const qsizetype carka = cela.indexOf(u',');
-    if (carka >= 0) {
-        desetiny = cela.mid(carka + 1).left(2).leftJustified(2, u'0');
-        cela = cela.left(carka);
-    }
-    cela.remove(u'.');
-    bool ok1 = false;
-    bool ok2 = true;
-    const qint64 c = cela.isEmpty() ? 0 : cela.toLongLong(&ok1);
-    const qint64 d = desetiny.isEmpty() ? 0 : desetiny.toLongLong(&ok2);
-    if (!(ok1 || cela.isEmpty()) || !ok2 || c >= 1000000000000LL || c <= -1000000000000LL)
-        return false;
-    *setiny = c * 100 + (cela.startsWith(u'-') ? -d : d);
-    return true;
-}
-
-QString zeSetin(qint64 setiny)
-{
-    const qint64 abs = setiny < 0 ? -setiny : setiny;
-    return (setiny < 0 ? QStringLiteral("-") : QString()) + QString::number(abs / 100) + u','
-           + QString::number(abs % 100).rightJustified(2, u'0');
 }
 
 // Whether every placeholder of a text that names a known value found it empty (and there is one).
@@ -148,17 +121,8 @@ QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty)
 
 QString formatujCastku(const QString &castka)
 {
-    const QString t = castka.trimmed();
-    // Digits with an optional sign, thousands blanks and a decimal comma: nothing else is an amount.
-    static const QRegularExpression Castka(QStringLiteral(R"(^-?[0-9][0-9  ]*(,[0-9]{0,2})?$)"));
-    qint64 setiny = 0;
-    if (!Castka.match(t).hasMatch() || !naSetiny(t, &setiny))
-        return castka;
-    QString cela = QString::number((setiny < 0 ? -setiny : setiny) / 100);
-    for (qsizetype i = cela.size() - 3; i > 0; i -= 3)
-        cela.insert(i, QChar(0x00A0));
-    return (setiny < 0 ? QStringLiteral("-") : QString()) + cela + u','
-           + QString::number((setiny < 0 ? -setiny : setiny) % 100).rightJustified(2, u'0');
+    const auto suma = Suma::zTextu(castka);
+    return suma ? suma->tisk() : castka;
 }
 
 bool jeKodPlatby(const QString &text)
@@ -171,13 +135,24 @@ bool jeKodPlatby(const QString &text)
 
 QString secti(const QStringList &castky)
 {
-    qint64 celkem = 0;
-    for (const QString &castka : castky) {
-        qint64 setiny = 0;
-        if (naSetiny(castka, &setiny))
-            celkem += setiny;
+    Suma celkem;
+    for (const QString &castka : castky)
+        if (const auto suma = Suma::zTextu(castka))
+            celkem.pricti(*suma);
+    return celkem.sCarkou();
+}
+
+QString popisPole(const QString &text, const QHash<QString, QString> &hodnoty)
+{
+    // A field that holds one value is named as the user knows it, when the caller says how.
+    static const QRegularExpression JedinaHodnota(QStringLiteral(R"(^\{?[^\[\]]*\[([^\[\]:]+)(:castka)?\][^\[\]]*\}?$)"));
+    const auto shoda = JedinaHodnota.match(text);
+    if (shoda.hasMatch()) {
+        const auto it = hodnoty.constFind(PredponaPopisku + shoda.captured(1));
+        if (it != hodnoty.constEnd() && !it->isEmpty())
+            return *it;
     }
-    return zeSetin(celkem);
+    return text;
 }
 
 namespace {
@@ -316,23 +291,23 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
         }
     }
     const int sloupecCastky = int(tabulka->sloupce.indexOf(QStringLiteral("Castka")));
-    qint64 setiny = 0;
+    Suma soucet;
     for (bool radek = tabulka->prvni(); radek; radek = tabulka->dalsi()) {
         QStringList hodnotyRadku;
         hodnotyRadku.reserve(indexy.size());
         for (int s : indexy)
             hodnotyRadku << tabulka->hodnota(s);
         m_radky.append(hodnotyRadku);
-        qint64 castka = 0;
-        if (sloupecCastky >= 0 && naSetiny(tabulka->hodnota(sloupecCastky), &castka))
-            setiny += castka;
+        if (sloupecCastky >= 0)
+            if (const auto castka = Suma::zTextu(tabulka->hodnota(sloupecCastky)))
+                soucet.pricti(*castka);
         if (prubeh && m_radky.size() % 1000 == 0 && !prubeh(int(m_radky.size()))) {
             m_preruseno = true;
             m_radky.clear();
             break;
         }
     }
-    m_soucet = formatujCastku(zeSetin(setiny));
+    m_soucet = soucet.tisk();
     m_pocet = QString::number(m_radky.size());
 
     // Rows per page: a row goes on a page when it ends above the footer and the bottom margin,
@@ -379,8 +354,11 @@ void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, doubl
             p.text = p.vynechatPrazdny && vseHodnotyPrazdne(p.text, hodnoty) ? QString()
                                                                             : bezVisicichMezer(p.text, doplnText(p.text, hodnoty));
             prizpusob(p, &m_mereni);
-            if (chyby && p.jePolicka() && p.text.size() > p.policek)
-                *chyby << tm(textyModulu().policekMalo).arg(predloha.text).arg(p.text.size()).arg(p.policek).arg(p.text);
+            if (chyby && p.jePolicka() && p.jenCislice
+                && std::any_of(p.text.cbegin(), p.text.cend(), [](QChar z) { return z < u'0' || z > u'9'; }))
+                *chyby << tm(textyModulu().jenCislice).arg(popisPole(predloha.text, hodnoty), p.text);
+            else if (chyby && p.jePolicka() && p.text.size() > p.policek)
+                *chyby << tm(textyModulu().policekMalo).arg(popisPole(predloha.text, hodnoty)).arg(p.text.size()).arg(p.policek).arg(p.text);
         }
         stranka.prvky.append(p);
     }

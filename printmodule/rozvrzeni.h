@@ -38,7 +38,7 @@ QHash<QString, QString> rozlozHodnoty(const QString &seznam);
 // is empty, so that separators do not dangle around a missing value.
 QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty);
 
-// An amount ("1250,5", "-3", "1 250,50") as printed in a report: thousands separated by a
+// An amount ("1250,50", "-3", "1 250,50") as printed in a report: thousands separated by a
 // no-break space, two decimals ("1 250,50"). A text that is not an amount comes back unchanged.
 QString formatujCastku(const QString &castka);
 
@@ -46,8 +46,15 @@ QString formatujCastku(const QString &castka);
 // PAY by square text (base32hex). Anything else, a placeholder left unfilled above all, is not.
 bool jeKodPlatby(const QString &text);
 
-// The sum of a column of amounts written as "1250,50", in the same form.
+// The sum of a column of amounts written as "1250,50", in the same form; a text that is not an
+// amount adds nothing.
 QString secti(const QStringList &castky);
+
+// The caller names a field for its messages by the value "Popisek.<name>" (for example
+// "Popisek.Pr_Castka" = "Částka").
+inline const QString PredponaPopisku = QStringLiteral("Popisek.");
+// The name of a field for a message: the caller's name of the one value it prints, else its text.
+QString popisPole(const QString &text, const QHash<QString, QString> &hodnoty);
 
 // Font metrics kept between the texts of one layout (measuring is most of its cost). It lives
 // with the layout, never past the application.

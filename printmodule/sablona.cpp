@@ -70,6 +70,7 @@ Prvek ctiPrvek(QXmlStreamReader &xml)
         p.zleva = a.value(QLatin1String("plneni")) == QLatin1String("zleva");
         p.vypln = a.value(QLatin1String("vypln")).toString().left(10);
         p.vyplnCarou = p.vypln == QLatin1String("cara");
+        p.jenCislice = ano(a, "cislice");
         if (p.vyplnCarou)
             p.vypln.clear();
         if (p.jePolicka())

@@ -38,6 +38,7 @@ struct Prvek {
     bool zleva = false;
     QString vypln;
     bool vyplnCarou = false;
+    bool jenCislice = false; // boxes read by machine: a value with anything but digits is refused
 
     // Set by the layout: the size the text is printed at after fitting it into its box, and
     // whether it may run past the box (a number is never shortened).

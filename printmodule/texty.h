@@ -8,6 +8,7 @@ namespace px42 {
 struct TextyModulu {
     const char16_t *predchozi, *dalsi, *zvetsit, *zmensit, *tisk, *pdf, *zavrit, *strana, *chybaSablony,
         *chybaTisku, *chybaPdf, *souborPdf, *policekMalo, *nelzeTisknout, *priprava, *tiskStran, *kalibrace,
+        *jenCislice,
         *prvni, *posledni, *celaStrana, *sirkaStrany, *zStran, *okraje, *kvitance, *kalibraceTiskarny, *kalibraceBezTiskarny,
         *podavani, *podavaniNaSirku, *zvetseni;
 };
@@ -22,6 +23,7 @@ inline const TextyModulu &textyModulu()
                                   u"Túto kvitanku nemožno vytlačiť do zvolenej predlohy:", u"Pripravujú sa riadky zostavy ...",
                                   u"Tlačí sa strana %1 z %2 ...",
                                   u"Kalibračná strana predlohy „%1“: posun doprava %2 mm, nadol %3 mm.",
+                                  u"Pole %1 smie na formulári obsahovať len číslice: „%2“.",
                                   u"Prvá", u"Posledná", u"Celá strana", u"Šírka strany", u"z %1",
                                   u"Tlačiareň „%1“ netlačí k okraju papiera (okraje %2 mm). Tieto údaje doň zasahujú a "
                                   u"nemusia sa vytlačiť celé:\n%3\n\nNapriek tomu tlačiť?",
@@ -41,6 +43,7 @@ inline const TextyModulu &textyModulu()
                                   u"Tuto kvitanci nelze vytisknout do zvolené předlohy:", u"Připravují se řádky sestavy ...",
                                   u"Tiskne se strana %1 z %2 ...",
                                   u"Kalibrační stránka předlohy „%1“: posun vpravo %2 mm, dolů %3 mm.",
+                                  u"Pole %1 smí na formuláři obsahovat jen číslice: „%2“.",
                                   u"První", u"Poslední", u"Celá stránka", u"Šířka stránky", u"z %1",
                                   u"Tiskárna „%1“ netiskne k okraji papíru (okraje %2 mm). Tyto údaje do něj zasahují a "
                                   u"nemusí se vytisknout celé:\n%3\n\nPřesto tisknout?",

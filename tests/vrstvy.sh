@@ -22,6 +22,9 @@ grep -rHn '#include "overview/' src/printing && selhani "src/printing includes t
 # The print module links the logic library only.
 grep -rHnE '#include "(ui|app|overview|documents|presets|settings)/' printmodule && selhani "printmodule includes the program's windows"
 
+# The amount type is shared with the print module: it stands on QtCore alone, never on the slip.
+grep -HnE '#include "' src/payment/suma.h src/payment/suma.cpp | grep -v '"suma.h"' && selhani "src/payment/suma: the amount type includes the program's headers"
+
 # Small files.
 for soubor in $(find src -name '*.cpp' -o -name '*.h'); do
   radku=$(wc -l < "$soubor")

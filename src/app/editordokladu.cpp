@@ -1,5 +1,6 @@
 #include "editordokladu.h"
 
+#include "payment/kodplatby.h"
 #include "payment/ucet.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
@@ -109,13 +110,25 @@ void EditorDokladu::aktualizujUcet()
 {
     const QString predcisli = pole(PredcisliUctu)->text().trimmed();
     const QString cislo = pole(CisloUctu)->text().trimmed();
-    const QString iban = ucet::iban(texty::verze() == 1 ? u"SK" : u"CZ", predcisli, cislo, pole(KodBanky)->text().trimmed());
-    const bool chyba = !cislo.isEmpty() && !ucet::kontrola(predcisli, cislo);
+    const kodplatby::Ucet u = kodplatby::ucetPlatby(platba(), texty::verze());
+    const bool chyba = !cislo.isEmpty() && !u.kontrolaProsla;
     QPalette paleta = m_laUcet->palette();
     paleta.setColor(QPalette::WindowText, chyba ? QColor(192, 0, 0) : palette().color(QPalette::WindowText));
     m_laUcet->setPalette(paleta);
-    m_laUcet->setText(chyba ? NactiText(idt::UcetNeprosel) : iban.isEmpty() ? QString() : NactiText(idt::Iban).arg(ucet::poCtyrech(iban)));
-    m_laUcet->setAccessibleName(m_laUcet->text());
+    // The IBAN, the bank it names, and a word when the bank code does not tell the country.
+    QString text;
+    if (chyba) {
+        text = NactiText(idt::UcetNeprosel);
+    } else if (!u.iban.isEmpty()) {
+        text = NactiText(idt::Iban).arg(ucet::poCtyrech(u.iban));
+        if (!u.banka.isEmpty())
+            text += QStringLiteral(" · ") + u.banka;
+        if (!u.zemeJista)
+            text += QStringLiteral(" (") + NactiText(idt::ZemeOdhadnuta).arg(u.zeme) + u')';
+    }
+    m_laUcet->setText(text);
+    m_laUcet->setToolTip(text);
+    m_laUcet->setAccessibleName(text);
 }
 
 void EditorDokladu::umistiSeznam()

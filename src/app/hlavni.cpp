@@ -3,6 +3,7 @@
 #include "app/editordokladu.h"
 #include "documents/otevrit.h"
 #include "overview/prehledy.h"
+#include "payment/kodplatby.h"
 #include "payment/kodplatbyokno.h"
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
@@ -323,6 +324,16 @@ void THlavni::HMenu_TiskClick()
     QLineEdit *desetiny = m_editor->pole(CastkaDesetiny);
     if (orez(desetiny->text()).isEmpty() && desetiny->text() != QLatin1String("00"))
         desetiny->setText(QStringLiteral("00"));
+    // An amount that is not one is never guessed at: the slip would say one thing and pay another.
+    const TPlatba platba = m_editor->platba();
+    if (!kodplatby::suma(platba)) {
+        const QLineEdit *castka = m_editor->pole(Castka);
+        const bool celaSpatne = !Suma::zPoli(platba[Castka], u"00");
+        ZobrazVarovani(QString(), NactiText(idt::TiskNeniCastka)
+                                      .arg(NactiText(idt::PoleCastka), celaSpatne ? castka->text() : desetiny->text()));
+        (celaSpatne ? m_editor->pole(Castka) : desetiny)->setFocus();
+        return;
+    }
     QString soubor;
     {
         TVyberSestavyFR vyber(m_adresarDat, this, m_adresarProgramu);

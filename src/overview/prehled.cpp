@@ -1,11 +1,17 @@
 #include "prehled.h"
 
 #include "documents/doklad.h"
+#include "payment/suma.h"
 #include "overview/tabulka.h"
 #include "platform/profil.h"
 #include "platform/seznam.h"
 
 #include <QElapsedTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 TData NactiData(const QString &slozkaDat, const QString &jmeno)
 {
@@ -31,6 +37,12 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno)
     if (castka.isEmpty())
         castka = QStringLiteral("0");
     d[D_Castka] = castka + u',' + upravDesetiny(cti(CastkaDesetiny, QStringLiteral("00")));
+    if (d[D_Castka].size() > SirkaCastky) {
+        // Cut to the column, an amount would become another amount: it keeps its value without
+        // the leading zeros, and a text that is no amount is marked as cut, so it never reads as one.
+        const auto suma = Suma::zTextu(d[D_Castka]);
+        d[D_Castka] = suma ? suma->sCarkou() : d[D_Castka].left(SirkaCastky - 1) + QChar(0x2026);
+    }
     d[D_Zprava] = cti(Zprava);
     return d;
 }
@@ -58,11 +70,58 @@ void pripravTabulkuPrehledu(Tabulka &tabulka)
         {QStringLiteral("KonstantniSymbol"), T::Text, 4},
         {QStringLiteral("SpecifickySymbol"), T::Text, 10},
         {QStringLiteral("UcelPlatby"), T::Text, 30},
-        {QStringLiteral("Castka"), T::Text, 11},
+        {QStringLiteral("Castka"), T::Text, SirkaCastky},
         {QStringLiteral("Zprava"), T::Text, 24},
     });
     tabulka.otevri();
 }
+
+namespace {
+
+// Reads and parses every file into its own place of the result, on as many threads as the
+// machine has cores: the work is the files' reading and decoding, and the rows keep the listing's
+// order whoever read them. The calling thread takes a share too and is the one that reports.
+std::vector<TData> nactiSouboryVsech(const QString &slozkaDat, const QStringList &jmena,
+                                     const std::function<void(int, int)> &prubeh)
+{
+    const int pocet = int(jmena.size());
+    std::vector<TData> data(std::size_t(pocet), TData{});
+    // Below a few hundred files a thread costs more than it saves.
+    const int vlaken = pocet < 256 ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    std::atomic<int> dalsi{0};
+    std::atomic<int> hotovo{0};
+    // Small blocks from one counter: a thread that meets slow files takes fewer of them.
+    constexpr int Blok = 64;
+    // One block from the counter; false when none is left.
+    auto blok = [&] {
+        const int od = dalsi.fetch_add(Blok);
+        if (od >= pocet)
+            return false;
+        const int doKonce = std::min(pocet, od + Blok);
+        for (int i = od; i < doKonce; ++i)
+            data[std::size_t(i)] = NactiData(slozkaDat, jmena[i]);
+        hotovo.fetch_add(doKonce - od, std::memory_order_relaxed);
+        return true;
+    };
+    std::vector<std::jthread> pomocnici;
+    for (int v = 1; v < vlaken; ++v)
+        pomocnici.emplace_back([&blok] {
+            while (blok()) {
+            }
+        });
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (blok()) {
+        if (prubeh && hodiny.elapsed() >= 100) {
+            prubeh(hotovo.load(std::memory_order_relaxed), pocet);
+            hodiny.restart();
+        }
+    }
+    pomocnici.clear(); // joins
+    return data;
+}
+
+} // namespace
 
 bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::function<void(int, int)> &prubeh)
 {
@@ -71,22 +130,18 @@ bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::functio
         tabulka.zavri();
         return false;
     }
+    const std::vector<TData> data = nactiSouboryVsech(slozkaDat, jmena, prubeh);
     pripravTabulkuPrehledu(tabulka);
     tabulka.pozastavZobrazeni();
-    QElapsedTimer hodiny;
-    hodiny.start();
-    for (int i = 0; i < jmena.size(); ++i) {
-        const TData d = NactiData(slozkaDat, jmena[i]);
+    for (int i = 0; i < int(data.size()); ++i) {
         tabulka.pridejRadek();
         const int radek = tabulka.aktualni();
         tabulka.nastav(radek, 0, QString::number(i + 1));
         for (int s = 0; s < PocetDat; ++s)
-            tabulka.nastav(radek, s + 1, d[s]);
-        if (prubeh && hodiny.elapsed() >= 100) {
-            prubeh(i + 1, int(jmena.size()));
-            hodiny.restart();
-        }
+            tabulka.nastav(radek, s + 1, data[std::size_t(i)][std::size_t(s)]);
     }
     tabulka.obnovZobrazeni();
+    if (prubeh)
+        prubeh(int(jmena.size()), int(jmena.size()));
     return true;
 }

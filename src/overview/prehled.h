@@ -14,6 +14,10 @@ enum SloupecDat {
 };
 using TData = std::array<QString, PocetDat>;
 
+// The amount column holds every digit of an amount as typed: up to 13 digits (leading zeros
+// included), a comma and two decimals.
+inline constexpr int SirkaCastky = 16;
+
 // The overview's filter: the rows whose value in the column holds vyraz (already trimmed and
 // lower-cased), letter case ignored.
 std::function<bool(int)> predikatFiltru(const Tabulka &tabulka, int sloupec, const QString &vyraz);

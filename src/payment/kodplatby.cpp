@@ -1,10 +1,13 @@
 #include "kodplatby.h"
 
+#include "payment/banky.h"
 #include "payment/ucet.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 #include <lzma.h>
 #include <zlib.h>
@@ -21,18 +24,48 @@ QString kodMeny(const QString &mena)
     return {};
 }
 
-bool castkaVSetinach(const TPlatba &platba, qint64 *setiny)
+std::optional<Suma> suma(const TPlatba &platba)
 {
-    const QString cela = platba[Castka].trimmed();
-    const QString desetiny = upravDesetiny(platba[CastkaDesetiny].trimmed());
-    bool ok1 = true;
-    bool ok2 = true;
-    const qint64 c = cela.isEmpty() ? 0 : cela.toLongLong(&ok1);
-    const qint64 d = desetiny.toLongLong(&ok2);
-    if (!ok1 || !ok2 || c < 0 || d < 0 || d > 99 || c > 9999999999LL)
-        return false;
-    *setiny = c * 100 + d;
-    return true;
+    return Suma::zPoli(platba[Castka], platba[CastkaDesetiny]);
+}
+
+int chybnySymbol(const TPlatba &platba)
+{
+    const std::pair<int, qsizetype> symboly[] = {{VariabilniSymbol, 10}, {KonstantniSymbol, 4}, {SpecifickySymbol, 10}};
+    for (const auto &[pole, nejvic] : symboly) {
+        const QString s = platba[pole].trimmed();
+        if (s.size() > nejvic || std::any_of(s.cbegin(), s.cend(), [](QChar z) { return z < u'0' || z > u'9'; }))
+            return pole;
+    }
+    return -1;
+}
+
+Ucet ucetPlatby(const TPlatba &platba, int verze)
+{
+    const QString predcisli = platba[PredcisliUctu].trimmed();
+    const QString cislo = platba[CisloUctu].trimmed();
+    const QString kodBanky = platba[KodBanky].trimmed();
+    const banky::Urceni urceni = banky::urci(kodBanky, verze);
+    Ucet u;
+    u.zeme = urceni.zeme;
+    u.zemeJista = urceni.jiste;
+    if (urceni.banka) {
+        u.bic = urceni.banka->bic;
+        u.banka = urceni.banka->nazev;
+    }
+    u.iban = ucet::iban(u.zeme, predcisli, cislo, kodBanky);
+    u.kontrolaProsla = ucet::kontrola(predcisli, cislo);
+    return u;
+}
+
+QString zapisUctu(const TPlatba &platba)
+{
+    QString predcisli = platba[PredcisliUctu].trimmed();
+    while (predcisli.startsWith(u'0'))
+        predcisli.remove(0, 1);
+    const QString cislo = platba[CisloUctu].trimmed();
+    const QString kod = platba[KodBanky].trimmed();
+    return (predcisli.isEmpty() || cislo.isEmpty() ? QString() : predcisli + u'-') + cislo + (kod.isEmpty() ? QString() : u'/' + kod);
 }
 
 namespace {
@@ -42,20 +75,6 @@ namespace {
 QString hodnotaSpd(const QString &text, qsizetype nejvic)
 {
     return text.trimmed().left(nejvic).replace(u'*', QStringLiteral("%2A")).replace(u'|', u'/');
-}
-
-QString castkaSTeckou(qint64 setiny, bool vzdyDesetiny)
-{
-    QString text = QString::number(setiny / 100);
-    const qint64 zbytek = setiny % 100;
-    if (vzdyDesetiny)
-        return text + u'.' + QString::number(zbytek).rightJustified(2, u'0');
-    if (zbytek != 0) {
-        text += u'.' + QString::number(zbytek).rightJustified(2, u'0');
-        if (text.endsWith(u'0'))
-            text.chop(1);
-    }
-    return text;
 }
 
 QString base32hex(const QByteArray &data)
@@ -79,12 +98,12 @@ QString base32hex(const QByteArray &data)
 
 } // namespace
 
-QString qrPlatba(const TPlatba &platba, const QString &iban, const QString &mena)
+QString qrPlatba(const TPlatba &platba, const QString &iban, const QString &mena, const QString &bic)
 {
-    qint64 setiny = 0;
-    castkaVSetinach(platba, &setiny);
-    QStringList pole = {QStringLiteral("SPD"), QStringLiteral("1.0"), QStringLiteral("ACC:") + iban,
-                        QStringLiteral("AM:") + castkaSTeckou(setiny, true), QStringLiteral("CC:") + kodMeny(mena)};
+    const Suma s = suma(platba).value_or(Suma());
+    QStringList pole = {QStringLiteral("SPD"), QStringLiteral("1.0"),
+                        QStringLiteral("ACC:") + iban + (bic.isEmpty() ? QString() : u'+' + bic),
+                        QStringLiteral("AM:") + s.sTeckou(true), QStringLiteral("CC:") + kodMeny(mena)};
     const std::pair<const char *, int> symboly[] = {{"X-VS:", VariabilniSymbol}, {"X-KS:", KonstantniSymbol}, {"X-SS:", SpecifickySymbol}};
     for (const auto &[klic, p] : symboly)
         if (!platba[p].trimmed().isEmpty())
@@ -96,26 +115,25 @@ QString qrPlatba(const TPlatba &platba, const QString &iban, const QString &mena
     return pole.join(u'*');
 }
 
-QString payBySquareText(const TPlatba &platba, const QString &iban, const QString &mena)
+QString payBySquareText(const TPlatba &platba, const QString &iban, const QString &mena, const QString &bic)
 {
-    qint64 setiny = 0;
-    castkaVSetinach(platba, &setiny);
+    const Suma s = suma(platba).value_or(Suma());
     const QString obec = (platba[PSC].trimmed() + u' ' + platba[Obec].trimmed()).trimmed();
     const QStringList pole = {
         QString(),                          // invoice ID
         QStringLiteral("1"),                // one payment
         QStringLiteral("1"),                // a payment order
-        castkaSTeckou(setiny, false),
+        s.sTeckou(false),
         kodMeny(mena),
         QString(),                          // due date: as soon as possible
-        platba[VariabilniSymbol].trimmed(),
-        platba[KonstantniSymbol].trimmed(),
-        platba[SpecifickySymbol].trimmed(),
+        platba[VariabilniSymbol].trimmed().left(10),
+        platba[KonstantniSymbol].trimmed().left(4),
+        platba[SpecifickySymbol].trimmed().left(10),
         QString(),                          // originator's reference
         platba[Zprava].trimmed().left(140), // note
         QStringLiteral("1"),                // one bank account
         iban,
-        QString(),                          // BIC
+        bic,
         QStringLiteral("0"),                // no standing order
         QStringLiteral("0"),                // no direct debit
         platba[Nazev].trimmed().left(70),
@@ -125,7 +143,7 @@ QString payBySquareText(const TPlatba &platba, const QString &iban, const QStrin
     return pole.join(u'\t');
 }
 
-QString zabalPayBySquare(const QString &text)
+QString zabalPayBySquare(const QString &text, int verze)
 {
     const QByteArray utf8 = text.toUtf8();
     const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(utf8.constData()), uInt(utf8.size()));
@@ -162,7 +180,7 @@ QString zabalPayBySquare(const QString &text)
     komprimovano.truncate(qsizetype(delka));
 
     QByteArray vse;
-    vse += char(0); // type, version (4 bits each)
+    vse += char(verze & 0x0F); // type (0, a payment) and version, 4 bits each
     vse += char(0); // document type, reserved
     vse += char(data.size() & 0xFF);
     vse += char((data.size() >> 8) & 0xFF);
@@ -170,29 +188,43 @@ QString zabalPayBySquare(const QString &text)
     return base32hex(vse);
 }
 
-QString payBySquare(const TPlatba &platba, const QString &iban, const QString &mena)
+QString payBySquare(const TPlatba &platba, const QString &iban, const QString &mena, const QString &bic)
 {
-    return zabalPayBySquare(payBySquareText(platba, iban, mena));
+    return zabalPayBySquare(payBySquareText(platba, iban, mena, bic), 1);
 }
 
 Kod kod(const TPlatba &platba, const QString &mena, int verze)
 {
     Kod k;
-    k.nazev = verze == 1 ? QStringLiteral("PAY by square") : QStringLiteral("QR Platba");
-    k.iban = ucet::iban(verze == 1 ? u"SK" : u"CZ", platba[PredcisliUctu].trimmed(), platba[CisloUctu].trimmed(),
-                        platba[KodBanky].trimmed());
-    k.kontrolaProsla = ucet::kontrola(platba[PredcisliUctu].trimmed(), platba[CisloUctu].trimmed());
-    qint64 setiny = 0;
+    const bool slovensky = verze == 1;
+    k.nazev = slovensky ? QStringLiteral("PAY by square") : QStringLiteral("QR Platba");
+    const Ucet u = ucetPlatby(platba, verze);
+    k.iban = u.iban;
+    k.bic = u.bic;
+    k.banka = u.banka;
+    k.zeme = u.zeme;
+    k.zemeJista = u.zemeJista;
+    k.kontrolaProsla = u.kontrolaProsla;
+    const std::optional<Suma> s = suma(platba);
+    const int symbol = chybnySymbol(platba);
     if (k.iban.isEmpty())
         k.duvod = NactiText(idt::KodNeuplnyUcet);
     else if (!k.kontrolaProsla)
         k.duvod = NactiText(idt::KodUcetNeprosel);
+    else if (!slovensky && k.zeme != QLatin1String("CZ"))
+        k.duvod = NactiText(idt::KodQrJenCeskeUcty).arg(platba[KodBanky].trimmed());
     else if (kodMeny(mena).isEmpty())
         k.duvod = NactiText(idt::KodNeznamaMena).arg(mena.trimmed());
-    else if (!castkaVSetinach(platba, &setiny) || setiny <= 0)
+    else if (!s)
+        k.duvod = NactiText(idt::KodNeniCastka).arg(NactiText(idt::PoleCastka));
+    else if (!s->jeKladna())
         k.duvod = NactiText(idt::KodNulovaCastka);
+    else if (!slovensky && s->sTeckou(true).size() > 10)
+        k.duvod = NactiText(idt::KodCastkaPrilisVelka);
+    else if (symbol >= 0)
+        k.duvod = NactiText(idt::KodSymbolJenCislice).arg(NactiText(popisPole(symbol).popisek)).arg(symbol == KonstantniSymbol ? 4 : 10);
     else
-        k.obsah = verze == 1 ? payBySquare(platba, k.iban, mena) : qrPlatba(platba, k.iban, mena);
+        k.obsah = slovensky ? payBySquare(platba, k.iban, mena, k.bic) : qrPlatba(platba, k.iban, mena, k.bic);
     if (k.obsah.isEmpty() && k.duvod.isEmpty())
         k.duvod = NactiText(idt::KodNevytvoren);
     return k;

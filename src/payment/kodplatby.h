@@ -1,44 +1,69 @@
 #pragma once
 
 #include "documents/doklad.h"
+#include "payment/suma.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The codes that a banking app reads from a slip: QR Platba (the Czech "SPD" short payment
 // descriptor) and PAY by square (the Slovak banks' code). A code is made only for a complete
-// account that passes the banks' check, a known currency and an amount above zero; a code that
-// sends money to the wrong account is worse than none.
+// account that passes the banks' check, a known currency, an amount above zero and symbols of
+// digits; a code that sends money to the wrong account is worse than none.
 namespace kodplatby {
 
 // The currency code of the settings' currency unit: "Kč" or "CZK" gives CZK, "€" or "EUR" gives EUR,
 // anything else an empty text.
 QString kodMeny(const QString &mena);
 
-// The amount of the slip in hundredths; false when it is not a number.
-bool castkaVSetinach(const TPlatba &platba, qint64 *setiny);
+// The slip's amount; nothing when its two fields do not hold one.
+std::optional<Suma> suma(const TPlatba &platba);
 
-// "SPD*1.0*ACC:...*AM:...*CC:...": the QR Platba text, from a checked IBAN.
-QString qrPlatba(const TPlatba &platba, const QString &iban, const QString &mena);
+// The first symbol (VS, KS, SS) that holds something other than digits or more digits than a code
+// or a machine-read box takes (10, 4, 10): its field, or -1 when all are fine.
+int chybnySymbol(const TPlatba &platba);
+
+// The account as the codes and the print see it: its country comes from the bank code.
+struct Ucet {
+    QString iban;           // empty when the account is not complete
+    QString bic;            // from the central bank's list; may be empty
+    QString banka;          // the bank's name; empty for a code in no list
+    QString zeme;           // "CZ" or "SK"
+    bool zemeJista = false; // the bank code is in one country's list only
+    bool kontrolaProsla = false;
+};
+Ucet ucetPlatby(const TPlatba &platba, int verze);
+
+// "19-2000145399/0800": the prefix without its leading zeros and left out when it is zero.
+QString zapisUctu(const TPlatba &platba);
+
+// "SPD*1.0*ACC:...*AM:...*CC:...": the QR Platba text, from a checked IBAN (and its BIC, when known).
+QString qrPlatba(const TPlatba &platba, const QString &iban, const QString &mena, const QString &bic = {});
 
 // The PAY by square payment order as tab-separated fields, before the checksum and compression.
-QString payBySquareText(const TPlatba &platba, const QString &iban, const QString &mena);
+QString payBySquareText(const TPlatba &platba, const QString &iban, const QString &mena, const QString &bic = {});
 // The whole PAY by square text: checksum, compression, header, base32hex; empty if the
-// compression failed.
-QString payBySquare(const TPlatba &platba, const QString &iban, const QString &mena);
-// The same from the tab-separated fields (for its test against a published string).
-QString zabalPayBySquare(const QString &text);
+// compression failed. The header names version 1.1.0 (1), which brought the beneficiary's name
+// and address that the program writes; 0 stands for 1.0.0.
+QString payBySquare(const TPlatba &platba, const QString &iban, const QString &mena, const QString &bic = {});
+QString zabalPayBySquare(const QString &text, int verze = 1);
 
 struct Kod {
     QString iban;   // with the account complete, also when no code is made
+    QString bic;
+    QString banka;
+    QString zeme;
+    bool zemeJista = false;
     bool kontrolaProsla = false;
     QString obsah;  // what the symbol holds; empty when no code is made
     QString nazev;  // "QR Platba" or "PAY by square"
     QString duvod;  // without a code: why, in one short line of the user's language
 };
 
-// The code of the language version: QR Platba for the Czech one (0), PAY by square for the
-// Slovak one (1).
+// The code of the language version: QR Platba for the Czech one (0), for Czech accounts only;
+// PAY by square for the Slovak one (1), for any Czech or Slovak account.
 Kod kod(const TPlatba &platba, const QString &mena, int verze);
 
 } // namespace kodplatby

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QImage obrazSymbolu(const QString &text, int modul)
 {
     const SymbolQr symbol = zakodujQr(text);
@@ -67,6 +69,11 @@ TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, int verze, QW
     udaje->setTextFormat(Qt::PlainText);
     udaje->setTextInteractionFlags(Qt::TextSelectableByMouse);
     udaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A long name wraps rather than widen the window past the screen.
+    udaje->setWordWrap(true);
+    const int iban = udaje->fontMetrics().horizontalAdvance(NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban))) + 4;
+    udaje->setMinimumWidth(std::clamp(iban, 240, 480));
+    udaje->setMaximumWidth(std::max(480, iban));
     auto *horni = new QHBoxLayout;
     horni->addLayout(levy);
     horni->addWidget(udaje, 1);
@@ -105,15 +112,16 @@ QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
             radky << NactiText(textId) + QStringLiteral(": ") + hodnota.trimmed();
     };
     radek(idt::PopisekNazev, platba[Nazev]);
-    const QString predcisli = platba[PredcisliUctu].trimmed();
-    radek(idt::PopisekUcet, (predcisli.isEmpty() ? QString() : predcisli + u'-') + platba[CisloUctu].trimmed()
-                  + (platba[KodBanky].trimmed().isEmpty() ? QString() : u'/' + platba[KodBanky].trimmed()));
+    radek(idt::PopisekUcet, kodplatby::zapisUctu(platba));
     if (!m_kod.iban.isEmpty())
         radky << NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban));
-    qint64 setiny = 0;
-    if (kodplatby::castkaVSetinach(platba, &setiny))
-        radky << NactiText(idt::CastkaV) + u' ' + mena.trimmed() + QStringLiteral(": ") + QString::number(setiny / 100) + u','
-                     + QString::number(setiny % 100).rightJustified(2, u'0');
+    if (!m_kod.iban.isEmpty() && !m_kod.banka.isEmpty())
+        radky << m_kod.banka;
+    // The amount as the slip prints it; what is not an amount is shown as typed, never as zero.
+    const auto suma = kodplatby::suma(platba);
+    radky << NactiText(idt::PoleCastka) + QStringLiteral(": ")
+                 + (suma ? suma->tisk() + u' ' + mena.trimmed()
+                         : platba[Castka].trimmed() + u',' + platba[CastkaDesetiny].trimmed());
     radek(idt::PopisekVs, platba[VariabilniSymbol]);
     radek(idt::PopisekKs, platba[KonstantniSymbol]);
     radek(idt::PopisekSs, platba[SpecifickySymbol]);

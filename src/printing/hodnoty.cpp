@@ -2,8 +2,38 @@
 
 #include "payment/kodplatby.h"
 #include "payment/ucet.h"
+#include "text/idtextu.h"
+#include "text/texty.h"
 
 #include <QStringList>
+
+namespace {
+
+// A "|" inside a value would split the list and shift every value after it: it travels, and
+// prints, as "¦", which Windows-1250 carries too.
+QString bezOddelovace(QString hodnota)
+{
+    return hodnota.replace(u'|', QChar(0x00A6));
+}
+
+QString spoj(QStringList dvojice)
+{
+    for (qsizetype i = 1; i < dvojice.size(); i += 2)
+        dvojice[i] = bezOddelovace(dvojice[i]);
+    return dvojice.join(u'|');
+}
+
+} // namespace
+
+int popisekPole(int pole)
+{
+    if (pole == Castka || pole == CastkaDesetiny)
+        return idt::PoleCastka;
+    for (int p = pole; p >= 0; --p)
+        if (popisPole(p).popisek != 0)
+            return popisPole(p).popisek;
+    return 0;
+}
 
 QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba &platba, int verze)
 {
@@ -20,7 +50,28 @@ QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba
     d << QStringLiteral("Pr_KodPlatby") << kod.obsah;
     d << QStringLiteral("Pr_KodPlatbyNazev") << (kod.obsah.isEmpty() ? QString() : kod.nazev);
     d << QStringLiteral("Pr_KodPlatbyDuvod") << kod.duvod;
-    return d.join(u'|');
+
+    // The amount and the account as every printed page writes them.
+    const auto suma = kodplatby::suma(platba);
+    d << QStringLiteral("Pr_CastkaTisk") << (suma ? suma->tisk() : QString());
+    d << QStringLiteral("Pr_CastkaKoruny") << (suma ? suma->koruny() : platba[Castka]);
+    d << QStringLiteral("Pr_CastkaHalere") << (suma ? suma->halere() : platba[CastkaDesetiny]);
+    d << QStringLiteral("Pr_Ucet") << kodplatby::zapisUctu(platba);
+    d << QStringLiteral("Pr_Banka") << kod.banka << QStringLiteral("Pr_BIC") << kod.bic;
+
+    return spoj(d) + u'|' + popiskyPoli();
+}
+
+QString popiskyPoli()
+{
+    // The names of the fields in the user's words, for the module's messages.
+    QStringList d;
+    for (int pole = 0; pole < PocetPoliPlatby; ++pole)
+        d << QStringLiteral("Popisek.Pr_") + klicPlatby(pole) << NactiText(popisekPole(pole));
+    for (const char *odvozena : {"Pr_CastkaTisk", "Pr_CastkaKoruny", "Pr_CastkaHalere"})
+        d << QStringLiteral("Popisek.") + QLatin1String(odvozena) << NactiText(idt::PoleCastka);
+    d << QStringLiteral("Popisek.Pr_Ucet") << NactiText(popisekPole(CisloUctu));
+    return spoj(d);
 }
 
 QString hodnotySestavy(const QString &mena, const TPlatce &platce)
@@ -29,5 +80,5 @@ QString hodnotySestavy(const QString &mena, const TPlatce &platce)
     for (int pole : {Jmeno, Prijmeni, UliceP, Cislo, PSCP, ObecP, Posta})
         d << QStringLiteral("Pl_") + klicPlatce(pole) << platce[pole];
     d << QStringLiteral("Pl_Mena") << mena << QStringLiteral("Pl_Rezerva") << platce[Rezerva] << QStringLiteral("Mena") << mena;
-    return d.join(u'|');
+    return spoj(d);
 }

@@ -6,14 +6,24 @@
 #include <QString>
 
 // The values lists handed to the print module: name "|" value "|" ... with no separator at
-// either end; values go unchanged.
+// either end. A "|" inside a value is carried as "¦", so that no value can split the list.
 
 // A slip: 24 pairs, Mena and the payer first, then the slip's fields (Pr_PSC before Pr_Obec);
 // then the values derived for paying by phone, in the language version's form: Pr_IBAN (in groups
 // of four, empty for an incomplete account), Pr_QRPlatba (Czech) and Pr_PayBySquare (Slovak), each
 // empty when no code can be made or in the other version, Pr_KodPlatby (the version's code),
-// Pr_KodPlatbyNazev ("QR Platba", "PAY by square") and Pr_KodPlatbyDuvod (why there is no code).
+// Pr_KodPlatbyNazev ("QR Platba", "PAY by square") and Pr_KodPlatbyDuvod (why there is no code);
+// then the amount as printed: Pr_CastkaTisk ("1 250,50", empty when the fields hold no amount),
+// Pr_CastkaKoruny ("1250") and Pr_CastkaHalere ("50") for a form's boxes; Pr_Ucet
+// ("19-2000145399/0800"), Pr_Banka and Pr_BIC from the central banks' lists; last, for every
+// field, "Popisek.<name>" with its label, which the module's messages use.
 QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba &platba, int verze = 0);
 
 // The overview reports: 10 pairs, the payer with Pl_Mena between Pl_Posta and Pl_Rezerva, Mena last.
 QString hodnotySestavy(const QString &mena, const TPlatce &platce);
+
+// The "Popisek.<name>" pairs alone: what the calibration page names its boxes by.
+QString popiskyPoli();
+
+// The text number of a slip field's label as the user knows it ("Částka" for both amount fields).
+int popisekPole(int pole);

@@ -1,5 +1,6 @@
 #include "kalibraceokno.h"
 
+#include "printing/hodnoty.h"
 #include "printing/modultisku.h"
 #include "settings/nastaveni.h"
 #include "text/idtextu.h"
@@ -160,8 +161,9 @@ void TKalibrace::tiskniKalibracniStranku()
         m_zapsane << jmeno;
     m_upravy.insert(jmeno, kalibrace());
     m_bezVlastniho->setVisible(false);
+    // The printer's name, then the fields' labels that the page names its boxes by.
     SpustSestavuNeDB(m_adresarModulu, texty::verze(), m_adresarProgramu + QStringLiteral("Ses/") + m_soubor, windowTitle(),
-                     modulTisku::seznamHodnot({QStringLiteral("Tiskarna"), jmeno}), RezimKalibrace);
+                     modulTisku::seznamHodnot({QStringLiteral("Tiskarna"), jmeno, popiskyPoli()}), RezimKalibrace);
 }
 
 void TKalibrace::accept()

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void textovyVypis();
     void tiskDokladu();
     void tiskOdmitneCisloDelsiNezPolicka();
+    void tiskOdmitneNeniCastka();
     void ucetIbanAVarovani();
     void oProgramuLogoASlozka();
     void qrPlatbaNaObrazovce();
@@ -743,7 +744,33 @@ void TestHlavni::tiskOdmitneCisloDelsiNezPolicka()
     spust(w, "HMenu_Tisk");
     QVERIFY(!nahled);
     QCOMPARE(zprava, QStringLiteral("Tuto kvitanci nelze vytisknout do zvolené předlohy:\n"
-                                    "Pole [Pr_Castka] má 10 znaků, předloha pro ně má jen 9 políček: „1234567890“."));
+                                    "Pole Částka má 10 znaků, předloha pro ně má jen 9 políček: „1234567890“."));
+}
+
+void TestHlavni::tiskOdmitneNeniCastka()
+{
+    // The digits filter lets a full stop through: "1.5" is never guessed at. The print command
+    // says which field to mend and puts the cursor there; no template chooser opens.
+    THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
+    spust(w, "HMenu_Novy");
+    QTest::keyClicks(pole(Castka), QStringLiteral("1.5"));
+    QCOMPARE(pole(Castka)->text(), QStringLiteral("1.5"));
+    // Should the chooser open after all, it is closed and noted; the timer dies with the test.
+    bool vyber = false;
+    QTimer hlidac;
+    hlidac.setSingleShot(true);
+    connect(&hlidac, &QTimer::timeout, this, [&] {
+        if (QWidget *modalni = QApplication::activeModalWidget()) {
+            vyber = true;
+            modalni->close();
+        }
+    });
+    hlidac.start(100);
+    spust(w, "HMenu_Tisk");
+    QVERIFY(!vyber);
+    QCOMPARE(m_zpravy->boxy.size(), 1);
+    QCOMPARE(m_zpravy->boxy[0].text, QStringLiteral("Kvitanku nelze vytisknout: v poli „Částka“ není částka („1.5“). Částka smí obsahovat jen číslice."));
+    QCOMPARE(QApplication::focusWidget(), pole(Castka));
 }
 
 void TestHlavni::oProgramuLogoASlozka()
@@ -781,7 +808,20 @@ void TestHlavni::ucetIbanAVarovani()
     QTest::keyClicks(pole(CisloUctu), QStringLiteral("2000145399"));
     QCOMPARE(ucet->text(), QString()); // no bank code yet: no IBAN
     QTest::keyClicks(pole(KodBanky), QStringLiteral("0800"));
-    QCOMPARE(ucet->text(), QStringLiteral("IBAN: CZ65 0800 0000 1920 0014 5399"));
+    QCOMPARE(ucet->text(), QStringLiteral("IBAN: CZ65 0800 0000 1920 0014 5399 · Česká spořitelna, a.s."));
+    // A bank code in neither central bank's list: the country is the version's, and it says so.
+    pole(KodBanky)->setText(QStringLiteral("1200"));
+    QCOMPARE(ucet->text(), QStringLiteral("IBAN: CZ56 1200 0000 1920 0014 5399 (zemi účtu nelze podle kódu banky určit, počítá se s CZ)"));
+    // A Slovak bank: a Slovak IBAN in the Czech version too.
+    pole(PredcisliUctu)->clear();
+    pole(CisloUctu)->setText(QStringLiteral("2918599669"));
+    pole(KodBanky)->setText(QStringLiteral("1100"));
+    QCOMPARE(ucet->text(), QStringLiteral("IBAN: SK96 1100 0000 0029 1859 9669 · Tatra banka, a.s."));
+    if (!qEnvironmentVariableIsEmpty("KVITANKY_NAHLEDY")) // a folder to look at the window in
+        w.grab().save(qEnvironmentVariable("KVITANKY_NAHLEDY") + QStringLiteral("/iban.png"));
+    pole(PredcisliUctu)->setText(QStringLiteral("19"));
+    pole(CisloUctu)->setText(QStringLiteral("2000145399"));
+    pole(KodBanky)->setText(QStringLiteral("0800"));
     // One digit wrong: a warning in the window, and saving still works.
     QTest::keyClick(pole(CisloUctu), Qt::Key_Backspace);
     QTest::keyClicks(pole(CisloUctu), QStringLiteral("8"));
@@ -803,7 +843,7 @@ void TestHlavni::qrPlatbaNaObrazovce()
     QTest::keyClicks(pole(KodBanky), QStringLiteral("0800"));
     QTest::keyClicks(pole(VariabilniSymbol), QStringLiteral("2024001"));
     QTest::keyClicks(pole(Castka), QStringLiteral("450"));
-    const QString ocekavany = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:450.00*CC:CZK*X-VS:2024001*RN:Vodárna");
+    const QString ocekavany = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399+GIBACZPX*AM:450.00*CC:CZK*X-VS:2024001*RN:Vodárna");
     QTemporaryDir dir;
     auto precti = [&](const QImage &obraz, const QString &jmeno) {
         const QString png = dir.filePath(jmeno);
@@ -840,7 +880,7 @@ void TestHlavni::qrPlatbaNaObrazovce()
     QCOMPARE(zeSchranky, ocekavany);
     QCOMPARE(zeSouboru, ocekavany);
     QVERIFY2(souhrn.contains(QStringLiteral("IBAN: CZ65 0800 0000 1920 0014 5399")), qPrintable(souhrn));
-    QVERIFY2(souhrn.contains(QStringLiteral("Částka v Kč: 450,00")), qPrintable(souhrn));
+    QVERIFY2(souhrn.contains(QStringLiteral("Částka: 450,00 Kč")), qPrintable(souhrn));
 
     // A zero amount: no code, the window says why and nothing can be saved.
     pole(Castka)->clear();

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void nazevSouboruZkracen();
     void nactiPrehled();
     void zadnySoubor();
+    void mnohoSouboruVPoradi();
     void filtrAPozice();
 };
 
@@ -27,6 +28,11 @@ void TestPrehled::nactiData_data()
     QTest::newRow("123") << QByteArray("[Hodnoty]\r\nCastka=150\r\nCastkaDesetiny=123\r\n") << int(D_Castka) << "150,12";
     QTest::newRow("absent") << QByteArray("[Hodnoty]\r\n") << int(D_Castka) << "0,00";
     QTest::newRow("empty hundredths") << QByteArray("[Hodnoty]\r\nCastkaDesetiny=\r\n") << int(D_Castka) << "0,00";
+    QTest::newRow("nine nines") << QByteArray("[Hodnoty]\r\nCastka=999999999\r\nCastkaDesetiny=99\r\n") << int(D_Castka) << "999999999,99";
+    QTest::newRow("longer than the column, an amount")
+        << QByteArray("[Hodnoty]\r\nCastka=00000000000001250\r\nCastkaDesetiny=5\r\n") << int(D_Castka) << "1250,50";
+    QTest::newRow("longer than the column, no amount")
+        << QByteArray("[Hodnoty]\r\nCastka=123456789012345678\r\n") << int(D_Castka) << QStringLiteral("123456789012345\u2026");
     QTest::newRow("prefix") << QByteArray("[Hodnoty]\r\nPredcisliUctu=12\r\nCisloUctu=345678\r\n") << int(D_CisloUctu) << "12-345678";
     QTest::newRow("no prefix") << QByteArray("[Hodnoty]\r\nPredcisliUctu=\r\nCisloUctu=345678\r\n") << int(D_CisloUctu) << "345678";
     QTest::newRow("prefix alone") << QByteArray("[Hodnoty]\r\nPredcisliUctu=12\r\n") << int(D_CisloUctu) << "12-";
@@ -50,12 +56,14 @@ void TestPrehled::nazevSouboruZkracen()
 {
     QTemporaryDir dir;
     QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("1234567890.slo")),
-                        "[Hodnoty]\r\nNazev=" + QByteArray(40, 'n') + "\r\nPredcisliUctu=123456\r\nCisloUctu=1234567890\r\n"));
+                        "[Hodnoty]\r\nNazev=" + QByteArray(40, 'n') + "\r\nPredcisliUctu=123456\r\nCisloUctu=1234567890\r\n"
+                        "Castka=0001234567890\r\nCastkaDesetiny=50\r\n"));
     Tabulka tabulka;
     QVERIFY(NactiPrehled(dir.path() + u'/', tabulka));
     QCOMPARE(tabulka.hodnota(0, 1), QStringLiteral("1234567890"));
     QCOMPARE(tabulka.hodnota(0, 2), QString(30, u'n'));
     QCOMPARE(tabulka.hodnota(0, 6), QStringLiteral("123456-1234567890")); // 17 characters, the full width
+    QCOMPARE(tabulka.hodnota(0, 12), QStringLiteral("0001234567890,50")); // every digit of the amount
 }
 
 void TestPrehled::nactiPrehled()
@@ -75,6 +83,32 @@ void TestPrehled::nactiPrehled()
     QCOMPARE(tabulka.pozice(), 3);
     QCOMPARE(tabulka.sloupec(0).typ, Tabulka::Typ::Cele);
     QCOMPARE(tabulka.sloupec(13).nazev, QStringLiteral("Zprava"));
+}
+
+void TestPrehled::mnohoSouboruVPoradi()
+{
+    // Enough files for the reading to spread over the cores: the rows keep the listing's order,
+    // each with its own file's values, and the progress ends at the whole.
+    QTemporaryDir dir;
+    constexpr int Pocet = 1500;
+    for (int i = 1; i <= Pocet; ++i)
+        QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("%1.slo").arg(i, 4, 10, QLatin1Char('0'))),
+                            "[Hodnoty]\r\nNazev=n" + QByteArray::number(i) + "\r\nCastka=" + QByteArray::number(i) + "\r\n"));
+    Tabulka tabulka;
+    int posledni = 0;
+    QVERIFY(NactiPrehled(dir.path() + u'/', tabulka, [&](int hotovo, int celkem) {
+        QVERIFY(hotovo >= posledni && hotovo <= celkem);
+        posledni = hotovo;
+    }));
+    QCOMPARE(posledni, Pocet);
+    QCOMPARE(tabulka.pocetRadku(), Pocet);
+    for (int i = 0; i < Pocet; ++i) {
+        QCOMPARE(tabulka.hodnota(i, 0), QString::number(i + 1));
+        QCOMPARE(tabulka.hodnota(i, 1), QStringLiteral("%1.slo").arg(i + 1, 4, 10, QLatin1Char('0')));
+        QCOMPARE(tabulka.hodnota(i, 2), QStringLiteral("n%1").arg(i + 1));
+        QCOMPARE(tabulka.hodnota(i, 12), QStringLiteral("%1,00").arg(i + 1));
+    }
+    QCOMPARE(tabulka.aktualni(), Pocet - 1);
 }
 
 void TestPrehled::zadnySoubor()

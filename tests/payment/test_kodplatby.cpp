@@ -2,15 +2,16 @@
 #include "payment/kodplatbyokno.h"
 #include "payment/symbolqr.h"
 #include "payment/ucet.h"
+#include "rozbalpaybysquare.h"
 #include "text/texty.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <lzma.h>
-#include <zlib.h>
 
 class TestKodPlatby : public QObject
 {
@@ -26,6 +27,11 @@ private Q_SLOTS:
     void payBySquareRozbaleny();
     void bezKodu_data();
     void bezKodu();
+    void symboly_data();
+    void symboly();
+    void zemeUctu_data();
+    void zemeUctu();
+    void oknoSeVejde();
     void symbolCteZbar_data();
     void symbolCteZbar();
 };
@@ -49,64 +55,6 @@ TPlatba slip()
     p[CastkaDesetiny] = QStringLiteral("5");
     p[Zprava] = QStringLiteral("Vodné *1. čtvrtletí*");
     return p;
-}
-
-// Reads a PAY by square text back: base32hex, the header, raw LZMA1, the checksum.
-QString rozbalPayBySquare(const QString &kod, QString *chyba)
-{
-    static const QString Abeceda = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUV");
-    QByteArray data;
-    quint32 buffer = 0;
-    int bitu = 0;
-    for (const QChar z : kod) {
-        const qsizetype h = Abeceda.indexOf(z);
-        if (h < 0) {
-            *chyba = QStringLiteral("not base32hex");
-            return {};
-        }
-        buffer = (buffer << 5) | quint32(h);
-        bitu += 5;
-        if (bitu >= 8) {
-            data += char((buffer >> (bitu - 8)) & 0xFF);
-            bitu -= 8;
-        }
-    }
-    if (data.size() < 4 || data[0] != 0 || data[1] != 0) {
-        *chyba = QStringLiteral("bad header");
-        return {};
-    }
-    const int delka = quint8(data[2]) | (quint8(data[3]) << 8);
-    lzma_options_lzma volby{};
-    volby.dict_size = 128 * 1024;
-    volby.lc = 3;
-    volby.lp = 0;
-    volby.pb = 2;
-    const lzma_filter filtry[] = {{LZMA_FILTER_LZMA1, &volby}, {LZMA_VLI_UNKNOWN, nullptr}};
-    lzma_stream proud = LZMA_STREAM_INIT;
-    if (lzma_raw_decoder(&proud, filtry) != LZMA_OK) {
-        *chyba = QStringLiteral("decoder");
-        return {};
-    }
-    QByteArray vystup(delka, '\0');
-    proud.next_in = reinterpret_cast<const uint8_t *>(data.constData() + 4);
-    proud.avail_in = std::size_t(data.size() - 4);
-    proud.next_out = reinterpret_cast<uint8_t *>(vystup.data());
-    proud.avail_out = std::size_t(vystup.size());
-    const lzma_ret vysledek = lzma_code(&proud, LZMA_FINISH);
-    const std::size_t zbyva = proud.avail_out;
-    lzma_end(&proud);
-    if (zbyva != 0 || (vysledek != LZMA_OK && vysledek != LZMA_STREAM_END)) {
-        *chyba = QStringLiteral("short data");
-        return {};
-    }
-    const QByteArray text = vystup.mid(4);
-    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(text.constData()), uInt(text.size()));
-    const uLong ulozeny = quint8(vystup[0]) | (quint8(vystup[1]) << 8) | (quint8(vystup[2]) << 16) | (uLong(quint8(vystup[3])) << 24);
-    if (crc != ulozeny) {
-        *chyba = QStringLiteral("checksum");
-        return {};
-    }
-    return QString::fromUtf8(text);
 }
 
 } // namespace
@@ -176,7 +124,8 @@ void TestKodPlatby::qrPlatba()
     const auto k = kodplatby::kod(slip(), QStringLiteral("CZK"), 0);
     QCOMPARE(k.nazev, QStringLiteral("QR Platba"));
     QVERIFY(k.duvod.isEmpty());
-    QVERIFY(k.obsah.startsWith(QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:1250.50*CC:CZK*")));
+    // The BIC of Česká spořitelna from the central bank's list rides with the IBAN.
+    QVERIFY(k.obsah.startsWith(QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399+GIBACZPX*AM:1250.50*CC:CZK*")));
 }
 
 void TestKodPlatby::payBySquareZverejneny()
@@ -184,7 +133,8 @@ void TestKodPlatby::payBySquareZverejneny()
     // The example of the bysquare library (github.com/xseman/bysquare, src/generate.test.ts):
     // invoice "random-id", 100 EUR to SK9611000000002918599669, VS 123, and its published code.
     const QString text = QStringLiteral("random-id\t1\t1\t100\tEUR\t\t123\t\t\t\t\t1\tSK9611000000002918599669\t\t0\t0\t\t\t");
-    QCOMPARE(kodplatby::zabalPayBySquare(text),
+    // That example names version 1.0.0 (0) in its header: it carries no beneficiary name or address.
+    QCOMPARE(kodplatby::zabalPayBySquare(text, 0),
              QStringLiteral("0004A00090IFU27IV0J6HGGLIOTIBVHNQQJQ6LAVGNBT363HR13JC6C75G19O246KTT5G8LTLM67HOIATP4OOG8F8FDLJ6T26KFCB1690NEVPQVSG0"));
 }
 
@@ -199,6 +149,8 @@ void TestKodPlatby::payBySquareRozbaleny()
     const auto k = kodplatby::kod(p, QStringLiteral("€"), 1);
     QCOMPARE(k.nazev, QStringLiteral("PAY by square"));
     QVERIFY(k.duvod.isEmpty());
+    // Version 1.1.0 in the header, which brought the beneficiary's name and address.
+    QVERIFY2(k.obsah.startsWith(QStringLiteral("04")), qPrintable(k.obsah.left(8)));
     QString chyba;
     const QString text = rozbalPayBySquare(k.obsah, &chyba);
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
@@ -225,6 +177,10 @@ void TestKodPlatby::bezKodu_data()
     QTest::newRow("no amount") << 0 << "2000145399" << "0800" << "" << "Kč" << "Kód pro platbu mobilem se nevytvoří: částka je nulová.";
     QTest::newRow("no bank code") << 0 << "2000145399" << "" << "10" << "Kč" << "Kód pro platbu mobilem se nevytvoří: chybí číslo účtu nebo čtyřmístný kód banky.";
     QTest::newRow("Slovak, failed check") << 1 << "2000145398" << "0800" << "10" << "€" << "Kód pre platbu mobilom sa nevytvorí: číslo účtu neprešlo kontrolou.";
+    QTest::newRow("amount with a full stop") << 0 << "2000145399" << "0800" << "1.5" << "Kč" << "Kód pro platbu mobilem se nevytvoří: v poli „Částka“ není částka (jen číslice).";
+    QTest::newRow("amount with a letter, Slovak") << 1 << "2000145399" << "0800" << "12a" << "€" << "Kód pre platbu mobilom sa nevytvorí: v poli „Suma“ nie je suma (len číslice).";
+    QTest::newRow("more than QR Platba carries") << 0 << "2000145399" << "0800" << "10000000" << "Kč" << "Kód pro platbu mobilem se nevytvoří: QR Platba nese částku nejvýše 9 999 999,99.";
+    QTest::newRow("Slovak account in the Czech version") << 0 << "2918599669" << "1100" << "10" << "Kč" << "Kód pro platbu mobilem se nevytvoří: QR Platba slouží jen účtům českých bank a kód banky 1100 je slovenský.";
 }
 
 void TestKodPlatby::bezKodu()
@@ -244,6 +200,88 @@ void TestKodPlatby::bezKodu()
     const auto k = kodplatby::kod(p, mena, verze);
     QVERIFY(k.obsah.isEmpty());
     QCOMPARE(k.duvod, duvod);
+}
+
+void TestKodPlatby::symboly_data()
+{
+    QTest::addColumn<int>("pole");
+    QTest::addColumn<QString>("hodnota");
+    QTest::addColumn<QString>("duvod"); // empty: a code is made
+    QTest::newRow("VS of ten digits") << int(VariabilniSymbol) << "1234567890" << "";
+    QTest::newRow("VS with a full stop") << int(VariabilniSymbol) << "12.5" << "Kód pro platbu mobilem se nevytvoří: pole „Variabilní symbol“ smí obsahovat jen číslice, nejvýše 10.";
+    QTest::newRow("VS of eleven digits") << int(VariabilniSymbol) << "12345678901" << "Kód pro platbu mobilem se nevytvoří: pole „Variabilní symbol“ smí obsahovat jen číslice, nejvýše 10.";
+    QTest::newRow("KS of five digits") << int(KonstantniSymbol) << "03081" << "Kód pro platbu mobilem se nevytvoří: pole „Konstantní symbol“ smí obsahovat jen číslice, nejvýše 4.";
+    QTest::newRow("SS with a letter") << int(SpecifickySymbol) << "7x" << "Kód pro platbu mobilem se nevytvoří: pole „Specifický symbol“ smí obsahovat jen číslice, nejvýše 10.";
+}
+
+void TestKodPlatby::symboly()
+{
+    QFETCH(int, pole);
+    QFETCH(QString, hodnota);
+    QFETCH(QString, duvod);
+    TPlatba p = slip();
+    p[pole] = hodnota;
+    const auto k = kodplatby::kod(p, QStringLiteral("Kč"), 0);
+    QCOMPARE(k.duvod, duvod);
+    QCOMPARE(k.obsah.isEmpty(), !duvod.isEmpty());
+    if (duvod.isEmpty())
+        QVERIFY(k.obsah.contains(QStringLiteral("*X-VS:") + hodnota + u'*'));
+}
+
+void TestKodPlatby::zemeUctu_data()
+{
+    QTest::addColumn<int>("verze");
+    QTest::addColumn<QString>("predcisli");
+    QTest::addColumn<QString>("cislo");
+    QTest::addColumn<QString>("kodBanky");
+    QTest::addColumn<QString>("iban");
+    QTest::addColumn<QString>("bic");
+    // The country comes from the bank code, whatever the language version.
+    QTest::newRow("Czech account, Slovak version") << 1 << "19" << "2000145399" << "0800" << "CZ6508000000192000145399" << "GIBACZPX";
+    QTest::newRow("Slovak account, Slovak version") << 1 << "" << "2918599669" << "1100" << "SK9611000000002918599669" << "TATRSKBX";
+    QTest::newRow("Czech account, Czech version") << 0 << "19" << "2000145399" << "0800" << "CZ6508000000192000145399" << "GIBACZPX";
+}
+
+void TestKodPlatby::zemeUctu()
+{
+    QFETCH(int, verze);
+    QFETCH(QString, predcisli);
+    QFETCH(QString, cislo);
+    QFETCH(QString, kodBanky);
+    QFETCH(QString, iban);
+    QFETCH(QString, bic);
+    TPlatba p = slip();
+    p[PredcisliUctu] = predcisli;
+    p[CisloUctu] = cislo;
+    p[KodBanky] = kodBanky;
+    const auto k = kodplatby::kod(p, verze == 1 ? QStringLiteral("€") : QStringLiteral("Kč"), verze);
+    QCOMPARE(k.iban, iban);
+    QCOMPARE(k.bic, bic);
+    QVERIFY(k.zemeJista);
+    QVERIFY2(k.duvod.isEmpty(), qPrintable(k.duvod));
+    if (verze == 0) {
+        QVERIFY(k.obsah.contains(QStringLiteral("ACC:") + iban + u'+' + bic + u'*'));
+        return;
+    }
+    QString chyba;
+    const QStringList pole = rozbalPayBySquare(k.obsah, &chyba).split(u'\t');
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    QCOMPARE(pole.value(12), iban);
+    QCOMPARE(pole.value(13), bic);
+}
+
+void TestKodPlatby::oknoSeVejde()
+{
+    // A recipient's name of 300 letters wraps: the window stays within the screen.
+    TPlatba p = slip();
+    p[Nazev] = QString(30, u'x').repeated(10).replace(QStringLiteral("xxxxxxxxxx"), QStringLiteral("Vodárna x "));
+    p[Zprava] = QString(200, u'z');
+    TKodPlatby okno(p, QStringLiteral("Kč"), 0);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const QRect obrazovka = okno.screen()->availableGeometry();
+    QVERIFY2(okno.frameGeometry().width() <= obrazovka.width(), qPrintable(QString::number(okno.frameGeometry().width())));
+    QVERIFY(okno.findChild<QLabel *>(QStringLiteral("La_Souhrn"))->text().contains(p[Nazev].trimmed()));
 }
 
 void TestKodPlatby::symbolCteZbar_data()

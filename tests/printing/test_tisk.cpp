@@ -39,24 +39,39 @@ void TestTisk::hodnotyDokladu()
     p[Obec] = QStringLiteral("Praha");
     p[CastkaDesetiny] = QStringLiteral("00");
     const QString seznam = ::hodnotyDokladu(QStringLiteral("Kč"), platce, p);
+    const QString popisky = QStringLiteral(
+        "Popisek.Pr_Nazev|Název majitele účtu|Popisek.Pr_Ulice|Ulice|Popisek.Pr_Obec|Město|Popisek.Pr_PSC|PSČ|"
+        "Popisek.Pr_PredcisliUctu|Číslo účtu|Popisek.Pr_CisloUctu|Číslo účtu|Popisek.Pr_KodBanky|Kód banky|"
+        "Popisek.Pr_VariabilniSymbol|Variabilní symbol|Popisek.Pr_KonstantniSymbol|Konstantní symbol|"
+        "Popisek.Pr_SpecifickySymbol|Specifický symbol|Popisek.Pr_UcelPlatby|Účel platby|Popisek.Pr_Castka|Částka|"
+        "Popisek.Pr_CastkaDesetiny|Částka|Popisek.Pr_CastkaSlovy|Částka slovy|Popisek.Pr_Zprava|Zpráva pro příjemce|"
+        "Popisek.Pr_CastkaTisk|Částka|Popisek.Pr_CastkaKoruny|Částka|Popisek.Pr_CastkaHalere|Částka|Popisek.Pr_Ucet|Číslo účtu");
     QCOMPARE(seznam, QStringLiteral("Mena|Kč|Pl_Jmeno|Jan|Pl_Prijmeni||Pl_Ulice||Pl_Cislo||Pl_PSC||Pl_Obec||Pl_Posta||Pl_Rezerva||"
                                    "Pr_Nazev|Voda|Pr_Ulice||Pr_PSC|110 00|Pr_Obec|Praha|Pr_PredcisliUctu||Pr_CisloUctu||"
                                    "Pr_KodBanky||Pr_VariabilniSymbol||Pr_KonstantniSymbol||Pr_SpecifickySymbol||Pr_UcelPlatby||"
                                    "Pr_Castka||Pr_CastkaDesetiny|00|Pr_CastkaSlovy||Pr_Zprava||"
                                    "Pr_IBAN||Pr_QRPlatba||Pr_PayBySquare||Pr_KodPlatby||Pr_KodPlatbyNazev||"
-                                   "Pr_KodPlatbyDuvod|Kód pro platbu mobilem se nevytvoří: chybí číslo účtu nebo čtyřmístný kód banky."));
-    QCOMPARE(seznam.split(u'|').size(), 60);
-    // A complete slip: the derived values carry the IBAN and the code of the version.
+                                   "Pr_KodPlatbyDuvod|Kód pro platbu mobilem se nevytvoří: chybí číslo účtu nebo čtyřmístný kód banky.|"
+                                   "Pr_CastkaTisk|0,00|Pr_CastkaKoruny|0|Pr_CastkaHalere|00|Pr_Ucet||Pr_Banka||Pr_BIC||")
+                           + popisky);
+    QCOMPARE(seznam.split(u'|').size(), 110);
+    // A complete slip: the derived values carry the IBAN, the code of the version, the amount and
+    // the account as printed. A "|" in a value travels as "¦" and leaves every other value in place.
     p[CisloUctu] = QStringLiteral("2000145399");
-    p[PredcisliUctu] = QStringLiteral("19");
+    p[PredcisliUctu] = QStringLiteral("000019");
     p[KodBanky] = QStringLiteral("0800");
-    p[Castka] = QStringLiteral("450");
+    p[Castka] = QStringLiteral("0004500");
+    p[CastkaDesetiny] = QStringLiteral("5");
     p[Zprava] = QStringLiteral("a|b");
     const QString cesky = ::hodnotyDokladu(QStringLiteral("Kč"), platce, p, 0);
-    QVERIFY(cesky.endsWith(QStringLiteral("|Pr_Zprava|a|b|Pr_IBAN|CZ65 0800 0000 1920 0014 5399|Pr_QRPlatba|"
-                                          "SPD*1.0*ACC:CZ6508000000192000145399*AM:450.00*CC:CZK*MSG:a/b*RN:Voda|Pr_PayBySquare||"
-                                          "Pr_KodPlatby|SPD*1.0*ACC:CZ6508000000192000145399*AM:450.00*CC:CZK*MSG:a/b*RN:Voda|"
-                                          "Pr_KodPlatbyNazev|QR Platba|Pr_KodPlatbyDuvod|")));
+    QCOMPARE(cesky.split(u'|').size(), 110);
+    const QString kod = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399+GIBACZPX*AM:4500.50*CC:CZK*MSG:a/b*RN:Voda");
+    QCOMPARE(cesky.section(u'|', 46), QStringLiteral("Pr_Zprava|a¦b|Pr_IBAN|CZ65 0800 0000 1920 0014 5399|Pr_QRPlatba|") + kod
+                                          + QStringLiteral("|Pr_PayBySquare||Pr_KodPlatby|") + kod
+                                          + QStringLiteral("|Pr_KodPlatbyNazev|QR Platba|Pr_KodPlatbyDuvod||"
+                                                           "Pr_CastkaTisk|4\u00a0500,50|Pr_CastkaKoruny|4500|Pr_CastkaHalere|50|"
+                                                           "Pr_Ucet|19-2000145399/0800|Pr_Banka|Česká spořitelna, a.s.|Pr_BIC|GIBACZPX|")
+                                          + popisky);
 }
 
 void TestTisk::hodnotySestavy()

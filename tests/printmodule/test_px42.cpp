@@ -324,8 +324,8 @@ void TestPx42::dodaneSablony()
         "Pl_Rezerva||Pr_Nazev|Vodárna Žďár s.r.o.|Pr_Ulice|Hlavní 1|Pr_PSC|591 01|Pr_Obec|Žďár nad Sázavou|Pr_PredcisliUctu|19|"
         "Pr_CisloUctu|123456789|Pr_KodBanky|0800|Pr_VariabilniSymbol|2024001|Pr_KonstantniSymbol|0308|Pr_SpecifickySymbol||"
         "Pr_UcelPlatby|Vodné a stočné|Pr_Castka|1250|Pr_CastkaDesetiny|50|Pr_CastkaSlovy|jedentisícdvěstěpadesát|Pr_Zprava|Za 1. čtvrtletí|"
-        "Pr_CastkaTisk|1\u00a0250,50|Pr_CastkaKoruny|1250|Pr_CastkaHalere|50|Pr_Ucet|19-123456789/0800|Pr_Banka|Komerční banka|"
-        "Pr_BIC|KOMBCZPP|Pl_Mena|Kč"));
+        "Pr_CastkaTisk|1\u00a0250,50|Pr_CastkaKoruny|1250|Pr_CastkaHalere|50|Pr_Ucet|19-123456789/0800|Pr_Banka|Česká spořitelna, a.s.|"
+        "Pr_BIC|GIBACZPX|Pl_Mena|Kč"));
     PametTabulka t;
     for (int i = 1; i <= 60; ++i)
         t.radky << QStringList{QString::number(i), QStringLiteral("%1.slo").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Vodárna Žďár s.r.o."),

@@ -1,0 +1,69 @@
+#include "banky.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace banky {
+
+// The two lists as the build embeds them (bankydata.cpp, made from data/*.csv).
+extern const char *const SeznamCz;
+extern const char *const SeznamSk;
+
+namespace {
+
+QHash<QString, Banka> nacti(const char *data)
+{
+    QHash<QString, Banka> banky;
+    const QStringList radky = QString::fromUtf8(data).split(u'\n');
+    for (const QString &radek : radky) {
+        if (radek.isEmpty() || radek.startsWith(u'#'))
+            continue;
+        const QStringList casti = radek.split(u';');
+        if (casti.size() < 3)
+            continue;
+        Banka b{casti[0].trimmed(), casti[1].trimmed(), casti.mid(2).join(u';').trimmed()};
+        banky.insert(b.kod, b);
+    }
+    return banky;
+}
+
+const QHash<QString, Banka> &seznam(QStringView zeme)
+{
+    static const QHash<QString, Banka> Cz = nacti(SeznamCz);
+    static const QHash<QString, Banka> Sk = nacti(SeznamSk);
+    static const QHash<QString, Banka> Zadny;
+    if (zeme == u"CZ")
+        return Cz;
+    if (zeme == u"SK")
+        return Sk;
+    return Zadny;
+}
+
+} // namespace
+
+std::optional<Banka> vSeznamu(QStringView zeme, QStringView kod)
+{
+    const auto &s = seznam(zeme);
+    const auto it = s.constFind(kod.toString());
+    if (it == s.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+Urceni urci(QStringView kod, int verze)
+{
+    const auto cz = vSeznamu(u"CZ", kod);
+    const auto sk = vSeznamu(u"SK", kod);
+    Urceni u;
+    if (cz.has_value() != sk.has_value()) {
+        u.zeme = cz ? QStringLiteral("CZ") : QStringLiteral("SK");
+        u.jiste = true;
+        u.banka = cz ? cz : sk;
+        return u;
+    }
+    u.zeme = verze == 1 ? QStringLiteral("SK") : QStringLiteral("CZ");
+    u.banka = verze == 1 ? sk : cz;
+    return u;
+}
+
+} // namespace banky

@@ -1,0 +1,276 @@
+// One slip, every output: the printed pages, the report, the payment codes, the exports and the
+// open dialog say the same amount, account and symbols, or refuse alike.
+
+#include "documents/doklad.h"
+#include "overview/export.h"
+#include "overview/prehled.h"
+#include "overview/tabulka.h"
+#include "payment/kodplatby.h"
+#include "printing/hodnoty.h"
+#include "rozbalpaybysquare.h"
+#include "rozvrzeni.h"
+#include "sablona.h"
+#include "text/texty.h"
+#include "vykresleni.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestJednaPlatba : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { texty::nastavVerzi(0); }
+    void kazdyVystup_data();
+    void kazdyVystup();
+    void svislitkoVKazdemPoli();
+};
+
+namespace {
+
+const QString Nbsp(QChar(0x00A0));
+
+QStringList sl(const char *polozky)
+{
+    return QString::fromUtf8(polozky).split(u';');
+}
+
+// The text of a PDF as poppler reads it, in reading order, with no-break spaces as blanks.
+QString textPdf(const QString &pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(Nbsp, QStringLiteral(" "));
+}
+
+struct Tisk {
+    QStringList chyby; // why the template refuses the slip
+    QString text;      // the PDF's text when it does not
+};
+
+Tisk vytiskni(const QString &soubor, const QString &hodnoty, int verze, px42::ZdrojTabulky *tabulka, const QString &pdf)
+{
+    px42::Sablona s;
+    QString chyba;
+    if (!px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/") + soubor, &s, &chyba))
+        return {{chyba}, {}};
+    if (verze == 1)
+        px42::pouzijSlovenstinu(&s);
+    const px42::Dokument dokument(s, px42::rozlozHodnoty(hodnoty), tabulka);
+    if (!dokument.chyby().isEmpty())
+        return {dokument.chyby(), {}};
+    if (!px42::ulozPdf(pdf, px42::zdrojStran(dokument), QStringLiteral("T")))
+        return {{QStringLiteral("PDF not saved")}, {}};
+    return {{}, textPdf(pdf)};
+}
+
+px42::ZdrojTabulky zdrojTabulky(Tabulka &t)
+{
+    px42::ZdrojTabulky z;
+    for (int i = 0; i < t.pocetSloupcu(); ++i)
+        z.sloupce << t.nazevSloupce(i);
+    z.prvni = [&t] { t.prvni(); return !t.konec(); };
+    z.dalsi = [&t] { t.dalsi(); return !t.konec(); };
+    z.hodnota = [&t](int s) { return t.hodnotaSloupce(s); };
+    return z;
+}
+
+// The fields of a PAY by square code: [3] amount, [6..8] symbols, [12] IBAN, [13] BIC.
+QStringList poleKodu(const QString &kod)
+{
+    QString chyba;
+    const QString text = rozbalPayBySquare(kod, &chyba);
+    return chyba.isEmpty() ? text.split(u'\t') : QStringList{chyba};
+}
+
+QString hodnotaQr(const QString &kod, const QString &klic)
+{
+    for (const QString &pole : kod.split(u'*'))
+        if (pole.startsWith(klic + u':'))
+            return pole.mid(klic.size() + 1);
+    return {};
+}
+
+} // namespace
+
+void TestJednaPlatba::kazdyVystup_data()
+{
+    QTest::addColumn<int>("verze");
+    QTest::addColumn<QStringList>("pole");      // name, prefix, number, bank, VS, KS, SS, amount, hundredths
+    QTest::addColumn<qint64>("setiny");         // -1: not an amount
+    QTest::addColumn<QString>("ucet");          // as printed
+    QTest::addColumn<QString>("iban");
+    QTest::addColumn<QString>("bic");
+    QTest::addColumn<QString>("bezKodu");       // what the reason for no code says; empty: a code
+    QTest::addColumn<QStringList>("formular");  // the form's refusals, in the user's words
+
+    QTest::newRow("leading zeros, one-digit hundredths")
+        << 0 << sl("Vodárna;000019;2000145399;0800;2024001;0308;;0001250;5") << qint64(125050)
+        << "19-2000145399/0800" << "CZ6508000000192000145399" << "GIBACZPX" << "" << QStringList();
+    QTest::newRow("999 999 999,99")
+        << 0 << sl("Stavba;;2000145399;0800;1;;;999999999;99") << qint64(99999999999)
+        << "2000145399/0800" << "CZ7908000000002000145399" << "GIBACZPX" << "nejvýše 9 999 999,99" << QStringList();
+    QTest::newRow("a bar in the name")
+        << 0 << sl("Voda|Plyn;19;2000145399;0800;77;;;450;00") << qint64(45000)
+        << "19-2000145399/0800" << "CZ6508000000192000145399" << "GIBACZPX" << "" << QStringList();
+    QTest::newRow("full stops in the amount and the VS")
+        << 0 << sl("Škola;19;2000145399;0800;12.5;;;1.5;00") << qint64(-1)
+        << "19-2000145399/0800" << "CZ6508000000192000145399" << "GIBACZPX" << "„Částka“"
+        << sl("Částka;Variabilní symbol");
+    QTest::newRow("Slovak account, Czech version")
+        << 0 << sl("Tatra;;2918599669;1100;123;;;100;00") << qint64(10000)
+        << "2918599669/1100" << "SK9611000000002918599669" << "TATRSKBX" << "jen účtům českých bank" << QStringList();
+    QTest::newRow("Czech account, Slovak version")
+        << 1 << sl("Vodáreň;19;2000145399;0800;2024001;;77;1250;50") << qint64(125050)
+        << "19-2000145399/0800" << "CZ6508000000192000145399" << "GIBACZPX" << "" << QStringList();
+    QTest::newRow("Slovak account, Slovak version")
+        << 1 << sl("Tatra;;2918599669;1100;123;;;0000100;5") << qint64(10050)
+        << "2918599669/1100" << "SK9611000000002918599669" << "TATRSKBX" << "" << QStringList();
+}
+
+void TestJednaPlatba::kazdyVystup()
+{
+    QFETCH(int, verze);
+    QFETCH(QStringList, pole);
+    QFETCH(qint64, setiny);
+    QFETCH(QString, ucet);
+    QFETCH(QString, iban);
+    QFETCH(QString, bic);
+    QFETCH(QString, bezKodu);
+    QFETCH(QStringList, formular);
+    texty::nastavVerzi(verze);
+    const QString mena = verze == 1 ? QStringLiteral("€") : QStringLiteral("Kč");
+    TPlatba p;
+    const int poradi[] = {Nazev, PredcisliUctu, CisloUctu, KodBanky, VariabilniSymbol, KonstantniSymbol, SpecifickySymbol, Castka,
+                          CastkaDesetiny};
+    for (int i = 0; i < 9; ++i)
+        p[poradi[i]] = pole[i];
+    p[Ulice] = QStringLiteral("Hlavní 1");
+    p[PSC] = QStringLiteral("11000");
+    p[Obec] = QStringLiteral("Praha");
+    const bool castka = setiny >= 0;
+    const QString vytisteno = castka ? Suma::zeSetin(setiny).tisk().replace(Nbsp, QStringLiteral(" ")) : QString();
+    QTemporaryDir dir;
+    TPlatce platce;
+    platce[Jmeno] = QStringLiteral("Jana");
+
+    // The program refuses to print what is not an amount; the codes say why they are missing.
+    QCOMPARE(kodplatby::suma(p).has_value(), castka);
+    if (castka)
+        QCOMPARE(kodplatby::suma(p)->setiny(), setiny);
+    const kodplatby::Kod kod = kodplatby::kod(p, mena, verze);
+    QCOMPARE(kod.iban, iban);
+    QCOMPARE(kod.bic, bic);
+    if (bezKodu.isEmpty()) {
+        QVERIFY2(!kod.obsah.isEmpty(), qPrintable(kod.duvod));
+        if (verze == 0) {
+            QCOMPARE(hodnotaQr(kod.obsah, QStringLiteral("ACC")), iban + u'+' + bic);
+            QCOMPARE(hodnotaQr(kod.obsah, QStringLiteral("AM")), Suma::zeSetin(setiny).sTeckou(true));
+            QCOMPARE(hodnotaQr(kod.obsah, QStringLiteral("X-VS")), p[VariabilniSymbol]);
+        } else {
+            const QStringList f = poleKodu(kod.obsah);
+            QCOMPARE(f.value(3), Suma::zeSetin(setiny).sTeckou(false));
+            QCOMPARE(f.mid(6, 3), (QStringList{p[VariabilniSymbol], p[KonstantniSymbol], p[SpecifickySymbol]}));
+            QCOMPARE(f.value(12), iban);
+            QCOMPARE(f.value(13), bic);
+        }
+    } else {
+        QVERIFY(kod.obsah.isEmpty());
+        QVERIFY2(kod.duvod.contains(bezKodu), qPrintable(kod.duvod));
+    }
+
+    // The A4 copy: the amount as printed, the account, the symbols, the IBAN, the name whole.
+    const QString hodnoty = hodnotyDokladu(mena, platce, p, verze);
+    if (castka) {
+        const Tisk a4 = vytiskni(QStringLiteral("KvitA4.fr3"), hodnoty, verze, nullptr, dir.filePath(QStringLiteral("a4.pdf")));
+        QVERIFY2(a4.chyby.isEmpty(), qPrintable(a4.chyby.join(u'\n')));
+        QVERIFY2(a4.text.count(vytisteno + u' ' + mena) == 2, qPrintable(a4.text));
+        QCOMPARE(a4.text.count(ucet), 2);
+        QVERIFY2(a4.text.contains(QString(p[Nazev]).replace(u'|', QChar(0x00A6))), qPrintable(a4.text));
+        QVERIFY(a4.text.contains(QStringLiteral("Hlavní 1")));
+        QVERIFY(a4.text.contains(p[VariabilniSymbol]));
+    }
+
+    // The post office's form: the machine-read boxes carry the same digits, or it refuses naming
+    // the fields as the slip window labels them.
+    const Tisk form = vytiskni(QStringLiteral("KvitPostovniPoukazkaA.fr3"), hodnoty, verze, nullptr, dir.filePath(QStringLiteral("f.pdf")));
+    QCOMPARE(form.chyby.size(), formular.size());
+    for (qsizetype i = 0; i < formular.size(); ++i)
+        QVERIFY2(form.chyby[i].contains(QStringLiteral("Pole ") + formular[i] + u' '), qPrintable(form.chyby[i]));
+    if (formular.isEmpty()) {
+        const QString boxy = QString(form.text).remove(u' ');
+        QVERIFY2(boxy.contains(Suma::zeSetin(setiny).koruny() + Suma::zeSetin(setiny).halere()), qPrintable(form.text));
+        QVERIFY2(form.text.contains(vytisteno + u' ' + mena), qPrintable(form.text));
+        QVERIFY(form.text.contains(ucet));
+    }
+
+    // The slip as stored, and every reader of the folder.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Data")));
+    const QString slozka = dir.filePath(QStringLiteral("Data/"));
+    QString chyba;
+    QVERIFY(zapisDoklad(slozka + QStringLiteral("001.slo"), p, &chyba));
+    const QString ulozeno = (p[Castka].isEmpty() ? QStringLiteral("0") : p[Castka]) + u',' + upravDesetiny(p[CastkaDesetiny]);
+    QCOMPARE(NactiRadekSeznamu(slozka + QStringLiteral("001.slo")).celkem, ulozeno);
+    Tabulka tabulka;
+    QVERIFY(NactiPrehled(slozka, tabulka));
+    QCOMPARE(tabulka.hodnota(0, tabulka.indexSloupce(QStringLiteral("Castka"))), ulozeno);
+
+    // The report: the row and the total say the amount; what is not an amount is shown as it is
+    // stored and adds nothing.
+    px42::ZdrojTabulky z = zdrojTabulky(tabulka);
+    const QString sestava = verze == 1 ? QStringLiteral("Sestava02Slov.fr3") : QStringLiteral("Sestava02.fr3");
+    const Tisk report = vytiskni(sestava, hodnotySestavy(mena, platce), verze, &z, dir.filePath(QStringLiteral("r.pdf")));
+    QVERIFY2(report.chyby.isEmpty(), qPrintable(report.chyby.join(u'\n')));
+    if (castka) {
+        QVERIFY2(report.text.count(vytisteno) == 2, qPrintable(report.text)); // the row and the total
+    } else {
+        QVERIFY2(report.text.contains(ulozeno), qPrintable(report.text));
+        QVERIFY2(report.text.contains(QStringLiteral("0,00")), qPrintable(report.text));
+    }
+    QVERIFY(report.text.contains(QString(ucet).section(u'/', 0, 0)));
+
+    // The exports write the value as stored.
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    QVERIFY(ExportDoCSV(tabulka, true, false, u'|', csv));
+    QVERIFY(csv.data().contains((u'|' + ulozeno + u'|').toLatin1()));
+    QVERIFY(QString::fromUtf8(ExportDoXML(tabulka, QStringLiteral("data"))).contains(u'>' + ulozeno + u'<'));
+    QBuffer xls;
+    xls.open(QIODevice::WriteOnly);
+    QVERIFY(ExportDoXLS(tabulka, true, xls, &chyba));
+    QVERIFY(xls.data().contains(ulozeno.toLatin1()));
+}
+
+void TestJednaPlatba::svislitkoVKazdemPoli()
+{
+    // A slip file written by another program holds a "|" in every field: each prints in its place.
+    TPlatba p;
+    for (int pole = 0; pole < PocetPoliPlatby; ++pole)
+        p[pole] = QStringLiteral("a|%1").arg(klicPlatby(pole));
+    TPlatce platce;
+    platce[Jmeno] = QStringLiteral("J|n");
+    const auto hodnoty = px42::rozlozHodnoty(hodnotyDokladu(QStringLiteral("Kč"), platce, p, 0));
+    for (int pole = 0; pole < PocetPoliPlatby; ++pole)
+        QCOMPARE(hodnoty.value(QStringLiteral("Pr_") + klicPlatby(pole)), QStringLiteral("a¦%1").arg(klicPlatby(pole)));
+    QCOMPARE(hodnoty.value(QStringLiteral("Pl_Jmeno")), QStringLiteral("J¦n"));
+    QCOMPARE(hodnoty.value(QStringLiteral("Popisek.Pr_Castka")), QStringLiteral("Částka"));
+    // Printed through the sample template: no placeholder is left, every field shows its own value.
+    QTemporaryDir dir;
+    p[Castka] = QStringLiteral("12");
+    p[CastkaDesetiny] = QStringLiteral("00");
+    const Tisk vzor = vytiskni(QStringLiteral("_vzor.fr3"), hodnotyDokladu(QStringLiteral("Kč"), platce, p, 0), 0, nullptr,
+                               dir.filePath(QStringLiteral("v.pdf")));
+    QVERIFY2(vzor.chyby.isEmpty(), qPrintable(vzor.chyby.join(u'\n')));
+    QVERIFY2(!vzor.text.contains(u'['), qPrintable(vzor.text));
+    for (int pole : {Nazev, Ulice, Obec, VariabilniSymbol, UcelPlatby, Zprava})
+        QVERIFY2(vzor.text.contains(QStringLiteral("a¦%1").arg(klicPlatby(pole))), qPrintable(vzor.text));
+    QVERIFY(vzor.text.contains(QStringLiteral("12,00 Kč")));
+}
+
+QTEST_MAIN(TestJednaPlatba)
+#include "test_jednaplatba.moc"

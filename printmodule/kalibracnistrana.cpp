@@ -77,7 +77,7 @@ VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double d
     prvky << popisek(QRectF(15, 7, sablona.sirka - 25, 3), zprava, 6);
     const bool naSirku = sablona.sirka > sablona.vyska;
     const double w = sablona.sirka;
-    prvky << popisek(QRectF(15, 10, w - 60, 3), tm(naSirku ? textyModulu().podavaniNaSirku : textyModulu().podavani), 6,
+    prvky << popisek(QRectF(w - 140, 10, 96, 3), tm(naSirku ? textyModulu().podavaniNaSirku : textyModulu().podavani), 6,
                      Zarovnani::Vpravo);
     constexpr double Sipka = 0.6;
     if (naSirku) {

@@ -31,9 +31,8 @@ inline const TextyModulu &textyModulu()
                                   u"Kalibračná strana predlohy „%1“ pre tlačiareň „%2“: posun doprava %3 mm, nadol %4 mm.",
                                   u"Kalibračná strana predlohy „%1“ (posun predlohy pre tlačiarne bez vlastného): "
                                   u"doprava %2 mm, nadol %3 mm.",
-                                  u"Týmto okrajom vložte do tlačiarne, potlačenou stranou tam, kam tlačiareň tlačí",
-                                  u"Týmto okrajom vložte do tlačiarne (formulár na výšku, horný okraj vľavo), potlačenou "
-                                  u"stranou tam, kam tlačiareň tlačí",
+                                  u"Týmto okrajom napred do tlačiarne",
+                                  u"Na výšku, týmto okrajom napred do tlačiarne; horný okraj formulára vľavo",
                                   u"Zväčšenie"};
 #else
     static const TextyModulu t = {u"Předchozí", u"Další", u"Zvětšit", u"Zmenšit", u"Tisk ...", u"Uložit PDF ...",
@@ -51,9 +50,8 @@ inline const TextyModulu &textyModulu()
                                   u"Kalibrační stránka předlohy „%1“ pro tiskárnu „%2“: posun vpravo %3 mm, dolů %4 mm.",
                                   u"Kalibrační stránka předlohy „%1“ (posun předlohy pro tiskárny bez vlastního): "
                                   u"vpravo %2 mm, dolů %3 mm.",
-                                  u"Tímto okrajem vložte do tiskárny, potištěnou stranou tam, kam tiskárna tiskne",
-                                  u"Tímto okrajem vložte do tiskárny (formulář na výšku, horní okraj vlevo), potištěnou "
-                                  u"stranou tam, kam tiskárna tiskne",
+                                  u"Tímto okrajem napřed do tiskárny",
+                                  u"Na výšku, tímto okrajem napřed do tiskárny; horní okraj formuláře vlevo",
                                   u"Zvětšení"};
 #endif
     return t;

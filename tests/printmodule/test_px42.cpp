@@ -689,12 +689,20 @@ void TestPx42::kalibracniStrana()
     px42::Sablona s;
     QString chyba;
     QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/KvitPostovniPoukazkaA.fr3"), &s, &chyba));
-    const px42::VystupniStranka strana = px42::kalibracniStrana(s, 2, -1.5);
+    const px42::VystupniStranka strana = px42::kalibracniStrana(s, 2, -1.5, QStringLiteral("Kancelář HP"));
     QCOMPARE(strana.mm, QSizeF(210, 102));
     bool policko = false;
-    for (const auto &p : strana.prvky)
+    bool sipka = false; // its head at the right edge: the edge that goes into the printer first
+    for (const auto &p : strana.prvky) {
         policko = policko || (p.druh == px42::Prvek::Druh::Obdelnik && p.mm == QRectF(184, 28.5, 4, 6));
+        sipka = sipka || (p.druh == px42::Prvek::Druh::Cara && p.mm.bottomRight() == QPointF(209, 11.5));
+    }
     QVERIFY(policko);
+    QVERIFY(sipka);
+    const QStringList texty = textyStranky(strana);
+    QVERIFY(texty.contains(QStringLiteral("Kalibrační stránka předlohy „Poštovní poukázka A České pošty (předtisk)“ pro tiskárnu "
+                                          "„Kancelář HP“: posun vpravo 2.0 mm, dolů -1.5 mm.")));
+    QVERIFY(texty.contains(QStringLiteral("Na výšku, tímto okrajem napřed do tiskárny; horní okraj formuláře vlevo")));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("k.pdf"));
     QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran({strana}), QStringLiteral("T")));
@@ -847,6 +855,7 @@ void TestPx42::nahledStoStran()
     QCOMPARE(n.druhLupy(), px42::Nahled::Lupa::SirkaStrany);
     QTest::keyClick(lupa, Qt::Key_Down);
     QCOMPARE(n.lupa(), 1.0);
+    n.findChild<QScrollArea *>(QStringLiteral("plocha"))->setFocus(); // back on the page, as with a click
     for (int i = 0; i < 8; ++i)
         klavesa(Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(n.lupa(), 4.0);
@@ -861,7 +870,8 @@ void TestPx42::nahledStoStran()
     QVERIFY2(n.bajtuObrazu() > 0 && n.bajtuObrazu() <= viditelne,
              qPrintable(QStringLiteral("%1 of %2").arg(n.bajtuObrazu()).arg(viditelne)));
     QCOMPARE(n.postavenoStran(), 4);
-    QCOMPARE(dokument.postavenoStran(), postavenoPredem + 3);
+    // Pages 100, 57 and 58 laid out once each, and page 100 once more for this test's own look.
+    QCOMPARE(dokument.postavenoStran(), postavenoPredem + 4);
 
     // Esc closes; the zoom is kept for the next preview.
     klavesa(Qt::Key_Escape);

@@ -265,10 +265,8 @@ void TestTiskCups::tiskni(const QString &sablona, const TPlatba &p, const QStrin
                           QMessageBox::StandardButton odpoved)
 {
     azBudeOtevreno(this, QStringLiteral("Nahled"), [&](QWidget *nahled) {
-        qInfo() << "nahled" << QApplication::focusWidget();
         if (!pdf.isEmpty()) {
             azBudeOtevreno(this, QStringLiteral("UlozitPdf"), [&](QWidget *okno) {
-                qInfo() << "pdf dialog";
                 auto *dialog = static_cast<QFileDialog *>(okno);
                 if (navrhPdf)
                     *navrhPdf = QFileInfo(dialog->selectedFiles().value(0)).fileName();
@@ -280,7 +278,6 @@ void TestTiskCups::tiskni(const QString &sablona, const TPlatba &p, const QStrin
         // The system's print dialog, the queue chosen in it, Enter prints; the margin question
         // may come after it.
         azBudeOtevreno(this, QStringLiteral("TiskDialog"), [&](QWidget *dialog) {
-            qInfo() << "tisk dialog";
             if (otazka) {
                 azBudeOtevreno(this, QStringLiteral("okraje"), [&](QWidget *box) {
                     *otazka = static_cast<QMessageBox *>(box)->text();
@@ -378,7 +375,9 @@ void TestTiskCups::a4NaOkrajoveFronte()
     QVERIFY(blizko(inkoust(vykresli(pdf2), roh), pdfRoh));
     uloha = vykresli(ulohy.first());
     const QRectF posunuto = inkoust(uloha, roh);
-    QVERIFY2(blizko(posunuto, pdfRoh.translated(1.5, -1.0)), qPrintable(popis(posunuto)));
+    // The corner moved; its far sides are cut by the part of the page looked at.
+    QVERIFY2(qAbs(posunuto.left() - (pdfRoh.left() + 1.5)) <= 0.2 && qAbs(posunuto.top() - (pdfRoh.top() - 1.0)) <= 0.2,
+             qPrintable(popis(posunuto)));
 }
 
 void TestTiskCups::poleVOkrajiSePojmenuje()

@@ -36,7 +36,8 @@ Prvek popisek(const QRectF &mm, const QString &text, double velikost, Zarovnani 
 
 } // namespace
 
-VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu, const QHash<QString, QString> &hodnoty)
+VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double dolu, const QString &tiskarna,
+                                 const QHash<QString, QString> &hodnoty)
 {
     VystupniStranka strana{QSizeF(sablona.sirka, sablona.vyska), {}};
     auto &prvky = strana.prvky;
@@ -67,10 +68,25 @@ VystupniStranka kalibracniStrana(const Sablona &sablona, double vpravo, double d
         prvky << popisek(QRectF(p.mm.left() + 0.3, p.mm.top(), std::max(1.0, p.mm.width() - 0.6), std::min(3.0, p.mm.height())),
                          popisPole(p.text, hodnoty), 5);
     }
-    const QString zprava = tm(textyModulu().kalibrace)
-                               .arg(sablona.nazev, QString::number(vpravo, 'f', 1), QString::number(dolu, 'f', 1));
-    // One line under the scale: what was printed, and with which shift.
+    const QString x = QString::number(vpravo, 'f', 1);
+    const QString y = QString::number(dolu, 'f', 1);
+    const QString zprava = tiskarna.isEmpty() ? tm(textyModulu().kalibraceBezTiskarny).arg(sablona.nazev, x, y)
+                                              : tm(textyModulu().kalibraceTiskarny).arg(sablona.nazev, tiskarna, x, y);
+    // Under the scale: what was printed, for which printer and with which shift; then how the
+    // sheet goes into the printer, with an arrow at the edge that goes in first.
     prvky << popisek(QRectF(15, 7, sablona.sirka - 25, 3), zprava, 6);
+    const bool naSirku = sablona.sirka > sablona.vyska;
+    const double w = sablona.sirka;
+    prvky << popisek(QRectF(w - 140, 10, 96, 3), tm(naSirku ? textyModulu().podavaniNaSirku : textyModulu().podavani), 6,
+                     Zarovnani::Vpravo);
+    constexpr double Sipka = 0.6;
+    if (naSirku) {
+        prvky << cara(w - 42, 11.5, w - 1, 11.5, Sipka) << cara(w - 4.5, 9.5, w - 1, 11.5, Sipka)
+              << cara(w - 4.5, 13.5, w - 1, 11.5, Sipka);
+    } else {
+        prvky << cara(w - 42, 11.5, w - 17.5, 11.5, Sipka) << cara(w - 17.5, 11.5, w - 17.5, 1, Sipka)
+              << cara(w - 19.5, 4.5, w - 17.5, 1, Sipka) << cara(w - 15.5, 4.5, w - 17.5, 1, Sipka);
+    }
     return strana;
 }
 

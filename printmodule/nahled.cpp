@@ -3,101 +3,393 @@
 #include "texty.h"
 #include "vykresleni.h"
 
+#include "platform/profil.h"
+
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace px42 {
 
-Nahled::Nahled(const ZdrojStran &stranky, const QString &titulek, QWidget *rodic)
-    : QDialog(rodic), m_stranky(stranky), m_titulek(titulek)
+namespace {
+
+constexpr int PametStran = 32;                  // pages kept for paging back and forth
+constexpr qsizetype NejvicPixelu = 8 * 1024 * 1024; // the page image never holds more (32 MB)
+constexpr double NejmensiLupa = 0.1;
+constexpr double NejvetsiLupa = 4.0;
+constexpr int OkrajListu = 12; // pixels of grey around the page
+const QString SekceNahledu = QStringLiteral("Nahled");
+
+QString textLupy(Nahled::Lupa druh, double lupa)
+{
+    switch (druh) {
+    case Nahled::Lupa::CelaStrana:
+        return QStringLiteral("cela");
+    case Nahled::Lupa::SirkaStrany:
+        return QStringLiteral("sirka");
+    case Nahled::Lupa::Procenta:
+        break;
+    }
+    return QString::number(std::lround(lupa * 100));
+}
+
+} // namespace
+
+// The page at the chosen zoom; the preview draws the part that is asked for.
+class PlochaStranky final : public QWidget
+{
+public:
+    explicit PlochaStranky(Nahled *nahled) : QWidget(nullptr), m_nahled(nahled)
+    {
+        setObjectName(QStringLiteral("stranka"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *udalost) override
+    {
+        QPainter painter(this);
+        m_nahled->kresli(painter, udalost->rect());
+    }
+
+private:
+    Nahled *m_nahled;
+};
+
+Nahled::Nahled(const ZdrojStran &stranky, const QString &titulek, QWidget *rodic, const NastaveniNahledu &nastaveni)
+    : QDialog(rodic), m_stranky(stranky), m_titulek(titulek), m_nastaveni(nastaveni), m_pamet(PametStran)
 {
     setObjectName(QStringLiteral("Nahled"));
     setWindowTitle(titulek);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    resize(900, 800);
+    resize(960, 800);
     const auto &t = textyModulu();
     auto *lista = new QHBoxLayout;
-    auto tlacitko = [&](const char *jmeno, const char16_t *text, const QKeySequence &zkratka, auto obsluha) {
+    auto tlacitko = [&](const char *jmeno, const char16_t *text, const QKeySequence &klavesa, auto obsluha) {
         auto *b = new QPushButton(tm(text), this);
         b->setObjectName(QString::fromLatin1(jmeno));
         b->setAutoDefault(false);
-        if (!zkratka.isEmpty())
-            b->setShortcut(zkratka);
+        b->setFocusPolicy(Qt::TabFocus);
+        if (!klavesa.isEmpty())
+            b->setToolTip(klavesa.toString(QKeySequence::NativeText));
         connect(b, &QPushButton::clicked, this, obsluha);
         lista->addWidget(b);
         return b;
     };
+    tlacitko("prvni", t.prvni, QKeySequence(Qt::Key_Home), [this] { jdiNa(0); });
     tlacitko("predchozi", t.predchozi, QKeySequence(Qt::Key_PageUp), [this] { jdiNa(m_strana - 1); });
+    m_cislo = new QLineEdit(this);
+    m_cislo->setObjectName(QStringLiteral("cisloStrany"));
+    m_cislo->setValidator(new QIntValidator(1, std::max(1, m_stranky.pocet), m_cislo));
+    m_cislo->setAlignment(Qt::AlignRight);
+    m_cislo->setMaximumWidth(m_cislo->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    connect(m_cislo, &QLineEdit::returnPressed, this, [this] {
+        bool ok = false;
+        const int cislo = m_cislo->text().toInt(&ok);
+        if (ok)
+            jdiNa(cislo - 1);
+        m_plocha->setFocus();
+    });
+    lista->addWidget(m_cislo);
+    m_zStran = new QLabel(tm(t.zStran).arg(m_stranky.pocet), this);
+    lista->addWidget(m_zStran);
     tlacitko("dalsi", t.dalsi, QKeySequence(Qt::Key_PageDown), [this] { jdiNa(m_strana + 1); });
+    tlacitko("posledni", t.posledni, QKeySequence(Qt::Key_End), [this] { jdiNa(m_stranky.pocet - 1); });
+    lista->addSpacing(12);
     tlacitko("zmensit", t.zmensit, QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { nastavLupu(m_lupa / 1.25); });
-    tlacitko("zvetsit", t.zvetsit, QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { nastavLupu(m_lupa * 1.25); });
+    m_volbaLupy = new QComboBox(this);
+    m_volbaLupy->setObjectName(QStringLiteral("lupa"));
+    m_volbaLupy->setToolTip(tm(t.zvetseni));
+    m_volbaLupy->addItem(tm(t.celaStrana));
+    m_volbaLupy->addItem(tm(t.sirkaStrany));
+    m_volbaLupy->addItem(QStringLiteral("100 %"));
+    connect(m_volbaLupy, &QComboBox::activated, this, [this](int i) {
+        if (i == 0)
+            nastavDruhLupy(Lupa::CelaStrana);
+        else if (i == 1)
+            nastavDruhLupy(Lupa::SirkaStrany);
+        else if (i == 2)
+            nastavLupu(1.0);
+    });
+    lista->addWidget(m_volbaLupy);
+    tlacitko("zvetsit", t.zvetsit, QKeySequence(Qt::CTRL | Qt::Key_Plus),
+             [this] { nastavLupu(m_lupa * 1.25); });
+    lista->addSpacing(12);
     tlacitko("tisk", t.tisk, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { tiskni(); });
     tlacitko("pdf", t.pdf, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ulozPdf(); });
     m_stav = new QLabel(this);
     m_stav->setObjectName(QStringLiteral("stav"));
     lista->addWidget(m_stav, 1);
-    tlacitko("zavrit", t.zavrit, QKeySequence(), [this] { accept(); });
+    tlacitko("zavrit", t.zavrit, QKeySequence(Qt::Key_Escape), [this] { accept(); });
 
-    m_obraz = new QLabel;
-    m_obraz->setAlignment(Qt::AlignCenter);
+    m_list = new PlochaStranky(this);
     m_plocha = new QScrollArea(this);
-    m_plocha->setWidget(m_obraz);
-    m_plocha->setWidgetResizable(true);
+    m_plocha->setObjectName(QStringLiteral("plocha"));
+    m_plocha->setWidget(m_list);
+    m_plocha->setWidgetResizable(false);
+    m_plocha->setAlignment(Qt::AlignCenter);
     m_plocha->setBackgroundRole(QPalette::Dark);
+    m_plocha->setFocusPolicy(Qt::StrongFocus);
+    m_plocha->installEventFilter(this);
     auto *rozlozeni = new QVBoxLayout(this);
     rozlozeni->addLayout(lista);
     rozlozeni->addWidget(m_plocha, 1);
+
+    // The zoom of the last preview.
+    if (!m_nastaveni.cestaIni.isEmpty())
+        m_ulozenaLupa = Profil::nacti(m_nastaveni.cestaIni).cti(SekceNahledu, QStringLiteral("Lupa"), QString()).trimmed();
+    if (m_ulozenaLupa == QStringLiteral("cela")) {
+        m_druhLupy = Lupa::CelaStrana;
+    } else if (m_ulozenaLupa == QStringLiteral("sirka") || m_ulozenaLupa.isEmpty()) {
+        m_druhLupy = Lupa::SirkaStrany;
+    } else {
+        bool ok = false;
+        const double procenta = m_ulozenaLupa.toDouble(&ok);
+        m_druhLupy = ok ? Lupa::Procenta : Lupa::SirkaStrany;
+        if (ok && std::isfinite(procenta))
+            m_lupa = std::clamp(procenta / 100, NejmensiLupa, NejvetsiLupa);
+    }
+    prizpusobLupu();
     prekresli();
+    m_plocha->setFocus();
+}
+
+double Nahled::dpi() const
+{
+    const int d = logicalDpiX();
+    return d > 0 ? d : 96;
+}
+
+const VystupniStranka &Nahled::aktualni()
+{
+    if (!m_pamet.contains(m_strana)) {
+        ++m_postaveno;
+        m_pamet.insert(m_strana, new VystupniStranka(m_stranky.stranka(m_strana)));
+    }
+    return *m_pamet.object(m_strana);
 }
 
 void Nahled::jdiNa(int strana)
 {
-    m_strana = std::clamp(strana, 0, std::max(0, m_stranky.pocet - 1));
+    const int nova = std::clamp(strana, 0, std::max(0, m_stranky.pocet - 1));
+    if (nova != m_strana) {
+        m_strana = nova;
+        m_plocha->verticalScrollBar()->setValue(0);
+    }
+    prizpusobLupu();
     prekresli();
 }
 
 void Nahled::nastavLupu(double lupa)
 {
-    m_lupa = std::clamp(lupa, 0.25, 4.0);
+    m_druhLupy = Lupa::Procenta;
+    m_lupa = std::clamp(lupa, NejmensiLupa, NejvetsiLupa);
     prekresli();
+}
+
+void Nahled::nastavDruhLupy(Lupa druh)
+{
+    m_druhLupy = druh;
+    prizpusobLupu();
+    prekresli();
+}
+
+void Nahled::prizpusobLupu()
+{
+    if (m_druhLupy == Lupa::Procenta || m_stranky.pocet == 0)
+        return;
+    const QSizeF mm = aktualni().mm;
+    const double k = dpi() / 25.4;
+    if (mm.isEmpty())
+        return;
+    const QSize misto = m_plocha->maximumViewportSize() - QSize(2 * OkrajListu, 2 * OkrajListu);
+    const double naSirku = (misto.width() - m_plocha->verticalScrollBar()->sizeHint().width()) / (mm.width() * k);
+    const double naVysku = misto.height() / (mm.height() * k);
+    const double lupa = m_druhLupy == Lupa::SirkaStrany ? naSirku : std::min(misto.width() / (mm.width() * k), naVysku);
+    m_lupa = std::clamp(lupa, NejmensiLupa, NejvetsiLupa);
+}
+
+// The keys of the preview, wherever the focus is (the page area would scroll by PgUp and PgDn;
+// the page number's field keeps Home and End for its own text).
+bool Nahled::klavesa(QKeyEvent *udalost)
+{
+    const auto mod = udalost->modifiers() & ~Qt::KeypadModifier;
+    const int k = udalost->key();
+    if (mod == Qt::NoModifier) {
+        switch (k) {
+        case Qt::Key_PageUp:
+            jdiNa(m_strana - 1);
+            return true;
+        case Qt::Key_PageDown:
+            jdiNa(m_strana + 1);
+            return true;
+        case Qt::Key_Home:
+            jdiNa(0);
+            return true;
+        case Qt::Key_End:
+            jdiNa(m_stranky.pocet - 1);
+            return true;
+        default:
+            return false;
+        }
+    }
+    // Ctrl+Plus comes with Shift on many keyboards.
+    if (mod == Qt::ControlModifier || (mod == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_Plus)) {
+        switch (k) {
+        case Qt::Key_P:
+            tiskni();
+            return true;
+        case Qt::Key_S:
+            ulozPdf();
+            return true;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            nastavLupu(m_lupa * 1.25);
+            return true;
+        case Qt::Key_Minus:
+            nastavLupu(m_lupa / 1.25);
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+bool Nahled::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == m_plocha && udalost->type() == QEvent::KeyPress && klavesa(static_cast<QKeyEvent *>(udalost)))
+        return true;
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+void Nahled::keyPressEvent(QKeyEvent *udalost)
+{
+    if (!klavesa(udalost))
+        QDialog::keyPressEvent(udalost);
+}
+
+void Nahled::showEvent(QShowEvent *udalost)
+{
+    QDialog::showEvent(udalost);
+    // The keys page through the document from the start, not through the page number's field.
+    m_plocha->setFocus();
+}
+
+void Nahled::resizeEvent(QResizeEvent *udalost)
+{
+    QDialog::resizeEvent(udalost);
+    if (m_plocha && m_druhLupy != Lupa::Procenta) {
+        prizpusobLupu();
+        prekresli();
+    }
 }
 
 void Nahled::prekresli()
 {
-    m_stav->setText(tm(textyModulu().strana).arg(m_stranky.pocet == 0 ? 0 : m_strana + 1).arg(m_stranky.pocet));
-    if (m_stranky.pocet == 0) {
-        m_obraz->clear();
+    const int pocet = m_stranky.pocet;
+    m_stav->setText(tm(textyModulu().strana).arg(pocet == 0 ? 0 : m_strana + 1).arg(pocet));
+    m_cislo->setText(QString::number(pocet == 0 ? 0 : m_strana + 1));
+    m_volbaLupy->blockSignals(true);
+    while (m_volbaLupy->count() > 3)
+        m_volbaLupy->removeItem(3);
+    if (m_druhLupy == Lupa::CelaStrana) {
+        m_volbaLupy->setCurrentIndex(0);
+    } else if (m_druhLupy == Lupa::SirkaStrany) {
+        m_volbaLupy->setCurrentIndex(1);
+    } else if (std::lround(m_lupa * 100) == 100) {
+        m_volbaLupy->setCurrentIndex(2);
+    } else {
+        m_volbaLupy->addItem(QStringLiteral("%1 %").arg(std::lround(m_lupa * 100)));
+        m_volbaLupy->setCurrentIndex(3);
+    }
+    m_volbaLupy->blockSignals(false);
+    if (pocet == 0) {
+        m_list->resize(1, 1);
+        m_list->update();
         return;
     }
-    m_obraz->setPixmap(QPixmap::fromImage(obrazStranky(m_stranky.stranka(m_strana), 96 * m_lupa)));
+    const double k = dpi() * m_lupa / 25.4;
+    const QSizeF mm = aktualni().mm;
+    m_list->resize(std::max(1, int(std::lround(mm.width() * k))), std::max(1, int(std::lround(mm.height() * k))));
+    m_list->update();
 }
 
-bool Nahled::sPrubehem(const std::function<bool(const Prubeh &)> &prace, bool *zruseno)
+void Nahled::kresli(QPainter &painter, const QRect &oblast)
+{
+    painter.fillRect(oblast, Qt::white);
+    if (m_stranky.pocet == 0)
+        return;
+    const double d = dpi() * m_lupa;
+    if (m_stranaObrazu == m_strana && m_dpiObrazu == d && m_oblastObrazu.contains(oblast)) {
+        const qreal dpr = m_obraz.devicePixelRatio();
+        const QRectF zdroj(QPointF(oblast.topLeft() - m_oblastObrazu.topLeft()) * dpr, QSizeF(oblast.size()) * dpr);
+        painter.drawImage(QRectF(oblast), m_obraz, zdroj);
+        return;
+    }
+    const VystupniStranka &stranka = aktualni();
+    const qreal dpr = m_list->devicePixelRatioF();
+    // The part of the page on the screen is drawn once and kept for the next paint; a larger
+    // part (a grab of the whole page at a high zoom) is drawn straight, without an image.
+    QRect cil = (oblast | m_list->visibleRegion().boundingRect()) & m_list->rect();
+    if (qint64(cil.width()) * cil.height() * dpr * dpr > NejvicPixelu)
+        cil = oblast & m_list->rect();
+    if (qint64(cil.width()) * cil.height() * dpr * dpr > NejvicPixelu) {
+        painter.save();
+        painter.setClipRect(oblast);
+        vykresliStranku(painter, stranka, d);
+        painter.restore();
+        return;
+    }
+    m_obraz = QImage(cil.size() * dpr, QImage::Format_RGB32);
+    m_obraz.setDevicePixelRatio(dpr);
+    m_obraz.fill(Qt::white);
+    {
+        QPainter p(&m_obraz);
+        p.translate(-cil.topLeft());
+        vykresliStranku(p, stranka, d);
+    }
+    m_oblastObrazu = cil;
+    m_stranaObrazu = m_strana;
+    m_dpiObrazu = d;
+    const QRectF zdroj(QPointF(oblast.topLeft() - cil.topLeft()) * dpr, QSizeF(oblast.size()) * dpr);
+    painter.drawImage(QRectF(oblast), m_obraz, zdroj);
+}
+
+bool Nahled::sPrubehem(int pocet, const std::function<bool(const Prubeh &)> &prace, bool *zruseno)
 {
     *zruseno = false;
-    if (m_stranky.pocet < 20)
+    if (pocet < 20)
         return prace({});
     QProgressDialog okno(this);
     okno.setObjectName(QStringLiteral("prubeh"));
     okno.setWindowTitle(m_titulek);
     okno.setWindowModality(Qt::WindowModal);
-    okno.setRange(0, m_stranky.pocet);
+    okno.setRange(0, pocet);
     okno.setMinimumDuration(300);
     okno.setAutoClose(false);
-    okno.setLabelText(tm(textyModulu().tiskStran).arg(0).arg(m_stranky.pocet));
+    okno.setLabelText(tm(textyModulu().tiskStran).arg(0).arg(pocet));
     const bool hotovo = prace([&](int strana) {
-        okno.setLabelText(tm(textyModulu().tiskStran).arg(strana).arg(m_stranky.pocet));
+        okno.setLabelText(tm(textyModulu().tiskStran).arg(strana).arg(pocet));
         okno.setValue(strana);
         *zruseno = okno.wasCanceled();
         return !*zruseno;
@@ -107,43 +399,100 @@ bool Nahled::sPrubehem(const std::function<bool(const Prubeh &)> &prace, bool *z
 
 void Nahled::tiskni()
 {
+    if (m_stranky.pocet == 0)
+        return;
     QPrinter tiskarna(QPrinter::HighResolution);
+    if (!m_nastaveni.tiskarna.isEmpty())
+        tiskarna.setPrinterName(m_nastaveni.tiskarna);
     tiskarna.setDocName(m_titulek);
     tiskarna.setFromTo(1, m_stranky.pocet);
     QPrintDialog dialog(&tiskarna, this);
+    dialog.setObjectName(QStringLiteral("TiskDialog"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A printer gets the page turned upright and moved by its own calibration; a file gets the
+    // page as it was designed.
+    const bool naPapir = tiskarna.outputFormat() == QPrinter::NativeFormat;
+    const QString jmeno = naPapir ? tiskarna.printerName() : QString();
+    const ZdrojStran zdroj = m_nastaveni.strankyPro ? m_nastaveni.strankyPro(jmeno) : m_stranky;
+    NaPapir papir;
+    papir.otocit = naPapir;
+    if (naPapir && m_nastaveni.posun)
+        papir.posun = m_nastaveni.posun(jmeno);
     int od = 0;
-    int pocet = m_stranky.pocet;
+    int pocet = zdroj.pocet;
     if (tiskarna.printRange() == QPrinter::PageRange && tiskarna.fromPage() > 0) {
         od = std::min(tiskarna.fromPage() - 1, pocet);
-        pocet = std::clamp(tiskarna.toPage() - od, 0, m_stranky.pocet - od);
+        pocet = std::clamp(tiskarna.toPage() - od, 0, zdroj.pocet - od);
     } else if (tiskarna.printRange() == QPrinter::CurrentPage) {
-        od = m_strana;
+        od = std::min(m_strana, zdroj.pocet - 1);
         pocet = 1;
     }
-    const ZdrojStran vyber{pocet, [this, od](int i) { return m_stranky.stranka(od + i); }};
+    if (pocet <= 0)
+        return;
+    if (naPapir && m_nastaveni.kontrolaOkraju) {
+        // Report pages repeat the rows of the first one; the last holds the summary.
+        const VystupniStranka prvni = zdroj.stranka(od);
+        const QMarginsF okraje = okrajeTiskarny(tiskarna, prvni, papir);
+        QStringList pole = poleVOkraji(prvni, okraje, papir);
+        if (pocet > 1)
+            for (const QString &p : poleVOkraji(zdroj.stranka(od + pocet - 1), okraje, papir))
+                if (!pole.contains(p))
+                    pole << p;
+        if (!pole.isEmpty()) {
+            const double nejvic = std::max({okraje.left(), okraje.top(), okraje.right(), okraje.bottom()});
+            QString mm = QString::number(nejvic, 'f', 1);
+            mm.replace(u'.', u',');
+            const QString text = tm(textyModulu().okraje).arg(jmeno, mm, pole.mid(0, 12).join(u'\n'));
+            QMessageBox otazka(QMessageBox::Warning, m_titulek, text, QMessageBox::Yes | QMessageBox::No, this);
+            otazka.setObjectName(QStringLiteral("okraje"));
+            otazka.setDefaultButton(QMessageBox::No);
+            otazka.setEscapeButton(QMessageBox::No);
+            if (otazka.exec() != QMessageBox::Yes)
+                return;
+        }
+    }
+    const ZdrojStran vyber{pocet, [zdroj, od](int i) { return zdroj.stranka(od + i); }};
     bool zruseno = false;
-    if (!sPrubehem([&](const Prubeh &prubeh) { return px42::tiskni(tiskarna, vyber, prubeh); }, &zruseno) && !zruseno)
+    if (!sPrubehem(pocet, [&](const Prubeh &prubeh) { return px42::tiskni(tiskarna, vyber, prubeh, papir); }, &zruseno)
+        && !zruseno)
         QMessageBox::warning(this, m_titulek, tm(textyModulu().chybaTisku));
 }
 
 void Nahled::ulozPdf()
 {
     QFileDialog dialog(this, tm(textyModulu().pdf));
+    dialog.setObjectName(QStringLiteral("UlozitPdf"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tm(textyModulu().souborPdf));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.setDirectory(QDir(dokumenty).exists() ? dokumenty : QDir::homePath());
+    if (!m_nastaveni.nazevPdf.isEmpty())
+        dialog.selectFile(m_nastaveni.nazevPdf + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString cesta = dialog.selectedFiles().first();
     bool zruseno = false;
     QString chyba;
-    if (!sPrubehem([&](const Prubeh &prubeh) { return px42::ulozPdf(cesta, m_stranky, m_titulek, prubeh, &chyba); }, &zruseno)
+    if (!sPrubehem(m_stranky.pocet,
+                   [&](const Prubeh &prubeh) { return px42::ulozPdf(cesta, m_stranky, m_titulek, prubeh, &chyba); }, &zruseno)
         && !zruseno)
         QMessageBox::warning(this, m_titulek, tm(textyModulu().chybaPdf) + u'\n' + QDir::toNativeSeparators(cesta)
                                                   + (chyba.isEmpty() ? QString() : u'\n' + chyba));
+}
+
+void Nahled::done(int vysledek)
+{
+    // The zoom is kept for the next preview; the module is loaded anew for each one.
+    const QString lupa = textLupy(m_druhLupy, m_lupa);
+    if (!m_nastaveni.cestaIni.isEmpty() && lupa != m_ulozenaLupa) {
+        QString chyba;
+        if (zapisDoProfilu(m_nastaveni.cestaIni, SekceNahledu, {{QStringLiteral("Lupa"), lupa}}, &chyba))
+            m_ulozenaLupa = lupa;
+    }
+    QDialog::done(vysledek);
 }
 
 } // namespace px42

@@ -3,40 +3,103 @@
 #include "rozvrzeni.h"
 #include "vykresleni.h"
 
+#include <QCache>
 #include <QDialog>
+#include <QImage>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 
 namespace px42 {
 
-// The preview: zoom, page navigation, print through the system's dialog, save as PDF, close.
+class PlochaStranky;
+
+// What the preview needs to know besides its pages.
+struct NastaveniNahledu {
+    QString cestaIni;  // Kvitanky.ini: the zoom is kept there for the next preview
+    QString nazevPdf;  // the file name the PDF save proposes, without ".pdf"
+    QString tiskarna;  // the printer the print dialog starts with (empty: the system's default)
+    // The calibration of the printer chosen in the print dialog (a slip on a form); none for reports.
+    std::function<QPointF(const QString &tiskarna)> posun;
+    // Pages made for the printer chosen in the print dialog, printed in place of those shown (the
+    // calibration page names its printer and its shift).
+    std::function<ZdrojStran(const QString &tiskarna)> strankyPro;
+    bool kontrolaOkraju = true; // name the fields in the printer's unprintable margin before printing
+};
+
+// The preview: page navigation (first, previous, next, last, a page number to type), zoom (whole
+// page, page width, 100 %, smaller and larger), print through the system's dialog, save as PDF,
+// close. Every page is built once and kept for paging and zooming (the last ones visited, a
+// bounded number); only the part of the page on the screen is drawn, so its image never grows
+// past the window, whatever the zoom.
 class Nahled final : public QDialog
 {
     Q_OBJECT
 public:
-    // Only the page shown is built and drawn; the pages stay with the caller.
-    Nahled(const ZdrojStran &stranky, const QString &titulek, QWidget *rodic = nullptr);
+    enum class Lupa { CelaStrana, SirkaStrany, Procenta };
+
+    Nahled(const ZdrojStran &stranky, const QString &titulek, QWidget *rodic = nullptr, const NastaveniNahledu &nastaveni = {});
 
     int strana() const { return m_strana; }
+    int pocetStran() const { return m_stranky.pocet; }
+    // The zoom as a factor of the page's real size (1 = 100 %), and how it was chosen.
     double lupa() const { return m_lupa; }
+    Lupa druhLupy() const { return m_druhLupy; }
     void jdiNa(int strana);
     void nastavLupu(double lupa);
+    void nastavDruhLupy(Lupa druh);
     void tiskni();
     void ulozPdf();
 
+    // For tests: how many pages the preview asked its source for, and the bytes of the page image
+    // it holds.
+    int postavenoStran() const { return m_postaveno; }
+    qsizetype bajtuObrazu() const { return m_obraz.sizeInBytes(); }
+
+    void done(int vysledek) override;
+
+protected:
+    void resizeEvent(QResizeEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
+    void keyPressEvent(QKeyEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
 private:
+    friend class PlochaStranky;
+    bool klavesa(QKeyEvent *udalost);
+    const VystupniStranka &aktualni();
     void prekresli();
+    void prizpusobLupu();
+    double dpi() const;
+    void kresli(QPainter &painter, const QRect &oblast);
     // Runs a print with a progress dialog when it is long; zruseno tells that the user stopped it.
-    bool sPrubehem(const std::function<bool(const Prubeh &)> &prace, bool *zruseno);
+    bool sPrubehem(int pocet, const std::function<bool(const Prubeh &)> &prace, bool *zruseno);
 
     ZdrojStran m_stranky;
     QString m_titulek;
+    NastaveniNahledu m_nastaveni;
+    QCache<int, VystupniStranka> m_pamet;
+    int m_postaveno = 0;
     int m_strana = 0;
     double m_lupa = 1.0;
-    QLabel *m_obraz = nullptr;
+    Lupa m_druhLupy = Lupa::SirkaStrany;
+    QString m_ulozenaLupa; // as read from the settings, written back only when it changed
+
+    // The part of the page drawn last: which page, at which resolution, and where in the page's
+    // widget.
+    QImage m_obraz;
+    QRect m_oblastObrazu;
+    int m_stranaObrazu = -1;
+    double m_dpiObrazu = 0;
+
     QLabel *m_stav = nullptr;
+    QLineEdit *m_cislo = nullptr;
+    QLabel *m_zStran = nullptr;
+    QComboBox *m_volbaLupy = nullptr;
     QScrollArea *m_plocha = nullptr;
+    PlochaStranky *m_list = nullptr;
 };
 
 } // namespace px42

@@ -12,6 +12,8 @@
 #include "printing/kalibrace.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QMessageBox>
@@ -33,6 +35,28 @@ void varovani(QWidget *rodic, const QString &nadpis, const QString &zprava)
 QString text(const char *bajty)
 {
     return bajty ? cp1250::naText(bajty, qsizetype(qstrlen(bajty))) : QString();
+}
+
+// The name the PDF save proposes: a slip's number and recipient ("Kvitance 001 Vodárna"), a
+// report's title and today's date ("Sestava základní 2026-12-16"); without the characters that
+// file names cannot hold.
+QString nazevPdf(const QString &titulek, const QString &prijemce, bool sestava)
+{
+    QString nazev;
+    if (sestava) {
+        nazev = titulek + u' ' + QDate::currentDate().toString(Qt::ISODate);
+    } else {
+        static const QRegularExpression Cislo(QStringLiteral("(\\d+)\\.slo$"), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = Cislo.match(titulek.trimmed());
+        nazev = px42::tm(px42::textyModulu().kvitance);
+        if (m.hasMatch())
+            nazev += u' ' + m.captured(1);
+        if (!prijemce.trimmed().isEmpty())
+            nazev += u' ' + prijemce.simplified();
+    }
+    static const QRegularExpression Zakazane(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    nazev.replace(Zakazane, QStringLiteral("_"));
+    return nazev.simplified().left(120).trimmed();
 }
 
 px42::ZdrojTabulky zdroj(const TabulkaProTisk *t)
@@ -75,17 +99,33 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
 #ifdef PX42_SLOVENSKY
     px42::pouzijSlovenstinu(&s);
 #endif
+    const QString ini = iniKPredloze(cesta);
+    const QString soubor = QFileInfo(cesta).fileName();
+    const QHash<QString, QString> seznam = px42::rozlozHodnoty(text(hodnoty));
+    px42::NastaveniNahledu nastaveni;
+    nastaveni.cestaIni = ini;
+    nastaveni.nazevPdf = nazevPdf(nadpis, tabulka ? QString() : seznam.value(QStringLiteral("Pr_Nazev")), tabulka != nullptr);
     if (!tabulka) {
-        // A slip lands on a pre-printed form only with the printer's calibration; reports are
-        // printed on plain paper and are never moved.
-        const Kalibrace k = nactiKalibraci(iniKPredloze(cesta), QFileInfo(cesta).fileName());
+        // A slip lands on a pre-printed form only with the printer's calibration, applied on the
+        // way to the printer chosen in the print dialog: the preview and the PDF show the page as
+        // designed. Reports are printed on plain paper and are never moved.
         if (rezim == RezimKalibrace) {
-            const QList<px42::VystupniStranka> stranky{px42::kalibracniStrana(s, k.vpravo, k.dolu, px42::rozlozHodnoty(text(hodnoty)))};
-            px42::Nahled nahled(px42::zdrojStran(stranky), nadpis, rodic);
+            auto strankyPro = [s, ini, soubor, seznam](const QString &tiskarna) {
+                const Kalibrace k = nactiKalibraci(ini, soubor, tiskarna);
+                return px42::zdrojStran(
+                    QList<px42::VystupniStranka>{px42::kalibracniStrana(s, k.vpravo, k.dolu, tiskarna, seznam)});
+            };
+            nastaveni.tiskarna = seznam.value(QStringLiteral("Tiskarna"));
+            nastaveni.strankyPro = strankyPro;
+            nastaveni.kontrolaOkraju = false; // the scale runs to the edge on purpose
+            px42::Nahled nahled(strankyPro(nastaveni.tiskarna), nadpis, rodic, nastaveni);
             nahled.exec();
             return;
         }
-        px42::posun(&s, k.vpravo, k.dolu);
+        nastaveni.posun = [ini, soubor](const QString &tiskarna) {
+            const Kalibrace k = nactiKalibraci(ini, soubor, tiskarna);
+            return QPointF(k.vpravo, k.dolu);
+        };
     }
     px42::ZdrojTabulky z;
     if (tabulka)
@@ -94,7 +134,7 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
     prubeh.emplace(px42::tm(px42::textyModulu().priprava), px42::tm(px42::textyModulu().zrusit), 0, 0, rodic);
     prubeh->setWindowModality(Qt::WindowModal);
     prubeh->setMinimumDuration(500);
-    const px42::Dokument dokument(s, px42::rozlozHodnoty(text(hodnoty)), tabulka ? &z : nullptr, [&](int) {
+    const px42::Dokument dokument(s, seznam, tabulka ? &z : nullptr, [&](int) {
         prubeh->setValue(0); // keeps the window painted while the rows are read
         return !prubeh->wasCanceled();
     });
@@ -109,12 +149,12 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
     // What lies off the page would print in part or not at all: said before the preview.
     if (const QStringList mimo = px42::prvkyMimoStranku(s); !mimo.isEmpty()) {
         constexpr int Nejvice = 20;
-        QString seznam = mimo.mid(0, Nejvice).join(u'\n');
+        QString vypis = mimo.mid(0, Nejvice).join(u'\n');
         if (mimo.size() > Nejvice)
-            seznam += QStringLiteral("\n… (+%1)").arg(mimo.size() - Nejvice);
-        varovani(rodic, nadpis, px42::tm(px42::textyModulu().mimoStranku) + u'\n' + seznam);
+            vypis += QStringLiteral("\n… (+%1)").arg(mimo.size() - Nejvice);
+        varovani(rodic, nadpis, px42::tm(px42::textyModulu().mimoStranku) + u'\n' + vypis);
     }
-    px42::Nahled nahled(px42::zdrojStran(dokument), nadpis, rodic);
+    px42::Nahled nahled(px42::zdrojStran(dokument), nadpis, rodic, nastaveni);
     nahled.exec();
 }
 

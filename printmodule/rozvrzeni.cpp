@@ -60,6 +60,40 @@ void doplnCast(QStringView text, const QHash<QString, QString> &hodnoty, QString
     }
 }
 
+// Whether every placeholder of a text that names a known value found it empty (and there is one).
+bool vseHodnotyPrazdne(const QString &text, const QHash<QString, QString> &hodnoty)
+{
+    bool nejaka = false;
+    for (qsizetype i = text.indexOf(u'['); i >= 0; i = text.indexOf(u'[', i + 1)) {
+        const qsizetype konec = text.indexOf(u']', i + 1);
+        if (konec < 0)
+            break;
+        QString jmeno = text.mid(i + 1, konec - i - 1);
+        if (!hodnoty.contains(jmeno) && jmeno.endsWith(PriponaCastky))
+            jmeno.chop(PriponaCastky.size());
+        const auto it = hodnoty.constFind(jmeno);
+        if (it == hodnoty.constEnd())
+            continue;
+        if (!it->trimmed().isEmpty())
+            return false;
+        nejaka = true;
+    }
+    return nejaka;
+}
+
+// Blanks that an empty value left at either end of a filled text go; the template's own stay.
+QString bezVisicichMezer(const QString &sablona, const QString &text)
+{
+    qsizetype od = 0, po = text.size();
+    if (sablona.isEmpty() || !sablona.front().isSpace())
+        while (od < po && text[od].isSpace())
+            ++od;
+    if (sablona.isEmpty() || !sablona.back().isSpace())
+        while (po > od && text[po - 1].isSpace())
+            --po;
+    return od == 0 && po == text.size() ? text : text.mid(od, po - od);
+}
+
 } // namespace
 
 QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty)
@@ -263,7 +297,7 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
 {
     if (!m_tabulka) {
         m_stranky.append(Rozpis());
-        stranka(0, &m_chyby);
+        m_prvni = stranka(0, &m_chyby);
         m_prubeh = {}; // the caller's progress display lives only as long as the constructor
         return;
     }
@@ -323,7 +357,7 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
             m_stranky.append(Rozpis{radku, 0, true});
         }
     }
-    stranka(0, &m_chyby);
+    m_prvni = stranka(0, &m_chyby);
     m_prubeh = {};
 }
 
@@ -338,6 +372,7 @@ void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, doubl
             return;
         Prvek p = predloha;
         p.mm.translate(0, dy);
+        p.pole = predloha.text;
         if (p.druh == Prvek::Druh::QR) {
             p.text = doplnText(p.text, hodnoty);
             p.popisek = doplnText(p.popisek, hodnoty);
@@ -345,7 +380,8 @@ void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, doubl
             if (!jeKodPlatby(p.text))
                 p.text.clear(); // a name that found no value, or a stray text, is never encoded
         } else if (p.druh == Prvek::Druh::Text) {
-            p.text = doplnText(p.text, hodnoty);
+            p.text = p.vynechatPrazdny && vseHodnotyPrazdne(p.text, hodnoty) ? QString()
+                                                                            : bezVisicichMezer(p.text, doplnText(p.text, hodnoty));
             prizpusob(p, &m_mereni);
             if (chyby && p.jePolicka() && p.jenCislice
                 && std::any_of(p.text.cbegin(), p.text.cend(), [](QChar z) { return z < u'0' || z > u'9'; }))
@@ -362,6 +398,10 @@ VystupniStranka Dokument::stranka(int index, QStringList *chyby) const
     VystupniStranka vystup{QSizeF(m_sablona.sirka, m_sablona.vyska), {}};
     if (index < 0 || index >= m_stranky.size())
         return vystup;
+    // The first page was built for the check of the values; the preview opens on it.
+    if (index == 0 && !chyby && m_prvni)
+        return *m_prvni;
+    ++m_postaveno;
     pridej(vystup, m_sablona.prvky, 0, m_hodnoty, chyby);
     if (m_tabulka) {
         if (m_sablona.hlavicka.existuje)

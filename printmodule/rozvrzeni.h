@@ -94,6 +94,8 @@ public:
     // Values that the template cannot print (a value longer than its boxes), one line per field.
     const QStringList &chyby() const { return m_chyby; }
     bool preruseno() const { return m_preruseno; }
+    // How many pages have been built so far (each call of stranka that lays a page out).
+    int postavenoStran() const { return m_postaveno; }
 
 private:
     struct Rozpis {
@@ -115,6 +117,8 @@ private:
     mutable qint64 m_polozenych = 0;
     mutable bool m_preruseno = false;
     QStringList m_chyby;
+    std::optional<VystupniStranka> m_prvni;
+    mutable int m_postaveno = 0;
 };
 
 // Every page (at most nejviceStran): for slips and for tests; the preview and the printing use a

@@ -72,6 +72,7 @@ Prvek ctiPrvek(QXmlStreamReader &xml, QString &mez)
         p.tucne = ano(a, "tucne");
         p.ramecek = ano(a, "ramecek");
         p.zalamovat = ano(a, "zalamovat");
+        p.vynechatPrazdny = a.value(QLatin1String("prazdny")) == QLatin1String("vynechat");
         const auto z = a.value(QLatin1String("zarovnani"));
         p.zarovnani = z == QLatin1String("vpravo") ? Zarovnani::Vpravo : z == QLatin1String("stred") ? Zarovnani::Stred : Zarovnani::Vlevo;
         p.textSk = a.value(QLatin1String("sk")).toString().left(10000);

@@ -22,6 +22,7 @@ struct Prvek {
     Zarovnani zarovnani = Zarovnani::Vlevo;
     bool ramecek = false;
     bool zalamovat = false;
+    bool vynechatPrazdny = false; // prazdny="vynechat": the text is left out when all its values are empty
     double tloustka = 0.2;  // line width in millimetres
     QString textSk;         // the Slovak caption, where the template gives one
 
@@ -44,6 +45,7 @@ struct Prvek {
     // whether it may run past the box (a number is never shortened).
     double velikostTisku = 0;
     bool presah = false;
+    QString pole; // the item's text as the template writes it, placeholders and all
 
     bool jePolicka() const { return policek > 0 && roztec > 0; }
 };

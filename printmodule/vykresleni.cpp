@@ -9,19 +9,23 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPrinter>
 
 namespace px42 {
 namespace {
 
-QPageLayout rozvrzeniStranky(const VystupniStranka &stranka)
+QPageLayout rozvrzeniStranky(const VystupniStranka &stranka, bool otocit)
 {
     // A page size is always given upright; the orientation turns it. A landscape size given as it
     // is would be turned twice and come out upright, with the content cut off.
     const bool naSirku = stranka.mm.width() > stranka.mm.height();
     const QPageSize velikost(naSirku ? stranka.mm.transposed() : stranka.mm, QPageSize::Millimeter, QString(),
                              QPageSize::ExactMatch);
-    return QPageLayout(velikost, naSirku ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
+    QPageLayout rozvrzeni(velikost, naSirku && !otocit ? QPageLayout::Landscape : QPageLayout::Portrait,
+                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    // No margins: the printer's own would move everything by them.
+    rozvrzeni.setMode(QPageLayout::FullPageMode);
+    return rozvrzeni;
 }
 
 QFont pismo(const Prvek &p, double velikost, double dpi)
@@ -188,12 +192,84 @@ ZdrojStran zdrojStran(const Dokument &dokument)
     return {dokument.pocetStran(), [&dokument](int i) { return dokument.stranka(i); }};
 }
 
-bool tiskni(QPagedPaintDevice &zarizeni, const ZdrojStran &stranky, const Prubeh &prubeh)
+bool otacetPriTisku(const VystupniStranka &stranka, const NaPapir &papir)
+{
+    return papir.otocit && stranka.mm.width() > stranka.mm.height();
+}
+
+QRectF naPapiru(const QRectF &mm, const VystupniStranka &stranka, const NaPapir &papir)
+{
+    const QRectF r = mm.normalized().translated(papir.posun);
+    if (!otacetPriTisku(stranka, papir))
+        return r;
+    // A quarter turn to the left: (x, y) goes to (y, width - x).
+    const double w = stranka.mm.width();
+    return QRectF(QPointF(r.top(), w - r.right()), QPointF(r.bottom(), w - r.left()));
+}
+
+namespace {
+
+void pripravPapir(QPagedPaintDevice &zarizeni, const VystupniStranka &stranka, const NaPapir &papir)
+{
+    zarizeni.setPageLayout(rozvrzeniStranky(stranka, otacetPriTisku(stranka, papir)));
+    // Measured from the paper's corner, not from the corner of the printable area.
+    if (auto *tiskarna = dynamic_cast<QPrinter *>(&zarizeni))
+        tiskarna->setFullPage(true);
+}
+
+void kresliNaPapir(QPainter &painter, const VystupniStranka &stranka, const NaPapir &papir, double dpi)
+{
+    const double k = dpi / 25.4;
+    painter.save();
+    if (otacetPriTisku(stranka, papir)) {
+        painter.translate(0, stranka.mm.width() * k);
+        painter.rotate(-90);
+    }
+    painter.translate(papir.posun * k);
+    vykresliStranku(painter, stranka, dpi);
+    painter.restore();
+}
+
+} // namespace
+
+QMarginsF okrajeTiskarny(QPrinter &tiskarna, const VystupniStranka &stranka, const NaPapir &papir)
+{
+    pripravPapir(tiskarna, stranka, papir);
+    QPageLayout rozvrzeni = tiskarna.pageLayout();
+    rozvrzeni.setUnits(QPageLayout::Millimeter);
+    return rozvrzeni.minimumMargins();
+}
+
+QStringList poleVOkraji(const VystupniStranka &stranka, const QMarginsF &okraje, const NaPapir &papir)
+{
+    const bool otoceno = otacetPriTisku(stranka, papir);
+    const QSizeF list = otoceno ? stranka.mm.transposed() : stranka.mm;
+    const QRectF tisknutelne = QRectF(QPointF(0, 0), list).marginsRemoved(okraje).adjusted(-0.05, -0.05, 0.05, 0.05);
+    QStringList pole;
+    for (const Prvek &p : stranka.prvky) {
+        if ((p.druh != Prvek::Druh::Text && p.druh != Prvek::Druh::QR) || p.text.trimmed().isEmpty())
+            continue;
+        QRectF r = p.mm;
+        if (p.jePolicka())
+            r.setWidth(p.policek * p.roztec);
+        if (p.druh == Prvek::Druh::QR)
+            r.setHeight(r.width());
+        if (tisknutelne.contains(naPapiru(r, stranka, papir)))
+            continue;
+        const QString nazev = p.pole.isEmpty() || p.pole == p.text ? QStringLiteral("„%1“").arg(p.text)
+                                                                    : QStringLiteral("%1 „%2“").arg(p.pole, p.text);
+        if (!pole.contains(nazev))
+            pole << nazev;
+    }
+    return pole;
+}
+
+bool tiskni(QPagedPaintDevice &zarizeni, const ZdrojStran &stranky, const Prubeh &prubeh, const NaPapir &papir)
 {
     if (stranky.pocet <= 0)
         return true;
     VystupniStranka stranka = stranky.stranka(0);
-    zarizeni.setPageLayout(rozvrzeniStranky(stranka));
+    pripravPapir(zarizeni, stranka, papir);
     QPainter painter;
     if (!painter.begin(&zarizeni))
         return false;
@@ -201,10 +277,10 @@ bool tiskni(QPagedPaintDevice &zarizeni, const ZdrojStran &stranky, const Prubeh
     for (int i = 0; i < stranky.pocet; ++i) {
         if (i > 0) {
             stranka = stranky.stranka(i);
-            zarizeni.setPageLayout(rozvrzeniStranky(stranka));
+            pripravPapir(zarizeni, stranka, papir);
             zarizeni.newPage();
         }
-        vykresliStranku(painter, stranka, dpi);
+        kresliNaPapir(painter, stranka, papir, dpi);
         if (prubeh && !prubeh(i + 1)) {
             painter.end();
             return false;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 double Kalibrace::uprav(double mm)
 {
@@ -19,11 +20,15 @@ double Kalibrace::uprav(double mm)
 
 namespace {
 
-double ctiMm(const Profil &profil, const QString &klic)
+// The value in millimetres; nothing for a missing or empty key.
+std::optional<double> ctiMm(const Profil &profil, const QString &klic)
 {
+    const QString text = profil.cti(QStringView(SekceKalibrace), klic, QString()).trimmed().replace(u',', u'.');
+    if (text.isEmpty())
+        return std::nullopt;
     bool ok = false;
-    const double mm = profil.cti(QStringView(SekceKalibrace), klic, QStringLiteral("0")).trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? Kalibrace::uprav(mm) : 0;
+    const double mm = text.toDouble(&ok);
+    return ok ? Kalibrace::uprav(mm) : 0.0;
 }
 
 QString mm(double hodnota)
@@ -31,20 +36,54 @@ QString mm(double hodnota)
     return QString::number(Kalibrace::uprav(hodnota), 'f', 1);
 }
 
-} // namespace
-
-Kalibrace nactiKalibraci(const QString &cestaIni, const QString &souborPredlohy)
+QString zaklad(const QString &souborPredlohy, const QString &tiskarna)
 {
-    const Profil profil = Profil::nacti(cestaIni);
-    return {ctiMm(profil, souborPredlohy + QStringLiteral(".Vpravo")), ctiMm(profil, souborPredlohy + QStringLiteral(".Dolu"))};
+    return tiskarna.isEmpty() ? souborPredlohy : souborPredlohy + u'/' + klicTiskarny(tiskarna);
 }
 
-bool ulozKalibraci(const QString &cestaIni, const QString &souborPredlohy, const Kalibrace &kalibrace, QString *chyba)
+} // namespace
+
+QString klicTiskarny(const QString &tiskarna)
 {
-    return zapisDoProfilu(cestaIni, QString::fromUtf16(SekceKalibrace),
-                          {{souborPredlohy + QStringLiteral(".Vpravo"), mm(kalibrace.vpravo)},
-                           {souborPredlohy + QStringLiteral(".Dolu"), mm(kalibrace.dolu)}},
-                          chyba);
+    // Blanks, "=", ";", "[", "/" and the letters outside ASCII would each break a key or change its
+    // meaning; the encoded name has none of them.
+    return QString::fromLatin1(tiskarna.toUtf8().toPercentEncoding(QByteArray(), QByteArrayLiteral("~")));
+}
+
+Kalibrace nactiKalibraci(const QString &cestaIni, const QString &souborPredlohy, const QString &tiskarna)
+{
+    const Profil profil = Profil::nacti(cestaIni);
+    auto cti = [&](const QString &z) -> std::optional<Kalibrace> {
+        const auto vpravo = ctiMm(profil, z + QStringLiteral(".Vpravo"));
+        const auto dolu = ctiMm(profil, z + QStringLiteral(".Dolu"));
+        if (!vpravo && !dolu)
+            return std::nullopt;
+        return Kalibrace{vpravo.value_or(0), dolu.value_or(0), false};
+    };
+    if (!tiskarna.isEmpty()) {
+        if (auto vlastni = cti(zaklad(souborPredlohy, tiskarna))) {
+            vlastni->vlastni = true;
+            return *vlastni;
+        }
+    }
+    return cti(souborPredlohy).value_or(Kalibrace{});
+}
+
+bool ulozKalibrace(const QString &cestaIni, const QString &souborPredlohy, const QList<ZmenaKalibrace> &zmeny, QString *chyba)
+{
+    QList<std::pair<QString, QString>> hodnoty;
+    for (const ZmenaKalibrace &z : zmeny) {
+        const QString klic = zaklad(souborPredlohy, z.tiskarna);
+        hodnoty.append({klic + QStringLiteral(".Vpravo"), z.zrusit ? QString() : mm(z.kalibrace.vpravo)});
+        hodnoty.append({klic + QStringLiteral(".Dolu"), z.zrusit ? QString() : mm(z.kalibrace.dolu)});
+    }
+    return zapisDoProfilu(cestaIni, QString::fromUtf16(SekceKalibrace), hodnoty, chyba);
+}
+
+bool ulozKalibraci(const QString &cestaIni, const QString &souborPredlohy, const Kalibrace &kalibrace, QString *chyba,
+                   const QString &tiskarna)
+{
+    return ulozKalibrace(cestaIni, souborPredlohy, {{tiskarna, kalibrace, false}}, chyba);
 }
 
 QString iniKPredloze(const QString &cestaPredlohy)

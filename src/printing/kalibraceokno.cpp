@@ -9,14 +9,18 @@
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+
+std::function<SeznamTiskaren()> g_tiskarny;
 
 QDoubleSpinBox *posuvnik(QWidget *rodic, const char *jmeno, double hodnota)
 {
@@ -31,23 +35,52 @@ QDoubleSpinBox *posuvnik(QWidget *rodic, const char *jmeno, double hodnota)
 
 } // namespace
 
+SeznamTiskaren tiskarnySystemu()
+{
+    if (g_tiskarny)
+        return g_tiskarny();
+    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
+
+void nastavTiskarny(std::function<SeznamTiskaren()> zdroj)
+{
+    g_tiskarny = std::move(zdroj);
+}
+
 TKalibrace::TKalibrace(const QString &adresarDat, const QString &souborPredlohy, QWidget *rodic, const QString &adresarModulu)
     : QDialog(rodic), m_adresarProgramu(adresarDat), m_adresarModulu(adresarModulu.isEmpty() ? adresarDat : adresarModulu),
-      m_soubor(souborPredlohy)
+      m_soubor(souborPredlohy), m_ini(adresarDat + SouborNastaveni)
 {
     setObjectName(QStringLiteral("Kalibrace"));
     setWindowTitle(NactiText(idt::KalibraceTiskarny));
-    m_puvodni = nactiKalibraci(m_adresarProgramu + SouborNastaveni, m_soubor);
 
-    auto *navod = new QLabel(NactiText(idt::NavodKalibrace).arg(m_soubor), this);
+    auto *navod = new QLabel(NactiText(idt::NavodKalibraceTiskarny).arg(m_soubor), this);
     navod->setObjectName(QStringLiteral("La_Navod"));
     navod->setTextFormat(Qt::PlainText);
     navod->setWordWrap(true);
-    m_vpravo = posuvnik(this, "Ed_Vpravo", m_puvodni.vpravo);
-    m_dolu = posuvnik(this, "Ed_Dolu", m_puvodni.dolu);
+    // The printer it calibrates: the default one first shown; the template's own shift is the
+    // first entry, for every printer without a shift of its own.
+    m_tiskarny = new QComboBox(this);
+    m_tiskarny->setObjectName(QStringLiteral("CB_Tiskarna"));
+    m_tiskarny->addItem(NactiText(idt::KalibraceVychoziPredlohy), QString());
+    const SeznamTiskaren tiskarny = tiskarnySystemu();
+    for (const QString &jmeno : tiskarny.jmena)
+        m_tiskarny->addItem(jmeno, jmeno);
+    const int vychozi = m_tiskarny->findData(tiskarny.vychozi);
+    m_tiskarny->setCurrentIndex(vychozi > 0 ? vychozi : tiskarny.jmena.isEmpty() ? 0 : 1);
+    m_zobrazena = tiskarna();
+    m_bezVlastniho = new QLabel(NactiText(idt::KalibraceBezVlastniho), this);
+    m_bezVlastniho->setObjectName(QStringLiteral("La_BezVlastniho"));
+    m_bezVlastniho->setWordWrap(true);
+    m_vpravo = posuvnik(this, "Ed_Vpravo", 0);
+    m_dolu = posuvnik(this, "Ed_Dolu", 0);
     auto *formular = new QFormLayout;
+    formular->addRow(NactiText(idt::KalibraceTiskarna), m_tiskarny);
+    formular->addRow(QString(), m_bezVlastniho);
     formular->addRow(NactiText(idt::PosunVpravo), m_vpravo);
     formular->addRow(NactiText(idt::PosunDolu), m_dolu);
+    ukazKalibraci();
+    napoj(m_tiskarny, &QComboBox::currentIndexChanged, this, [this] { zmenTiskarnu(); });
 
     auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto *tisk = tlacitka->addButton(NactiText(idt::TiskKalibracniStranky), QDialogButtonBox::ActionRole);
@@ -71,9 +104,14 @@ TKalibrace::TKalibrace(const QString &adresarDat, const QString &souborPredlohy,
     m_vpravo->setFocus();
 }
 
+QString TKalibrace::tiskarna() const
+{
+    return m_tiskarny->currentData().toString();
+}
+
 Kalibrace TKalibrace::kalibrace() const
 {
-    return {Kalibrace::uprav(m_vpravo->value()), Kalibrace::uprav(m_dolu->value())};
+    return {Kalibrace::uprav(m_vpravo->value()), Kalibrace::uprav(m_dolu->value()), false};
 }
 
 void TKalibrace::nastav(const Kalibrace &kalibrace)
@@ -82,10 +120,32 @@ void TKalibrace::nastav(const Kalibrace &kalibrace)
     m_dolu->setValue(kalibrace.dolu);
 }
 
-bool TKalibrace::uloz(const Kalibrace &kalibrace)
+// The shift of the printer now chosen: as set in this dialog, or as stored.
+void TKalibrace::ukazKalibraci()
 {
+    const QString jmeno = tiskarna();
+    if (!m_puvodni.contains(jmeno))
+        m_puvodni.insert(jmeno, nactiKalibraci(m_ini, m_soubor, jmeno));
+    const Kalibrace &puvodni = m_puvodni[jmeno];
+    nastav(m_upravy.value(jmeno, puvodni));
+    m_bezVlastniho->setVisible(!jmeno.isEmpty() && !puvodni.vlastni && !m_upravy.contains(jmeno));
+}
+
+void TKalibrace::zmenTiskarnu()
+{
+    // What was set for the printer shown stays until OK or Storno.
+    if (m_upravy.contains(m_zobrazena) || !kalibrace().stejna(m_puvodni.value(m_zobrazena)))
+        m_upravy.insert(m_zobrazena, kalibrace());
+    m_zobrazena = tiskarna();
+    ukazKalibraci();
+}
+
+bool TKalibrace::uloz(const QList<ZmenaKalibrace> &zmeny)
+{
+    if (zmeny.isEmpty())
+        return true;
     QString chyba;
-    if (ulozKalibraci(m_adresarProgramu + SouborNastaveni, m_soubor, kalibrace, &chyba))
+    if (ulozKalibrace(m_ini, m_soubor, zmeny, &chyba))
         return true;
     ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit) + u'\n' + chyba);
     return false;
@@ -94,22 +154,39 @@ bool TKalibrace::uloz(const Kalibrace &kalibrace)
 void TKalibrace::tiskniKalibracniStranku()
 {
     // The module reads the shift from the settings file, so the one shown is stored first.
-    if (!uloz(kalibrace()))
+    const QString jmeno = tiskarna();
+    if (!uloz({{jmeno, kalibrace(), false}}))
         return;
-    m_zapsano = true;
-    SpustSestavuNeDB(m_adresarModulu, texty::verze(), m_adresarProgramu + QStringLiteral("Ses/") + m_soubor,
-                     windowTitle(), popiskyPoli(), RezimKalibrace);
+    if (!m_zapsane.contains(jmeno))
+        m_zapsane << jmeno;
+    m_upravy.insert(jmeno, kalibrace());
+    m_bezVlastniho->setVisible(false);
+    // The printer's name, then the fields' labels that the page names its boxes by.
+    SpustSestavuNeDB(m_adresarModulu, texty::verze(), m_adresarProgramu + QStringLiteral("Ses/") + m_soubor, windowTitle(),
+                     modulTisku::seznamHodnot({QStringLiteral("Tiskarna"), jmeno, popiskyPoli()}), RezimKalibrace);
 }
 
 void TKalibrace::accept()
 {
-    if (uloz(kalibrace()))
+    m_upravy.insert(m_zobrazena, kalibrace());
+    // A printer keeps following the template's shift until its own is set to something else.
+    QList<ZmenaKalibrace> zmeny;
+    for (auto it = m_upravy.cbegin(); it != m_upravy.cend(); ++it) {
+        const Kalibrace puvodni = m_puvodni.value(it.key());
+        if (!it.value().stejna(puvodni) || m_zapsane.contains(it.key()) || (it.key().isEmpty() && !it.value().nulova()))
+            zmeny.append({it.key(), it.value(), false});
+    }
+    if (uloz(zmeny))
         QDialog::accept();
 }
 
 void TKalibrace::reject()
 {
-    if (m_zapsano)
-        uloz(m_puvodni);
+    QList<ZmenaKalibrace> zmeny;
+    for (const QString &jmeno : std::as_const(m_zapsane)) {
+        const Kalibrace puvodni = m_puvodni.value(jmeno);
+        zmeny.append({jmeno, puvodni, !jmeno.isEmpty() && !puvodni.vlastni});
+    }
+    uloz(zmeny);
     QDialog::reject();
 }

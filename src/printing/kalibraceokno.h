@@ -3,12 +3,29 @@
 #include "printing/kalibrace.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QMap>
 
+#include <functional>
+
+class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 
-// The printer's calibration for one slip template: the shift right and down, and a calibration
-// page to print and lay over a real form. OK keeps the shift; Storno brings back the one it
-// had, also after a test print (which stores the shift so that the print module can read it).
+// The printers the system knows, and its default one.
+struct SeznamTiskaren {
+    QStringList jmena;
+    QString vychozi;
+};
+// The system's printers (Qt's print support); a test puts its own list in place (empty: the system's).
+SeznamTiskaren tiskarnySystemu();
+void nastavTiskarny(std::function<SeznamTiskaren()> zdroj);
+
+// The printer's calibration for one slip template: the printer it is for (the default printer
+// first; the template's own shift for printers without their own), the shift right and down, and
+// a calibration page to print and lay over a real form. OK keeps the shifts set for each printer;
+// Storno brings back those the dialog started with, also after a test print (which stores the
+// shift so that the print module can read it).
 class TKalibrace final : public QDialog
 {
     Q_OBJECT
@@ -17,6 +34,8 @@ public:
     TKalibrace(const QString &adresarDat, const QString &souborPredlohy, QWidget *rodic = nullptr,
                const QString &adresarModulu = {});
 
+    // The printer shown (empty: the template's own shift) and its shift.
+    QString tiskarna() const;
     Kalibrace kalibrace() const;
     void nastav(const Kalibrace &kalibrace);
     void tiskniKalibracniStranku();
@@ -25,13 +44,20 @@ public:
     void reject() override;
 
 private:
-    bool uloz(const Kalibrace &kalibrace);
+    void zmenTiskarnu();
+    void ukazKalibraci();
+    bool uloz(const QList<ZmenaKalibrace> &zmeny);
 
     QString m_adresarProgramu; // the data folder
     QString m_adresarModulu;
     QString m_soubor;
-    Kalibrace m_puvodni;
-    bool m_zapsano = false;
+    QString m_ini;
+    QString m_zobrazena;               // the printer whose shift the fields show
+    QHash<QString, Kalibrace> m_puvodni; // as read, per printer ("" the template's own)
+    QMap<QString, Kalibrace> m_upravy;   // as set in the fields, per printer (sorted: the file stays in order)
+    QStringList m_zapsane;               // printers whose shift a test print stored
+    QComboBox *m_tiskarny = nullptr;
+    QLabel *m_bezVlastniho = nullptr;
     QDoubleSpinBox *m_vpravo = nullptr;
     QDoubleSpinBox *m_dolu = nullptr;
 };

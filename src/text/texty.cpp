@@ -12,6 +12,7 @@ struct Polozka {
 };
 
 // The Czech texts have the ids 10 to 431, the Slovak ones the same ids + 10000. Kept sorted
+// The Czech texts have the ids 10 to 403, the Slovak ones the same ids + 10000. Kept sorted
 // by id for the lookup.
 constexpr Polozka Tabulka[] = {
     {10, u"Kvitanky"},
@@ -169,6 +170,10 @@ constexpr Polozka Tabulka[] = {
     {371, u"Není vybrána žádná položka."},
     {430, u"Text dosáhl nejvyšší délky, kterou soubor uchová (%1 znaků); delší text nelze zapsat."},
     {431, u"Soubor nastavení %1 nelze přečíst (%2). Program začíná s výchozím nastavením a tento soubor nepřepíše."},
+    {400, u"Tiskárna:"},
+    {401, u"Výchozí posun předlohy (tiskárny bez vlastního posunu)"},
+    {402, u"Posun platí pro předlohu %1 na zvolené tiskárně; tiskárna bez vlastního posunu tiskne s výchozím posunem předlohy. Vytiskněte kalibrační stránku na čistý papír, přiložte ji na formulář a podívejte se proti světlu: posuňte tisk tak, aby rámečky seděly na políčka formuláře. Záporný posun je vlevo a nahoru. Šipka na stránce ukazuje okraj, kterým list vstupuje do tiskárny."},
+    {403, u"Tato tiskárna zatím nemá vlastní posun: tiskne s výchozím posunem předlohy."},
     {10010, u"Kvitenky"},
     {10011, u"Názov majiteľa účtu"},
     {10012, u"Ulice"},
@@ -324,6 +329,10 @@ constexpr Polozka Tabulka[] = {
     {10371, u"Nie je vybraná žiadna položka."},
     {10430, u"Text dosiahol najväčšiu dĺžku, ktorú súbor uchová (%1 znakov); dlhší text nemožno zapísať."},
     {10431, u"Súbor nastavení %1 nemožno prečítať (%2). Program začína s predvoleným nastavením a tento súbor neprepíše."},
+    {10400, u"Tlačiareň:"},
+    {10401, u"Predvolený posun predlohy (tlačiarne bez vlastného posunu)"},
+    {10402, u"Posun platí pre predlohu %1 na zvolenej tlačiarni; tlačiareň bez vlastného posunu tlačí s predvoleným posunom predlohy. Vytlačte kalibračnú stranu na čistý papier, priložte ju na formulár a pozrite sa proti svetlu: posuňte tlač tak, aby rámčeky sedeli na políčka formulára. Záporný posun je doľava a nahor. Šípka na strane ukazuje okraj, ktorým list vstupuje do tlačiarne."},
+    {10403, u"Táto tlačiareň zatiaľ nemá vlastný posun: tlačí s predvoleným posunom predlohy."},
 };
 
 static_assert(std::is_sorted(std::begin(Tabulka), std::end(Tabulka),

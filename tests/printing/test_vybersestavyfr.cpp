@@ -1,8 +1,10 @@
 #include "pomocnik.h"
+#include "printing/kalibraceokno.h"
 #include "printing/vybersestavyfr.h"
 #include "ui/dialogy.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void prejmenovat();
     void odstranit();
     void kalibrace();
+    void kalibraceDvouTiskaren();
 
 private:
     QString ses(const QString &jmeno = {}) const { return m_dir->path() + QStringLiteral("/Ses/") + jmeno; }
@@ -36,12 +39,15 @@ void TestVyberSestavyFR::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_zpravy = std::make_unique<ZachytZprav>();
+    // No printer unless a test names its own: the machine's queues do not change what is tested.
+    nastavTiskarny([] { return SeznamTiskaren{}; });
 }
 
 void TestVyberSestavyFR::cleanup()
 {
     nastavUkladaciDialog({});
     nastavVstupniDialog({});
+    nastavTiskarny({});
     m_zpravy.reset();
     m_dir.reset();
 }
@@ -204,12 +210,16 @@ void TestVyberSestavyFR::kalibrace()
         QTest::keyClicks(vpravo, QStringLiteral("10"));
         azBudeOtevreno(this, QStringLiteral("Nahled"), [&](QWidget *nahled) {
             stav = nahled->findChild<QLabel *>(QStringLiteral("stav"))->text();
-            // The page at 96 dpi: the outline of the bank code's first box, 182 mm plus the shift
-            // from the left, runs down through the middle of the box (33 mm from the top, less 1).
-            QImage obraz;
-            for (QLabel *l : nahled->findChildren<QLabel *>())
-                if (!l->pixmap().isNull())
-                    obraz = l->pixmap().toImage();
+            // The page at 100 % (96 dpi), chosen from the zoom list by keyboard: the outline of the
+            // bank code's first box, 182 mm plus the shift from the left, runs down through the
+            // middle of the box (33 mm from the top, less 1).
+            auto *lupa = nahled->findChild<QComboBox *>(QStringLiteral("lupa"));
+            lupa->setFocus();
+            QTest::keyClick(lupa, Qt::Key_Home);
+            QTest::keyClick(lupa, Qt::Key_Down);
+            QTest::keyClick(lupa, Qt::Key_Down);
+            QCOMPARE(lupa->currentText(), QStringLiteral("100 %"));
+            const QImage obraz = nahled->findChild<QWidget *>(QStringLiteral("stranka"))->grab().toImage();
             const int y = int(32 / 25.4 * 96);
             for (int x = int(190 / 25.4 * 96); x < int(194 / 25.4 * 96) && sloupec < 0; ++x)
                 if (qGray(obraz.pixel(x, y)) < 160 && qGray(obraz.pixel(x, y + 5)) < 160)
@@ -224,6 +234,70 @@ void TestVyberSestavyFR::kalibrace()
     QCOMPARE(stav, QStringLiteral("Strana 1 z 1"));
     QVERIFY2(qAbs(sloupec - 192 / 25.4 * 96) <= 2, qPrintable(QString::number(sloupec)));
     QVERIFY(obsahSouboru(ini).contains("KvitPostovniPoukazkaA.fr3.Vpravo=1.5\r\nKvitPostovniPoukazkaA.fr3.Dolu=-1.0\r\n"));
+    QVERIFY(m_zpravy->boxy.isEmpty());
+}
+
+void TestVyberSestavyFR::kalibraceDvouTiskaren()
+{
+    // Two printers in one office, one form: each keeps its own shift, any name makes a valid key,
+    // and a printer without a shift of its own prints with the template's.
+    const QString hp = QStringLiteral("Kancelář HP");
+    const QString brother = QStringLiteral("Brother=2 [sklad];");
+    nastavTiskarny([=] { return SeznamTiskaren{{hp, brother}, brother}; });
+    QDir().mkpath(ses());
+    const QString sablona = QStringLiteral("KvitPostovniPoukazkaA.fr3");
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/") + sablona, ses(sablona)));
+    const QString ini = m_dir->filePath(QStringLiteral("Kvitanky.ini"));
+    QVERIFY(zapisSoubor(ini, "[Kalibrace]\r\nKvitPostovniPoukazkaA.fr3.Vpravo=1.0\r\nKvitPostovniPoukazkaA.fr3.Dolu=0.5\r\n"));
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QString tiskarna, vlastni;
+    azBudeOtevreno(this, QStringLiteral("Kalibrace"), [&](QWidget *okno) {
+        // The default printer is the one calibrated first; it has no shift yet, so it shows the
+        // template's and says so.
+        auto *tiskarny = okno->findChild<QComboBox *>(QStringLiteral("CB_Tiskarna"));
+        tiskarna = tiskarny->currentText();
+        vlastni = okno->findChild<QLabel *>(QStringLiteral("La_BezVlastniho"))->isVisible() ? QStringLiteral("bez") : QString();
+        QCOMPARE(okno->findChild<QDoubleSpinBox *>(QStringLiteral("Ed_Vpravo"))->value(), 1.0);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Up);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Up); // Brother: 2.0 right
+        // The other printer, by keyboard: one up in the list.
+        tiskarny->setFocus();
+        QTest::keyClick(tiskarny, Qt::Key_Up);
+        QCOMPARE(tiskarny->currentText(), hp);
+        auto *dolu = okno->findChild<QDoubleSpinBox *>(QStringLiteral("Ed_Dolu"));
+        QCOMPARE(dolu->value(), 0.5);
+        dolu->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(dolu, Qt::Key_Down); // HP: 1.5 mm up from the template's
+        QTest::keyClick(dolu, Qt::Key_Return);
+    });
+    w.findChild<QPushButton *>(QStringLiteral("Tl_Kalibrace"))->click();
+    QCOMPARE(tiskarna, brother);
+    QCOMPARE(vlastni, QStringLiteral("bez"));
+    QCOMPARE(obsahSouboru(ini), QByteArray("[Kalibrace]\r\nKvitPostovniPoukazkaA.fr3.Vpravo=1.0\r\nKvitPostovniPoukazkaA.fr3.Dolu=0.5\r\n"
+                                            "KvitPostovniPoukazkaA.fr3/Brother%3D2%20%5Bsklad%5D%3B.Vpravo=2.0\r\n"
+                                            "KvitPostovniPoukazkaA.fr3/Brother%3D2%20%5Bsklad%5D%3B.Dolu=0.5\r\n"
+                                            "KvitPostovniPoukazkaA.fr3/Kancel%C3%A1%C5%99%20HP.Vpravo=1.0\r\n"
+                                            "KvitPostovniPoukazkaA.fr3/Kancel%C3%A1%C5%99%20HP.Dolu=-1.0\r\n"));
+    // What printing reads: each printer its own, any other printer the template's.
+    const Kalibrace kb = nactiKalibraci(ini, sablona, brother);
+    QVERIFY(kb.vlastni && kb.vpravo == 2.0 && kb.dolu == 0.5);
+    const Kalibrace kh = nactiKalibraci(ini, sablona, QStringLiteral("kancelář hp")); // names compare without case
+    QVERIFY(kh.vlastni && kh.vpravo == 1.0 && kh.dolu == -1.0);
+    const Kalibrace jina = nactiKalibraci(ini, sablona, QStringLiteral("Jiná"));
+    QVERIFY(!jina.vlastni && jina.vpravo == 1.0 && jina.dolu == 0.5);
+
+    // Opened again: the default printer shows its own shift; Storno after switching changes nothing.
+    azBudeOtevreno(this, QStringLiteral("Kalibrace"), [&](QWidget *okno) {
+        QCOMPARE(okno->findChild<QDoubleSpinBox *>(QStringLiteral("Ed_Vpravo"))->value(), 2.0);
+        QVERIFY(!okno->findChild<QLabel *>(QStringLiteral("La_BezVlastniho"))->isVisible());
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Up);
+        QTest::keyClick(okno, Qt::Key_Escape);
+    });
+    w.findChild<QPushButton *>(QStringLiteral("Tl_Kalibrace"))->click();
+    QVERIFY(obsahSouboru(ini).contains("Brother%3D2%20%5Bsklad%5D%3B.Vpravo=2.0\r\n"));
     QVERIFY(m_zpravy->boxy.isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "kalibracnistrana.h"
+#include "nahled.h"
 #include "payment/kodplatby.h"
 #include "printing/hodnoty.h"
 #include "text/texty.h"
@@ -6,7 +7,12 @@
 #include "sablona.h"
 #include "vykresleni.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
@@ -53,6 +59,10 @@ private Q_SLOTS:
     void hledaniVelikosti();
     void mimoStranku();
     void preruseni();
+    void nahledStoStran();
+    void otoceniNaPapir();
+    void bezVisicichOddelovacu_data();
+    void bezVisicichOddelovacu();
 };
 
 namespace {
@@ -685,12 +695,20 @@ void TestPx42::kalibracniStrana()
     px42::Sablona s;
     QString chyba;
     QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/KvitPostovniPoukazkaA.fr3"), &s, &chyba));
-    const px42::VystupniStranka strana = px42::kalibracniStrana(s, 2, -1.5);
+    const px42::VystupniStranka strana = px42::kalibracniStrana(s, 2, -1.5, QStringLiteral("Kancelář HP"));
     QCOMPARE(strana.mm, QSizeF(210, 102));
     bool policko = false;
-    for (const auto &p : strana.prvky)
+    bool sipka = false; // its head at the right edge: the edge that goes into the printer first
+    for (const auto &p : strana.prvky) {
         policko = policko || (p.druh == px42::Prvek::Druh::Obdelnik && p.mm == QRectF(184, 28.5, 4, 6));
+        sipka = sipka || (p.druh == px42::Prvek::Druh::Cara && p.mm.bottomRight() == QPointF(209, 11.5));
+    }
     QVERIFY(policko);
+    QVERIFY(sipka);
+    const QStringList texty = textyStranky(strana);
+    QVERIFY(texty.contains(QStringLiteral("Kalibrační stránka předlohy „Poštovní poukázka A České pošty (předtisk)“ pro tiskárnu "
+                                          "„Kancelář HP“: posun vpravo 2.0 mm, dolů -1.5 mm.")));
+    QVERIFY(texty.contains(QStringLiteral("Na výšku, tímto okrajem napřed do tiskárny; horní okraj formuláře vlevo")));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("k.pdf"));
     QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran({strana}), QStringLiteral("T")));
@@ -907,6 +925,171 @@ void TestPx42::preruseni()
     // After the constructor the callback is never called again (its window is gone).
     (void)cely.stranka(0);
     QCOMPARE(volani, 1);
+}
+
+void TestPx42::nahledStoStran()
+{
+    // A report of 100 pages, walked as a user does: End, Home, a typed page number, PgDn, PgUp.
+    // Each page is built once (the first one not even twice on opening), zoom builds nothing, and
+    // at 400 % the image held is no larger than the part of the page on the screen.
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY(px42::nactiSablonu(SablonaSestavy, &s, &chyba));
+    PametTabulka t;
+    for (int i = 0; i < 49 * 99 + 10; ++i)
+        t.radky.append({QString::number(i + 1), QStringLiteral("1,00")});
+    auto z = t.zdroj();
+    const px42::Dokument dokument(s, {}, &z);
+    QCOMPARE(dokument.pocetStran(), 100);
+    const int postavenoPredem = dokument.postavenoStran();
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Kvitanky.ini"));
+    px42::NastaveniNahledu nastaveni;
+    nastaveni.cestaIni = ini;
+    std::optional<px42::Nahled> nahled;
+    nahled.emplace(px42::zdrojStran(dokument), QStringLiteral("Sestava"), nullptr, nastaveni);
+    px42::Nahled &n = *nahled;
+    n.show();
+    QVERIFY(QTest::qWaitForWindowActive(&n));
+    QCOMPARE(n.postavenoStran(), 1);
+    QCOMPARE(dokument.postavenoStran(), postavenoPredem);
+    auto klavesa = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &n, k, m);
+    };
+    auto stav = [&] { return n.findChild<QLabel *>(QStringLiteral("stav"))->text(); };
+    QVERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QStringLiteral("plocha"),
+             QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+    klavesa(Qt::Key_End);
+    QCOMPARE(stav(), QStringLiteral("Strana 100 z 100"));
+    QCOMPARE(textyStranky(dokument.stranka(99)).last(), QStringLiteral("100/100"));
+    klavesa(Qt::Key_Home);
+    QCOMPARE(n.strana(), 0);
+    auto *cislo = n.findChild<QLineEdit *>(QStringLiteral("cisloStrany"));
+    cislo->setFocus();
+    cislo->selectAll();
+    QTest::keyClicks(cislo, QStringLiteral("57"));
+    QTest::keyClick(cislo, Qt::Key_Return);
+    QCOMPARE(stav(), QStringLiteral("Strana 57 z 100"));
+    klavesa(Qt::Key_PageDown);
+    QCOMPARE(n.strana(), 57);
+    klavesa(Qt::Key_PageUp);
+    klavesa(Qt::Key_Home);
+    klavesa(Qt::Key_End);
+    QCOMPARE(n.strana(), 99);
+    QCOMPARE(n.postavenoStran(), 4); // pages 1, 100, 57 and 58, each once
+    // A page number past the end goes to the last page.
+    cislo->setFocus();
+    cislo->selectAll();
+    QTest::keyClicks(cislo, QStringLiteral("999"));
+    QTest::keyClick(cislo, Qt::Key_Return);
+    QCOMPARE(n.strana(), 99);
+
+    // Zoom: 100 % from the list, then larger by keyboard up to 400 %; nothing is built again.
+    auto *lupa = n.findChild<QComboBox *>(QStringLiteral("lupa"));
+    lupa->setFocus();
+    QTest::keyClick(lupa, Qt::Key_Home);
+    QCOMPARE(n.druhLupy(), px42::Nahled::Lupa::CelaStrana);
+    QTest::keyClick(lupa, Qt::Key_Down);
+    QCOMPARE(n.druhLupy(), px42::Nahled::Lupa::SirkaStrany);
+    QTest::keyClick(lupa, Qt::Key_Down);
+    QCOMPARE(n.lupa(), 1.0);
+    n.findChild<QScrollArea *>(QStringLiteral("plocha"))->setFocus(); // back on the page, as with a click
+    for (int i = 0; i < 8; ++i)
+        klavesa(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(n.lupa(), 4.0);
+    QCOMPARE(lupa->currentText(), QStringLiteral("400 %"));
+    QApplication::processEvents();
+    n.grab();
+    auto *list = n.findChild<QWidget *>(QStringLiteral("stranka"));
+    auto *plocha = n.findChild<QScrollArea *>(QStringLiteral("plocha"));
+    QVERIFY2(list->width() > 3000 && list->height() > 4000, qPrintable(QString::number(list->width())));
+    const qsizetype viditelne = qsizetype(plocha->viewport()->width()) * plocha->viewport()->height() * 4
+                                * list->devicePixelRatioF() * list->devicePixelRatioF();
+    QVERIFY2(n.bajtuObrazu() > 0 && n.bajtuObrazu() <= viditelne,
+             qPrintable(QStringLiteral("%1 of %2").arg(n.bajtuObrazu()).arg(viditelne)));
+    QCOMPARE(n.postavenoStran(), 4);
+    // Pages 100, 57 and 58 laid out once each, and page 100 once more for this test's own look.
+    QCOMPARE(dokument.postavenoStran(), postavenoPredem + 4);
+
+    // Esc closes; the zoom is kept for the next preview.
+    klavesa(Qt::Key_Escape);
+    QVERIFY(!n.isVisible());
+    nahled.reset();
+    QFile soubor(ini);
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    QCOMPARE(soubor.readAll(), QByteArray("[Nahled]\r\nLupa=400\r\n"));
+    px42::Nahled dalsi(px42::zdrojStran(dokument), QStringLiteral("Sestava"), nullptr, nastaveni);
+    QCOMPARE(dalsi.lupa(), 4.0);
+    QCOMPARE(dalsi.druhLupy(), px42::Nahled::Lupa::Procenta);
+}
+
+void TestPx42::otoceniNaPapir()
+{
+    // A landscape page goes to a printer turned a quarter left, as an upright page: its right edge
+    // first, its top edge down the left side; the calibration moves it before the turn.
+    px42::VystupniStranka formular{QSizeF(210, 102), {}};
+    px42::NaPapir papir;
+    papir.otocit = true;
+    QCOMPARE(px42::naPapiru(QRectF(114, 13, 4, 6), formular, papir), QRectF(13, 92, 6, 4));
+    papir.posun = QPointF(1.5, -1);
+    QCOMPARE(px42::naPapiru(QRectF(114, 13, 4, 6), formular, papir), QRectF(12, 90.5, 6, 4));
+    const px42::VystupniStranka a4{QSizeF(210, 297), {}};
+    QCOMPARE(px42::naPapiru(QRectF(10, 15, 190, 120), a4, papir), QRectF(11.5, 14, 190, 120));
+    // A field 2 mm from the edge lies in 4.2 mm margins; an empty one prints nothing and is not named.
+    px42::Prvek p;
+    p.mm = QRectF(2, 30, 40, 6);
+    p.text = QStringLiteral("Vodárna");
+    p.pole = QStringLiteral("[Pr_Nazev]");
+    px42::Prvek prazdny = p;
+    prazdny.text.clear();
+    px42::Prvek uvnitr = p;
+    uvnitr.mm.moveLeft(20);
+    const px42::VystupniStranka strana{QSizeF(210, 297), {p, prazdny, uvnitr}};
+    QCOMPARE(px42::poleVOkraji(strana, QMarginsF(4.2, 4.2, 4.2, 4.2), {}), QStringList{QStringLiteral("[Pr_Nazev] „Vodárna“")});
+    QCOMPARE(px42::poleVOkraji(strana, QMarginsF(0, 0, 0, 0), {}), QStringList());
+}
+
+void TestPx42::bezVisicichOddelovacu_data()
+{
+    QTest::addColumn<QString>("soubor");
+    for (const QString &jmeno : QDir(QStringLiteral(KVITANKY_SES)).entryList({QStringLiteral("*.fr3")}, QDir::Files))
+        QTest::newRow(qPrintable(jmeno)) << jmeno;
+}
+
+void TestPx42::bezVisicichOddelovacu()
+{
+    // A slip without a postcode, a constant or a specific symbol, a report without a payer: no
+    // text starts or ends with a blank, no separator stands alone or doubled, and the payer line
+    // of a report is left out.
+    QFETCH(QString, soubor);
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/") + soubor, &s, &chyba), qPrintable(chyba));
+    const auto hodnoty = px42::rozlozHodnoty(QStringLiteral(
+        "Mena|Kč|Pl_Jmeno||Pl_Prijmeni||Pl_Ulice||Pl_Cislo||Pl_PSC||Pl_Obec||Pl_Posta||Pl_Rezerva||Pr_Nazev|Vodárna|Pr_Ulice||"
+        "Pr_PSC||Pr_Obec|Brandýs nad Labem|Pr_PredcisliUctu||Pr_CisloUctu|123456789|Pr_KodBanky|0800|Pr_VariabilniSymbol|123|"
+        "Pr_KonstantniSymbol||Pr_SpecifickySymbol||Pr_UcelPlatby||Pr_Castka|1234567890|Pr_CastkaDesetiny|5|Pr_CastkaSlovy||"
+        "Pr_Zprava||Pr_CastkaTisk|1\u00a0234\u00a0567\u00a0890,50|Pr_CastkaKoruny|1234567890|Pr_CastkaHalere|50|"
+        "Pr_Ucet|123456789/0800|Pr_Banka||Pr_BIC||Pl_Mena|Kč|Pr_KodPlatby||Pr_KodPlatbyNazev||Pr_KodPlatbyDuvod|"));
+    PametTabulka t;
+    t.radky << QStringList{QStringLiteral("001.slo"), QStringLiteral("10,00")};
+    auto zdroj = t.zdroj();
+    for (const auto &stranka : px42::rozvrhni(s, hodnoty, &zdroj)) {
+        for (const auto &p : stranka.prvky) {
+            if (p.druh != px42::Prvek::Druh::Text || p.jePolicka())
+                continue;
+            const QString &text = p.text;
+            QVERIFY2(text == text.trimmed(), qPrintable(u'"' + text + u'"'));
+            for (const char *zbytek : {"  /", "/  ", ", ,", ":  ", " ,", "[Pr_", "[Pl_"})
+                QVERIFY2(!text.contains(QLatin1String(zbytek)), qPrintable(u'"' + text + u'"'));
+            QVERIFY2(!text.endsWith(u',') && !text.endsWith(u'/') && !text.startsWith(u','), qPrintable(u'"' + text + u'"'));
+            if (soubor.startsWith(QStringLiteral("Sestava")))
+                QVERIFY2(!text.startsWith(QStringLiteral("Plátce")) && !text.startsWith(QStringLiteral("Platca")),
+                         qPrintable(u'"' + text + u'"'));
+            // Amounts go through the amount formatting.
+            QVERIFY2(!text.contains(QStringLiteral("1234567890,")), qPrintable(text));
+        }
+    }
 }
 
 QTEST_MAIN(TestPx42)

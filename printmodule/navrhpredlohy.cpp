@@ -127,6 +127,9 @@ void NavrhPredlohy::obnov()
     QString chyba;
     if (!nactiSablonu(m_xml.bajty(), &m_sablona, &chyba))
         m_sablona = Sablona();
+    m_texty.clear();
+    for (const Prvek &p : std::as_const(m_sablona.prvky))
+        m_texty << p.text;
 #ifdef PX42_SLOVENSKY
     pouzijSlovenstinu(&m_sablona);
 #endif
@@ -178,14 +181,7 @@ QString NavrhPredlohy::text(int polozka) const
 {
     if (polozka < 0 || polozka >= m_polozky.size() || !m_polozky[polozka].znamy())
         return {};
-#ifdef PX42_SLOVENSKY
-    // The Czech text as written; the page shows the Slovak one.
-    Sablona puvodni;
-    QString chyba;
-    if (nactiSablonu(m_xml.bajty(), &puvodni, &chyba) && m_polozky[polozka].sablony < puvodni.prvky.size())
-        return puvodni.prvky[m_polozky[polozka].sablony].text;
-#endif
-    return m_sablona.prvky[m_polozky[polozka].sablony].text;
+    return m_texty.value(m_polozky[polozka].sablony);
 }
 
 bool NavrhPredlohy::uprav(const std::function<bool(UpravaXml &)> &uprava, const QString &popis, int slouceni)

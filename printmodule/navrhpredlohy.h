@@ -84,6 +84,7 @@ private:
     QString m_cesta;
     UpravaXml m_xml;
     Sablona m_sablona;
+    QStringList m_texty; // the items' texts as written (the Slovak module shows its own)
     QList<PolozkaNavrhu> m_polozky;
     QHash<QString, QString> m_hodnoty;
     VystupniStranka m_stranka;

@@ -156,6 +156,11 @@ void PanelVlastnosti::obnov()
         m_prvek->setText(tn(textyNavrhare().zadnyPrvek));
         for (QWidget *w : vsechna)
             w->setEnabled(false);
+        for (QDoubleSpinBox *pole : {m_x, m_y, m_sirka, m_vyska, m_velikost, m_roztec})
+            pole->clear();
+        m_policek->clear();
+        m_text->clear();
+        m_sk->clear();
         return;
     }
     const PolozkaNavrhu &p = m_navrh->polozky()[m_polozka];

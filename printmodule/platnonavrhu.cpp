@@ -184,6 +184,9 @@ void PlatnoNavrhu::paintEvent(QPaintEvent *)
     }
     // The page as the module prints it: its own layout, its own drawing.
     p.translate(Okraj, Okraj);
+    // Black, as on paper: a widget's painter starts with its palette's text colour.
+    p.setPen(Qt::black);
+    p.setFont(QFont());
     vykresliStranku(p, m_navrh->stranka(), Dpi * m_lupa);
     p.restore();
 

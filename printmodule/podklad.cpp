@@ -78,7 +78,7 @@ bool nactiPodklad(const QString &cestaSablony, Podklad *podklad)
 
 bool ulozPodklad(const QString &cestaSablony, const Podklad &podklad, QString *chyba)
 {
-    auto c = [](double d) { return QString::number(d, 'g', 12); };
+    auto c = [](double d) { return QString::number(d, 'g', 17); };
     const QString text = QStringLiteral("[Podklad]\nSoubor=%1\nStrana=%2\nA=%3\nB=%4\nX=%5\nY=%6\nKryti=%7\n")
                              .arg(podklad.soubor)
                              .arg(podklad.strana)

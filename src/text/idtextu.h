@@ -147,6 +147,12 @@ enum Id : int {
     SloupecUcel = 355, // Účel platby
     SloupecCelkem = 356, // Celkem
     NevybranaPolozkaOtevrit = 371, // Není vybrána žádná položka.
+    UpravitPredlohu = 500, // Upravit předlohu ...
+    KopiePredlohy = 501, // Kopie předlohy
+    KopiePredlohyNazev = 502, // Předloha %1 patří k programu a zůstane, jak je. Upravíte...
+    KopieExistuje = 503, // Soubor „%1“ už existuje nebo patří k programu. Zadejte ji...
+    KopiiNelzeZalozit = 504, // Kopii předlohy se nepodařilo založit.
+    KopieBezSlozky = 505, // Zadejte název souboru, bez složky.
 };
 
 } // namespace idt

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void prejmenovat();
     void odstranit();
     void kalibrace();
+    void upravit();
 
 private:
     QString ses(const QString &jmeno = {}) const { return m_dir->path() + QStringLiteral("/Ses/") + jmeno; }
@@ -225,6 +226,85 @@ void TestVyberSestavyFR::kalibrace()
     QVERIFY2(qAbs(sloupec - 192 / 25.4 * 96) <= 2, qPrintable(QString::number(sloupec)));
     QVERIFY(obsahSouboru(ini).contains("KvitPostovniPoukazkaA.fr3.Vpravo=1.5\r\nKvitPostovniPoukazkaA.fr3.Dolu=-1.0\r\n"));
     QVERIFY(m_zpravy->boxy.isEmpty());
+}
+
+void TestVyberSestavyFR::upravit()
+{
+    // The program's own form template and one of the user's, and the print module.
+    QDir().mkpath(ses());
+    const QString dodana = QStringLiteral("KvitPostovniPoukazkaA.fr3");
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/") + dodana, ses(dodana)));
+    const QByteArray puvodni = obsahSouboru(ses(dodana));
+    const QByteArray moje = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Sablona ReportOptions.Name=\"Moje\">\n"
+                            "  <Stranka sirka=\"210\" vyska=\"99\">\n    <Text x=\"10\" y=\"20\" sirka=\"80\" vyska=\"6\">[Pr_Nazev]</Text>\n"
+                            "  </Stranka>\n</Sablona>\n";
+    QVERIFY(zapisSoubor(ses(QStringLiteral("KvitMoje.fr3")), moje));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.nastavHodnoty(QStringLiteral("Pr_Nazev|Vodárna|Pr_Castka|1250"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *strom = w.findChild<QTreeWidget *>();
+    auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"));
+    QCOMPARE(tlacitko->text(), QStringLiteral("Upravit předlohu ..."));
+    auto vyber = [&](const QString &soubor) {
+        for (int i = 0; i < strom->topLevelItem(0)->childCount(); ++i)
+            if (w.seznamPredloh()[i].Soubor == soubor)
+                strom->setCurrentItem(strom->topLevelItem(0)->child(i));
+        QCOMPARE(w.soubor(), soubor);
+    };
+
+    // The shipped one is copied under a new name first: a path and a taken name are refused.
+    vyber(dodana);
+    QStringList odpovedi{QStringLiteral("../Jinam"), QStringLiteral("KvitMoje"), QStringLiteral("Moje poukazka")};
+    QString vyzva;
+    nastavVstupniDialog([&](const QString &, const QString &v, const QString &) -> std::optional<QString> {
+        vyzva = v;
+        return odpovedi.isEmpty() ? std::nullopt : std::optional<QString>(odpovedi.takeFirst());
+    });
+    QString titulek;
+    azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
+        titulek = okno->windowTitle();
+        okno->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), okno);
+        // Keyboard only: the first field (the amount) 1 mm to the right, saved, closed.
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Right);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Right);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
+    });
+    tlacitko->click();
+    QVERIFY(vyzva.contains(dodana));
+    QCOMPARE(m_zpravy->boxy.size(), 2);
+    QCOMPARE(m_zpravy->boxy[0].text, QStringLiteral("Zadejte název souboru, bez složky."));
+    QCOMPARE(m_zpravy->boxy[1].text, QStringLiteral("Soubor „KvitMoje.fr3“ už existuje nebo patří k programu. Zadejte jiný název."));
+    const QString kopie = QStringLiteral("KvitMoje poukazka.fr3");
+    QCOMPARE(titulek, QStringLiteral("Návrh předlohy – ") + kopie);
+    QCOMPARE(obsahSouboru(ses(dodana)), puvodni);
+    QByteArray ocekavana = puvodni;
+    ocekavana.replace(ocekavana.indexOf("x=\"114\" y=\"13\""), 7, "x=\"115\"");
+    QCOMPARE(obsahSouboru(ses(kopie)), ocekavana);
+    QCOMPARE(w.soubor(), kopie);
+
+    // The user's own template is edited in place, without a question.
+    vyber(QStringLiteral("KvitMoje.fr3"));
+    vyzva.clear();
+    azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
+        okno->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), okno);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
+    });
+    tlacitko->click();
+    QVERIFY(vyzva.isEmpty());
+    QByteArray upravena = moje;
+    upravena.replace("y=\"20\"", "y=\"20.1\"");
+    QCOMPARE(obsahSouboru(ses(QStringLiteral("KvitMoje.fr3"))), upravena);
+    QCOMPARE(w.soubor(), QStringLiteral("KvitMoje.fr3"));
+    QCOMPARE(m_zpravy->boxy.size(), 2);
 }
 
 QTEST_MAIN(TestVyberSestavyFR)

@@ -374,7 +374,7 @@ void TestNavrhar::klavesnici()
     stiskni(Qt::Key_Tab);
     QCOMPARE(okno.platno()->vybrana(), 1);
     stiskni(Qt::Key_R, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("qt_spinbox_lineedit"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ed_Roztec"));
     stiskni(Qt::Key_A, Qt::ControlModifier);
     napis(QStringLiteral("5"));
     stiskni(Qt::Key_Return);
@@ -615,7 +615,7 @@ void TestNavrhar::snimky()
     znovu.resize(1400, 760);
     znovu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&znovu));
-    znovu.platno()->nastavLupu(2.2);
+    znovu.platno()->nastavLupu(1.3);
     znovu.findChild<QAction *>(QStringLiteral("Akce_Nazvy"))->setChecked(true);
     znovu.platno()->vyber(0);
     znovu.navrh()->posun(0, 0.5, 0);

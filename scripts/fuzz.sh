@@ -13,7 +13,7 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz
 sekund=${1:-600}
 [ $# -gt 0 ] && shift
-cile=${*:-"fuzz_profil fuzz_doklad fuzz_predvolby fuzz_textnacislo fuzz_infofr fuzz_sablona fuzz_rozvrzeni"}
+cile=${*:-"fuzz_profil fuzz_doklad fuzz_predvolby fuzz_textnacislo fuzz_infofr fuzz_sablona fuzz_rozvrzeni fuzz_upravaxml"}
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1
 for cil in $cile; do
     mkdir -p "build-fuzz/korpus/$cil" "build-fuzz/nalezy/$cil"

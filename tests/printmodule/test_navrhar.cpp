@@ -627,6 +627,17 @@ void TestNavrhar::snimky()
     znovu.platno()->vyber(-1);
     QApplication::processEvents();
     QVERIFY(znovu.grab().save(kam + QStringLiteral("/navrhar-jak-vytiskne.png")));
+    // A PDF page as the picture: the template's own calibration page, at its true size, under the
+    // fields it outlines.
+    if (px42::umiPdf()) {
+        const QString pdf = slozka.filePath(QStringLiteral("kalibrace.pdf"));
+        QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(QList<px42::VystupniStranka>{px42::kalibracniStrana(s, 0, 0)}),
+                              QStringLiteral("K")));
+        QVERIFY(znovu.nactiPodklad(pdf));
+        znovu.findChild<QAction *>(QStringLiteral("Akce_UkazObrazek"))->setChecked(true);
+        QApplication::processEvents();
+        QVERIFY(znovu.grab().save(kam + QStringLiteral("/navrhar-podklad-pdf.png")));
+    }
     znovu.navrh()->zpet()->undo();
     znovu.reject();
     okno.reject();

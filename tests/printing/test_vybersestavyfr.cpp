@@ -1,11 +1,13 @@
 #include "pomocnik.h"
 #include "printing/vybersestavyfr.h"
+#include "text/texty.h"
 #include "ui/dialogy.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void odstranit();
     void kalibrace();
     void upravit();
+    void upravitSlovensky();
 
 private:
     QString ses(const QString &jmeno = {}) const { return m_dir->path() + QStringLiteral("/Ses/") + jmeno; }
@@ -305,6 +308,33 @@ void TestVyberSestavyFR::upravit()
     QCOMPARE(obsahSouboru(ses(QStringLiteral("KvitMoje.fr3"))), upravena);
     QCOMPARE(w.soubor(), QStringLiteral("KvitMoje.fr3"));
     QCOMPARE(m_zpravy->boxy.size(), 2);
+}
+
+void TestVyberSestavyFR::upravitSlovensky()
+{
+    // The Slovak version opens the Slovak module's designer, which shows the Slovak captions.
+    QDir().mkpath(ses());
+    QVERIFY(zapisSoubor(ses(QStringLiteral("KvitMoje.fr3")),
+                        "<Sablona><Stranka sirka=\"100\" vyska=\"50\"><Text x=\"1\" y=\"1\" sk=\"Suma\">\xc4\x8c\xc3\xa1stka</Text></Stranka></Sablona>"));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42_SLOV.so"), m_dir->filePath(QStringLiteral("PX42_SLOV.so"))));
+    texty::nastavVerzi(1);
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.show();
+    auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"));
+    QCOMPARE(tlacitko->text(), QStringLiteral("Upraviť predlohu ..."));
+    QString titulek, prvek;
+    azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
+        titulek = okno->windowTitle();
+        okno->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), okno);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        prvek = okno->findChild<QLineEdit *>(QStringLiteral("Ed_Sk"))->text();
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
+    });
+    tlacitko->click();
+    texty::nastavVerzi(0);
+    QCOMPARE(titulek, QStringLiteral("Návrh predlohy – KvitMoje.fr3"));
+    QCOMPARE(prvek, QStringLiteral("Suma"));
 }
 
 QTEST_MAIN(TestVyberSestavyFR)

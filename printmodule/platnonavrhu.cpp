@@ -97,6 +97,7 @@ void PlatnoNavrhu::nastavPodklad(const QImage &obraz, const QTransform &naMm, in
 {
     m_podklad = obraz;
     m_podkladNaMm = naMm;
+    m_cary = najdiCary(obraz, naMm);
     m_kryti = kryti;
     update();
 }
@@ -269,7 +270,24 @@ void PlatnoNavrhu::mouseMoveEvent(QMouseEvent *udalost)
     if (m_tah.uchyt < 0) {
         const QRectF ted = m_navrh->polozky()[m_vybrana].cara() ? m_navrh->sablona().prvky[m_navrh->polozky()[m_vybrana].sablony].mm
                                                                : m_navrh->obdelnik(m_vybrana);
-        const QPointF cil = m_tah.puvodni.topLeft() + posun;
+        QPointF cil = m_tah.puvodni.topLeft() + posun;
+        if (m_ukazPodklad && !m_podklad.isNull() && !(udalost->modifiers() & Qt::AltModifier)) {
+            // The left or right edge, the top or bottom edge, onto the nearest line of the form.
+            const QSizeF s = m_tah.puvodni.size();
+            bool vlevo = false, vpravo = false, nahore = false, dole = false;
+            const double x1 = CaryPodkladu::prichyt(m_cary.svisle, cil.x(), DosahPrichyceni, &vlevo);
+            const double x2 = CaryPodkladu::prichyt(m_cary.svisle, cil.x() + s.width(), DosahPrichyceni, &vpravo);
+            const double y1 = CaryPodkladu::prichyt(m_cary.vodorovne, cil.y(), DosahPrichyceni, &nahore);
+            const double y2 = CaryPodkladu::prichyt(m_cary.vodorovne, cil.y() + s.height(), DosahPrichyceni, &dole);
+            if (vlevo)
+                cil.setX(zaokrouhli(x1, 0.01));
+            else if (vpravo)
+                cil.setX(zaokrouhli(x2 - s.width(), 0.01));
+            if (nahore)
+                cil.setY(zaokrouhli(y1, 0.01));
+            else if (dole)
+                cil.setY(zaokrouhli(y2 - s.height(), 0.01));
+        }
         const QPointF o = cil - ted.topLeft();
         if (std::abs(o.x()) > 1e-6 || std::abs(o.y()) > 1e-6)
             m_navrh->posun(m_vybrana, o.x(), o.y(), m_tah.cislo);

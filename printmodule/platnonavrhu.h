@@ -1,5 +1,7 @@
 #pragma once
 
+#include "podklad.h"
+
 #include <QImage>
 #include <QTransform>
 #include <QWidget>
@@ -29,6 +31,8 @@ public:
     // The picture and the way from its pixels to the page's millimetres.
     void nastavPodklad(const QImage &obraz, const QTransform &naMm, int kryti);
     void ukazPodklad(bool ano);
+    // A dragged item's edges catch on the form's lines within this many millimetres (Alt: not).
+    static constexpr double DosahPrichyceni = 0.8;
     // The next two clicks name two points of the picture (bodObrazku).
     void zacniUmistovani();
     void skonciUmistovani();
@@ -65,6 +69,7 @@ private:
     bool m_obrysy = true;
     bool m_nazvy = false;
     QImage m_podklad;
+    CaryPodkladu m_cary;
     QTransform m_podkladNaMm;
     int m_kryti = 50;
     bool m_ukazPodklad = true;

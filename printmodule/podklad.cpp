@@ -150,6 +150,71 @@ QImage nactiObrazek(const QString &cesta, int strana, double *mmNaPixel, QString
     return obraz;
 }
 
+double CaryPodkladu::prichyt(const QList<double> &cary, double mm, double dosah, bool *prichyceno)
+{
+    double nejblizsi = mm;
+    double vzdalenost = dosah;
+    bool nalezeno = false;
+    for (double c : cary) {
+        if (std::abs(c - mm) <= vzdalenost) {
+            vzdalenost = std::abs(c - mm);
+            nejblizsi = c;
+            nalezeno = true;
+        }
+    }
+    if (prichyceno)
+        *prichyceno = nalezeno;
+    return nejblizsi;
+}
+
+CaryPodkladu najdiCary(const QImage &obraz, const QTransform &naMm)
+{
+    CaryPodkladu cary;
+    if (obraz.isNull())
+        return cary;
+    const QImage seda = obraz.convertToFormat(QImage::Format_Grayscale8);
+    const int w = seda.width(), h = seda.height();
+    // A line is at least 3 mm long; a scale that says nothing gives no lines.
+    const double mmNaPixel = std::hypot(naMm.m11(), naMm.m12());
+    if (mmNaPixel <= 0)
+        return cary;
+    const int delka = std::max(3, int(3 / mmNaPixel));
+    constexpr int Tmava = 180;
+    QList<int> sloupce(w, 0), radky(h, 0), behSloupce(w, 0);
+    for (int y = 0; y < h; ++y) {
+        const uchar *radek = seda.constScanLine(y);
+        int beh = 0;
+        for (int x = 0; x < w; ++x) {
+            const bool tmava = radek[x] < Tmava;
+            beh = tmava ? beh + 1 : 0;
+            radky[y] = std::max(radky[y], beh);
+            behSloupce[x] = tmava ? behSloupce[x] + 1 : 0;
+            sloupce[x] = std::max(sloupce[x], behSloupce[x]);
+        }
+    }
+    // Neighbouring columns (or rows) of one thick line make one line, at their middle.
+    auto stredy = [&](const QList<int> &behy, bool svisle) {
+        QList<double> vysledek;
+        for (int i = 0; i < behy.size();) {
+            if (behy[i] < delka) {
+                ++i;
+                continue;
+            }
+            int konec = i;
+            while (konec + 1 < behy.size() && behy[konec + 1] >= delka)
+                ++konec;
+            const double stred = (i + konec) / 2.0 + 0.5;
+            const QPointF mm = naMm.map(svisle ? QPointF(stred, h / 2.0) : QPointF(w / 2.0, stred));
+            vysledek << (svisle ? mm.x() : mm.y());
+            i = konec + 1;
+        }
+        return vysledek;
+    };
+    cary.svisle = stredy(sloupce, true);
+    cary.vodorovne = stredy(radky, false);
+    return cary;
+}
+
 bool umistiDvemaBody(const QPointF &px1, const QPointF &mm1, const QPointF &px2, const QPointF &mm2, Podklad *podklad)
 {
     using K = std::complex<double>;

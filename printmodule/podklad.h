@@ -34,6 +34,15 @@ bool umiPdf();
 // always does; a scan that records its resolution), else 0. A null picture with chyba on failure.
 QImage nactiObrazek(const QString &cesta, int strana, double *mmNaPixel, QString *chyba);
 
+// The straight lines of the form (box edges, rules), in page millimetres, for the designer to snap
+// to: columns and rows of the picture with a long run of dark pixels.
+struct CaryPodkladu {
+    QList<double> svisle, vodorovne;
+    // The nearest line within dosah millimetres of mm, or mm itself.
+    static double prichyt(const QList<double> &cary, double mm, double dosah, bool *prichyceno = nullptr);
+};
+CaryPodkladu najdiCary(const QImage &obraz, const QTransform &naMm);
+
 // The placement that takes two points of the picture onto two points of the page (scale, turn
 // and shift); false when the two points coincide.
 bool umistiDvemaBody(const QPointF &px1, const QPointF &mm1, const QPointF &px2, const QPointF &mm2, Podklad *podklad);

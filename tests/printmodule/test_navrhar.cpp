@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void dodaneSablony();
     void zpetAZnovu();
     void tahMysi();
+    void prichyceniKCaram();
     void klavesnici();
     void spatnaSablona_data();
     void spatnaSablona();
@@ -344,6 +346,49 @@ void TestNavrhar::tahMysi()
     QTest::keyClick(platno, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(platno, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(navrh->bajty(), Sablona);
+    okno.reject();
+}
+
+void TestNavrhar::prichyceniKCaram()
+{
+    // A picture 0.2 mm a pixel with one vertical rule at 50.2 mm and one horizontal at 30.2 mm.
+    QImage obraz(1000, 500, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+        QPainter p(&obraz);
+        p.fillRect(250, 50, 2, 400, QColor(230, 120, 40));
+        p.fillRect(600, 150, 300, 2, QColor(230, 120, 40));
+    }
+    const px42::CaryPodkladu cary = px42::najdiCary(obraz, QTransform::fromScale(0.2, 0.2));
+    QCOMPARE(cary.svisle.size(), 1);
+    QCOMPARE(cary.vodorovne.size(), 1);
+    QVERIFY(std::abs(cary.svisle[0] - 50.2) < 1e-9 && std::abs(cary.vodorovne[0] - 30.2) < 1e-9);
+
+    QTemporaryDir slozka;
+    const QString cesta = zapis(slozka, QStringLiteral("KvitZkouska.fr3"), Sablona);
+    px42::Navrhar okno(cesta, {});
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    px42::PlatnoNavrhu *platno = okno.platno();
+    platno->nastavPodklad(obraz, QTransform::fromScale(0.2, 0.2), 50);
+    // Dragged so that its top left corner comes 0.4 mm before the rule and 0.3 mm above the other:
+    // it catches on both; with Alt it does not.
+    for (const bool alt : {false, true}) {
+        const QPointF zacatek = platno->naPx(okno.navrh()->obdelnik(0).topLeft() + QPointF(20, 3));
+        const QPointF cil = platno->naPx(QPointF(49.8 + 20, 29.9 + 3));
+        const Qt::KeyboardModifiers m = alt ? Qt::AltModifier : Qt::NoModifier;
+        QTest::mousePress(platno, Qt::LeftButton, m, zacatek.toPoint());
+        QTest::mouseMove(platno, cil.toPoint());
+        QMouseEvent pohyb(QEvent::MouseMove, cil, platno->mapToGlobal(cil), Qt::NoButton, Qt::LeftButton, m);
+        QApplication::sendEvent(platno, &pohyb);
+        QTest::mouseRelease(platno, Qt::LeftButton, m, cil.toPoint());
+        const QPointF roh = okno.navrh()->sablona().prvky[0].mm.topLeft();
+        if (alt)
+            QVERIFY2(std::abs(roh.x() - 49.8) < 0.2 && std::abs(roh.y() - 29.9) < 0.2, qPrintable(QString::number(roh.x())));
+        else
+            QCOMPARE(roh, QPointF(50.2, 30.2));
+        okno.navrh()->zpet()->undo();
+    }
     okno.reject();
 }
 

@@ -1,6 +1,7 @@
 // The print module's C interface. All texts are zero-terminated Windows-1250.
 #include "kalibracnistrana.h"
 #include "nahled.h"
+#include "navrhar.h"
 #include "rozvrzeni.h"
 #include "sablona.h"
 #include "tabulkaprotisk.h"
@@ -158,6 +159,15 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
     nahled.exec();
 }
 
+// The template designer over the template file, with the open slip's values (none: sample values).
+void navrhar(const char *sablona, const char *hodnoty)
+{
+    if (!qApp)
+        return;
+    px42::Navrhar okno(text(sablona), px42::rozlozHodnoty(text(hodnoty)), QApplication::activeWindow());
+    okno.exec();
+}
+
 } // namespace
 
 extern "C" {
@@ -185,6 +195,14 @@ Q_DECL_EXPORT void SestavaStandard(void *, const char *sablona, const char *titu
 {
     try {
         sestava(sablona, titulek, hodnoty, tabulka, rezim);
+    } catch (...) {
+    }
+}
+
+Q_DECL_EXPORT void NavrharPredlohy(void *, const char *sablona, const char *, const char *hodnoty, int)
+{
+    try {
+        navrhar(sablona, hodnoty);
     } catch (...) {
     }
 }

@@ -23,6 +23,10 @@ typedef void (*FunkceSestavaNeDB)(void *aplikace, const char *sablona, const cha
                                   const char *hodnoty, int rezim);
 typedef void (*FunkceSestavaStandard)(void *aplikace, const char *sablona, const char *titulek,
                                       const char *hodnoty, int rezim, const TabulkaProTisk *tabulka);
+/* The template designer: the same arguments as SestavaNeDB; an empty values list shows sample
+   values. It edits the template file in place and returns when the user closes it. */
+typedef void (*FunkceNavrharPredlohy)(void *aplikace, const char *sablona, const char *titulek,
+                                      const char *hodnoty, int rezim);
 
 #ifdef __cplusplus
 }

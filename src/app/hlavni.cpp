@@ -344,6 +344,7 @@ void THlavni::HMenu_TiskClick()
     QString soubor;
     {
         TVyberSestavyFR vyber(m_adresarDat, this, m_adresarProgramu);
+        vyber.nastavHodnoty(hodnotyDokladu(m_ini.Mena, m_platce, m_editor->platba(), m_ini.Verze));
         if (vyber.exec() != QDialog::Accepted)
             return;
         soubor = vyber.soubor();

@@ -178,6 +178,20 @@ Vysledek sestavaNeDB(const QString &adresarProgramu, int verze, const QString &s
     return {};
 }
 
+Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablona, const QString &hodnoty)
+{
+    if (!QFileInfo::exists(sablona))
+        return nezdar(Stav::ChybiPredloha);
+    NactenyModul modul(adresarProgramu, verze);
+    if (!modul.nacteno())
+        return nezdar(Stav::NelzeNacist, modul.duvod());
+    auto navrh = reinterpret_cast<FunkceNavrharPredlohy>(modul.funkce("NavrharPredlohy"));
+    if (!navrh)
+        return nezdar(Stav::ChybiProcedura, QStringLiteral("NavrharPredlohy"));
+    navrh(qApp, cp1250::naBajty(sablona).constData(), nullptr, cp1250::naBajty(hodnoty).constData(), 1);
+    return {};
+}
+
 } // namespace modulTisku
 
 QString NactiVerziDLL(const QString &adresarProgramu, int verze)
@@ -197,4 +211,9 @@ void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &
                       const QString &titulek, const QString &hodnoty, int rezim)
 {
     ukaz(modulTisku::sestavaNeDB(adresarProgramu, verze, sablona, titulek, hodnoty, rezim), sablona, true);
+}
+
+void SpustNavrhar(const QString &adresarProgramu, int verze, const QString &sablona, const QString &hodnoty)
+{
+    ukaz(modulTisku::navrhar(adresarProgramu, verze, sablona, hodnoty), sablona, true);
 }

@@ -33,6 +33,10 @@ Vysledek sestavaStandard(const QString &adresarProgramu, int verze, const QStrin
 Vysledek sestavaNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
                      const QString &titulek, const QString &hodnoty, int rezim);
 
+// The template designer of the module (export NavrharPredlohy) over the template file, with the
+// slip's values list (empty: the module's sample values).
+Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablona, const QString &hodnoty);
+
 // ID 111 in the user's language, with the system's reason on a line of its own.
 QString zpravaNelzeNacist(const Vysledek &vysledek);
 
@@ -51,3 +55,6 @@ void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QStri
 // RezimKalibrace the template's calibration page.
 void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
                       const QString &titulek, const QString &hodnoty, int rezim = 1);
+
+// The template designer: the same loading for the export NavrharPredlohy.
+void SpustNavrhar(const QString &adresarProgramu, int verze, const QString &sablona, const QString &hodnoty);

@@ -1,6 +1,8 @@
 #include "vybersestavyfr.h"
 
 #include "kalibraceokno.h"
+#include "printing/dodanepredlohy.h"
+#include "printing/modultisku.h"
 #include "platform/bezpecnyzapis.h"
 #include "platform/jmena.h"
 #include "platform/retezce.h"
@@ -114,6 +116,12 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     enterStiskne(m_tlKalibrace);
     napoj(m_tlKalibrace, &QPushButton::clicked, this, [this] { Akce_KalibraceExecute(); });
     napoj(m_tlOk, &QPushButton::clicked, this, [this] { prijmi(); });
+    m_tlUpravit = new QPushButton(NactiText(idt::UpravitPredlohu), this);
+    m_tlUpravit->setObjectName(QStringLiteral("Tl_Upravit"));
+    m_tlUpravit->setGeometry(meritko::obdelnik(272, 350, 140, 25));
+    m_tlUpravit->setAutoDefault(false);
+    enterStiskne(m_tlUpravit);
+    napoj(m_tlUpravit, &QPushButton::clicked, this, [this] { Akce_UpravitExecute(); });
     connect(m_tlKonec, &QPushButton::clicked, this, &QDialog::reject);
 
     auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &zkratka, auto obsluha) {
@@ -153,6 +161,7 @@ void TVyberSestavyFR::showEvent(QShowEvent *udalost)
     m_strom->setFocus();
     m_tlOk->setEnabled(vybrano());
     m_tlKalibrace->setEnabled(vybrano());
+    m_tlUpravit->setEnabled(vybrano());
 }
 
 void TVyberSestavyFR::prijmi()
@@ -245,6 +254,7 @@ void TVyberSestavyFR::TView_SeznamSestavChange()
     }
     m_tlOk->setEnabled(!vybrane.isEmpty());
     m_tlKalibrace->setEnabled(!vybrane.isEmpty() && !m_soubor.isEmpty() && vybranaChyba().isEmpty());
+    m_tlUpravit->setEnabled(!vybrane.isEmpty() && !m_soubor.isEmpty() && vybranaChyba().isEmpty());
 }
 
 void TVyberSestavyFR::Akce_KalibraceExecute()
@@ -253,6 +263,61 @@ void TVyberSestavyFR::Akce_KalibraceExecute()
         return;
     TKalibrace kalibrace(m_adresarProgramu, m_soubor, this, m_adresarModulu);
     kalibrace.exec();
+}
+
+void TVyberSestavyFR::Akce_UpravitExecute()
+{
+    if (m_soubor.isEmpty())
+        return;
+    if (!QFileInfo(slozkaSes() + m_soubor).isFile()) {
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohaNenalezena(m_soubor));
+        return;
+    }
+    QString soubor = m_soubor;
+    if (jeDodanaPredloha(soubor)) {
+        const auto kopie = kopieDodane(soubor);
+        if (!kopie)
+            return;
+        soubor = *kopie;
+        NactiSeznamPredloh();
+        vyberSoubor(soubor);
+    }
+    SpustNavrhar(m_adresarModulu, texty::verze(), slozkaSes() + soubor, m_hodnoty);
+    // The designer may have changed the name or description shown here.
+    NactiSeznamPredloh();
+    vyberSoubor(soubor);
+}
+
+std::optional<QString> TVyberSestavyFR::kopieDodane(const QString &soubor)
+{
+    QString navrh = QFileInfo(soubor).completeBaseName() + QStringLiteral("Vlastni.fr3");
+    for (;;) {
+        const auto zadano = zadejText(this, NactiText(idt::KopiePredlohy), NactiText(idt::KopiePredlohyNazev).arg(soubor), navrh, 255);
+        if (!zadano)
+            return std::nullopt;
+        navrh = *zadano;
+        const QString nazev = nazevKopiePredlohy(*zadano);
+        if (nazev.isEmpty()) {
+            ZobrazVarovani(QString(), NactiText(idt::KopieBezSlozky));
+            continue;
+        }
+        if (QFileInfo::exists(slozkaSes() + nazev) || jeDodanaPredloha(nazev)) {
+            ZobrazZpravu(NactiText(idt::KopieExistuje).arg(nazev));
+            continue;
+        }
+        if (!KopirujSoubor(slozkaSes() + soubor, slozkaSes() + nazev)) {
+            ZobrazVarovani(QString(), NactiText(idt::KopiiNelzeZalozit));
+            return std::nullopt;
+        }
+        return nazev;
+    }
+}
+
+void TVyberSestavyFR::vyberSoubor(const QString &soubor)
+{
+    for (int i = 0; i < m_seznamPredloh.size(); ++i)
+        if (m_seznamPredloh[i].Soubor == soubor && m_strom->topLevelItemCount() > 0)
+            m_strom->setCurrentItem(m_strom->topLevelItem(0)->child(i));
 }
 
 void TVyberSestavyFR::Akce_NovaExecute()

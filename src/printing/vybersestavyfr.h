@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -23,6 +25,8 @@ public:
     // The file name of the template selected when the window closed (after a rename, the new one).
     QString soubor() const;
     const QList<TInfoFR> &seznamPredloh() const { return m_seznamPredloh; }
+    // The open slip's values list, which the template designer shows; without it, sample values.
+    void nastavHodnoty(const QString &hodnoty) { m_hodnoty = hodnoty; }
 
 protected:
     void showEvent(QShowEvent *udalost) override;
@@ -37,6 +41,10 @@ private:
     void Akce_OdstranitExecute();
     // The printer's calibration for the selected template.
     void Akce_KalibraceExecute();
+    // The print module's designer for the selected template; a shipped one is copied first.
+    void Akce_UpravitExecute();
+    std::optional<QString> kopieDodane(const QString &soubor);
+    void vyberSoubor(const QString &soubor);
 
     QString slozkaSes() const { return m_adresarProgramu + QStringLiteral("Ses/"); }
     bool vybrano() const;
@@ -56,4 +64,6 @@ private:
     QPushButton *m_tlOk = nullptr;
     QPushButton *m_tlKonec = nullptr;
     QPushButton *m_tlKalibrace = nullptr;
+    QPushButton *m_tlUpravit = nullptr;
+    QString m_hodnoty;
 };

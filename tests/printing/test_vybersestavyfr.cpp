@@ -1,6 +1,7 @@
 #include "pomocnik.h"
 #include "printing/kalibraceokno.h"
 #include "printing/vybersestavyfr.h"
+#include "text/texty.h"
 #include "ui/dialogy.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void odstranit();
     void kalibrace();
     void kalibraceDvouTiskaren();
+    void upravit();
+    void upravitSlovensky();
 
 private:
     QString ses(const QString &jmeno = {}) const { return m_dir->path() + QStringLiteral("/Ses/") + jmeno; }
@@ -299,6 +303,110 @@ void TestVyberSestavyFR::kalibraceDvouTiskaren()
     w.findChild<QPushButton *>(QStringLiteral("Tl_Kalibrace"))->click();
     QVERIFY(obsahSouboru(ini).contains("Brother%3D2%20%5Bsklad%5D%3B.Vpravo=2.0\r\n"));
     QVERIFY(m_zpravy->boxy.isEmpty());
+void TestVyberSestavyFR::upravit()
+{
+    // The program's own form template and one of the user's, and the print module.
+    QDir().mkpath(ses());
+    const QString dodana = QStringLiteral("KvitPostovniPoukazkaA.fr3");
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/") + dodana, ses(dodana)));
+    const QByteArray puvodni = obsahSouboru(ses(dodana));
+    const QByteArray moje = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Sablona ReportOptions.Name=\"Moje\">\n"
+                            "  <Stranka sirka=\"210\" vyska=\"99\">\n    <Text x=\"10\" y=\"20\" sirka=\"80\" vyska=\"6\">[Pr_Nazev]</Text>\n"
+                            "  </Stranka>\n</Sablona>\n";
+    QVERIFY(zapisSoubor(ses(QStringLiteral("KvitMoje.fr3")), moje));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.nastavHodnoty(QStringLiteral("Pr_Nazev|Vodárna|Pr_Castka|1250"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *strom = w.findChild<QTreeWidget *>();
+    auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"));
+    QCOMPARE(tlacitko->text(), QStringLiteral("Upravit předlohu ..."));
+    auto vyber = [&](const QString &soubor) {
+        for (int i = 0; i < strom->topLevelItem(0)->childCount(); ++i)
+            if (w.seznamPredloh()[i].Soubor == soubor)
+                strom->setCurrentItem(strom->topLevelItem(0)->child(i));
+        QCOMPARE(w.soubor(), soubor);
+    };
+
+    // The shipped one is copied under a new name first: a path and a taken name are refused.
+    vyber(dodana);
+    QStringList odpovedi{QStringLiteral("../Jinam"), QStringLiteral("KvitMoje"), QStringLiteral("Moje poukazka")};
+    QString vyzva;
+    nastavVstupniDialog([&](const QString &, const QString &v, const QString &) -> std::optional<QString> {
+        vyzva = v;
+        return odpovedi.isEmpty() ? std::nullopt : std::optional<QString>(odpovedi.takeFirst());
+    });
+    QString titulek;
+    azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
+        titulek = okno->windowTitle();
+        okno->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), okno);
+        // Keyboard only: the first field (the amount) 1 mm to the right, saved, closed.
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Right);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Right);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
+    });
+    tlacitko->click();
+    QVERIFY(vyzva.contains(dodana));
+    QCOMPARE(m_zpravy->boxy.size(), 2);
+    QCOMPARE(m_zpravy->boxy[0].text, QStringLiteral("Zadejte název souboru, bez složky."));
+    QCOMPARE(m_zpravy->boxy[1].text, QStringLiteral("Soubor „KvitMoje.fr3“ už existuje nebo patří k programu. Zadejte jiný název."));
+    const QString kopie = QStringLiteral("KvitMoje poukazka.fr3");
+    QCOMPARE(titulek, QStringLiteral("Návrh předlohy – ") + kopie);
+    QCOMPARE(obsahSouboru(ses(dodana)), puvodni);
+    QByteArray ocekavana = puvodni;
+    ocekavana.replace(ocekavana.indexOf("x=\"114\" y=\"13\""), 7, "x=\"115\"");
+    QCOMPARE(obsahSouboru(ses(kopie)), ocekavana);
+    QCOMPARE(w.soubor(), kopie);
+
+    // The user's own template is edited in place, without a question.
+    vyber(QStringLiteral("KvitMoje.fr3"));
+    vyzva.clear();
+    azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
+        okno->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), okno);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
+    });
+    tlacitko->click();
+    QVERIFY(vyzva.isEmpty());
+    QByteArray upravena = moje;
+    upravena.replace("y=\"20\"", "y=\"20.1\"");
+    QCOMPARE(obsahSouboru(ses(QStringLiteral("KvitMoje.fr3"))), upravena);
+    QCOMPARE(w.soubor(), QStringLiteral("KvitMoje.fr3"));
+    QCOMPARE(m_zpravy->boxy.size(), 2);
+}
+
+void TestVyberSestavyFR::upravitSlovensky()
+{
+    // The Slovak version opens the Slovak module's designer, which shows the Slovak captions.
+    QDir().mkpath(ses());
+    QVERIFY(zapisSoubor(ses(QStringLiteral("KvitMoje.fr3")),
+                        "<Sablona><Stranka sirka=\"100\" vyska=\"50\"><Text x=\"1\" y=\"1\" sk=\"Suma\">\xc4\x8c\xc3\xa1stka</Text></Stranka></Sablona>"));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42_SLOV.so"), m_dir->filePath(QStringLiteral("PX42_SLOV.so"))));
+    texty::nastavVerzi(1);
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.show();
+    auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"));
+    QCOMPARE(tlacitko->text(), QStringLiteral("Upraviť predlohu ..."));
+    QString titulek, prvek;
+    azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
+        titulek = okno->windowTitle();
+        okno->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), okno);
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+        prvek = okno->findChild<QLineEdit *>(QStringLiteral("Ed_Sk"))->text();
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
+    });
+    tlacitko->click();
+    texty::nastavVerzi(0);
+    QCOMPARE(titulek, QStringLiteral("Návrh predlohy – KvitMoje.fr3"));
+    QCOMPARE(prvek, QStringLiteral("Suma"));
 }
 
 QTEST_MAIN(TestVyberSestavyFR)

@@ -115,8 +115,9 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     connect(m_tlKonec, &QPushButton::clicked, this, &QDialog::reject);
     mnemotechnika::tlacitkaOkna(this);
 
-    auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &zkratka, auto obsluha) {
-        auto *a = new QAction(text, this);
+    QString pismenaNabidky; // the tree's popup menu: each item its own Alt letter
+    auto akce = [this, &pismenaNabidky](const char *jmeno, const QString &text, const QKeySequence &zkratka, auto obsluha) {
+        auto *a = new QAction(mnemotechnika::oznac(text, pismenaNabidky), this);
         a->setObjectName(QString::fromLatin1(jmeno));
         a->setShortcut(zkratka);
         a->setShortcutContext(Qt::WindowShortcut);

@@ -998,12 +998,27 @@ void TestHlavni::f1NapovedaKOknu()
     QTest::keyClick(&w, Qt::Key_F1);
     TNapoveda *napoveda = TNapoveda::otevrene();
     QVERIFY(napoveda);
+    // Screenshots to look at (KVITANKY_SNIMKY=folder): the empty main window and the help.
+    if (const QString slozka = qEnvironmentVariable("KVITANKY_SNIMKY"); !slozka.isEmpty()) {
+        w.grab().save(QDir(slozka).filePath(QStringLiteral("hlavni-prazdne.png")));
+    }
     QCOMPARE(napoveda->stranka(), QStringLiteral("index.html"));
     napoveda->prohlizec()->setSource(QUrl(QStringLiteral("prehledy.html")));
     QCOMPARE(napoveda->stranka(), QStringLiteral("prehledy.html"));
     klikni(*napoveda, "Tl_Zpet");
     QCOMPARE(napoveda->stranka(), QStringLiteral("index.html"));
     napoveda->close();
+    // The shipped help, as the user sees it, for a screenshot to look at.
+    if (const QString slozka = qEnvironmentVariable("KVITANKY_SNIMKY"); !slozka.isEmpty()) {
+        THlavni skutecne(QStringLiteral(KVITANKY_BIN "/"));
+        skutecne.show();
+        QTest::keyClick(&skutecne, Qt::Key_F1);
+        if (TNapoveda *shipped = TNapoveda::otevrene()) {
+            shipped->prohlizec()->setSource(QUrl(QStringLiteral("prehledy.html")));
+            shipped->grab().save(QDir(slozka).filePath(QStringLiteral("napoveda.png")));
+            shipped->close();
+        }
+    }
 }
 
 namespace {

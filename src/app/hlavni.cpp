@@ -19,9 +19,12 @@
 #include "text/texty.h"
 #include "ui/castkapole.h"
 #include "ui/meritko.h"
+#include "ui/mnemotechnika.h"
+#include "ui/napovedaokno.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/oprogramu.h"
+#include "ui/preklady.h"
 #include "ui/textokno.h"
 #include "ui/zpravy.h"
 
@@ -64,7 +67,14 @@ THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
     m_oznameni->setObjectName(QStringLiteral("Oznameni"));
     statusBar()->addWidget(m_oznameni);
     statusBar()->setSizeGripEnabled(false);
+    m_navod = new QLabel(this);
+    m_navod->setObjectName(QStringLiteral("Navod"));
+    m_navod->setAlignment(Qt::AlignCenter);
+    m_navod->setWordWrap(true);
+    m_navod->setTextInteractionFlags(Qt::TextSelectableByMouse);
     vytvorPrikazy();
+    // F1 in the dialogs opens the help at their page; in this window its command does.
+    new KlavesaNapovedy(this, [this](QWidget *okno) { chranene([this, okno] { napovedaKOknu(okno); }); });
 
     connect(m_editor, &EditorDokladu::zmena, this, [this] { m_zmeneno = true; });
     napoj(m_editor, &EditorDokladu::opusteniCastky, this, [this] { Ed_CastkaExit(); });
@@ -81,6 +91,23 @@ THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
     FormCreate();
     // 716 x 503 of client area below the menu.
     setFixedSize(meritko::px(716), meritko::px(503) + menuBar()->sizeHint().height());
+    umistiNavod();
+}
+
+void THlavni::umistiNavod()
+{
+    // In the middle of the empty area between the toolbar and the status bar, where the slip is
+    // shown once one is open.
+    const int horni = m_toolBar->geometry().bottom() + 1;
+    const QRect plocha(0, horni, width(), statusBar()->geometry().top() - horni);
+    const int okraj = meritko::px(48);
+    m_navod->setGeometry(plocha.adjusted(okraj, okraj, -okraj, -okraj));
+}
+
+void THlavni::resizeEvent(QResizeEvent *udalost)
+{
+    QMainWindow::resizeEvent(udalost);
+    umistiNavod();
 }
 
 THlavni::~THlavni() = default;
@@ -110,10 +137,9 @@ void THlavni::FormCreate()
 void THlavni::nastavCestuDokladu(const QString &cesta)
 {
     m_cestaDokladu = cesta;
-    // Without an open slip, the folder where the slips are.
-    const QString text = cesta.isEmpty() ? QDir::toNativeSeparators(slozkaDat()) : cesta;
-    m_statusBar->setText(text);
-    m_statusBar->setAccessibleName(text);
+    // Exactly the open slip's path; the empty window says where the slips are (m_navod).
+    m_statusBar->setText(cesta);
+    m_statusBar->setAccessibleName(cesta);
 }
 
 void THlavni::oznam(const QString &text)
@@ -138,10 +164,12 @@ void THlavni::NastavStav()
         akce->setEnabled(!otevreno);
     for (QAction *akce : std::as_const(m_jenSDokladem))
         akce->setEnabled(otevreno);
+    m_navod->setVisible(!otevreno);
 }
 
 void THlavni::NastavPopisky()
 {
+    nactiPrekladyVerze(m_ini.Verze);
     zpravy::nastavTitulAplikace(NactiText(idt::NazevProgramu));
     setWindowTitle(zpravy::titulAplikace());
     m_editor->nastavPopisky(m_ini.Mena);
@@ -154,8 +182,7 @@ void THlavni::NastavPopisky()
     const int idMenu[] = {idt::MenuSoubor, idt::MenuServis, idt::MenuNapovedy};
     for (int i = 0; i < m_menu.size(); ++i) {
         // The first letter opens the menu with Alt, so the menus are reachable from the keyboard.
-        const QString text = NactiText(idMenu[i]);
-        m_menu[i]->setTitle(text.isEmpty() ? text : u'&' + text);
+        m_menu[i]->setTitle(NactiText(idMenu[i]));
     }
     for (const auto &[akce, id] : std::as_const(m_textyMenu)) {
         akce->setText(NactiText(id));
@@ -163,6 +190,10 @@ void THlavni::NastavPopisky()
     }
     m_textyMenu.first().first->setToolTip(NactiText(idt::NovyDokladNapoveda));
     m_textyMenu.first().first->setStatusTip(NactiText(idt::NovyDokladNapoveda));
+    // Alt+letter for the menus, their items and the slip's buttons, each letter once.
+    mnemotechnika::tlacitkaOkna(m_editor, mnemotechnika::listaMenu(menuBar()));
+    const QString navod = NactiText(idt::NavodPrazdneOkno);
+    m_navod->setText(navod.isEmpty() ? navod : navod.arg(QDir::toNativeSeparators(slozkaDat())));
 }
 
 void THlavni::HMenu_NovyClick()
@@ -209,9 +240,9 @@ void THlavni::HMenu_OtevritClick()
     m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
 }
 
-bool THlavni::UlozDoklad()
+bool THlavni::UlozDoklad(bool sOtazkou)
 {
-    if (m_zmeneno && Dotaz(QString(), NactiText(idt::DokladZmenen) + u' ' + NactiText(idt::UlozitZmenyDokladu), 1) == zpravy::Ne)
+    if (sOtazkou && m_zmeneno && Dotaz(QString(), NactiText(idt::DokladZmenen) + u' ' + NactiText(idt::UlozitZmenyDokladu), 1) == zpravy::Ne)
         return true;
     if (orez(m_editor->pole(Castka)->text()).isEmpty())
         m_editor->pole(Castka)->setText(QStringLiteral("0"));
@@ -264,6 +295,15 @@ void THlavni::HMenu_ZavritClick()
     m_editor->vyprazdni();
     nastavCestuDokladu(QString());
     m_zmeneno = false;
+}
+
+void THlavni::HMenu_UlozitClick()
+{
+    // Writes what the user sees, asking nothing; a slip without changes whose file exists
+    // needs no write.
+    if (!m_editor->isVisibleTo(this) || (!m_zmeneno && !m_novyDoklad))
+        return;
+    UlozDoklad(false);
 }
 
 void THlavni::HMenu_KonecClick()
@@ -374,22 +414,27 @@ void THlavni::HMenu_TxtVypisClick()
     ZobrazText(windowTitle(), m_editor->textovyVypis(), 550, 400, false, 0, true, false);
 }
 
-void THlavni::otevriNapovedu(const QString &soubor, const QString &nahradni)
+void THlavni::otevriNapovedu(const QString &soubor)
 {
     const QString cesta = m_adresarProgramu + soubor;
-    const QString html = nahradni.isEmpty() ? QString() : m_adresarProgramu + nahradni;
-    const bool hlavni = QFileInfo::exists(cesta);
-    const bool jinak = !html.isEmpty() && QFileInfo::exists(html);
-    if (!hlavni && !jinak) {
+    if (!QFileInfo::exists(cesta)) {
         ZobrazZpravu(NactiText(idt::ChybiNapoveda) + QStringLiteral("  (") + soubor + u')');
         return;
     }
-    // Few desktops open the compiled help; the same help as web pages opens in the browser.
-    if (hlavni && SpustSoubor(cesta))
-        return;
-    if (jinak && SpustSoubor(html))
-        return;
-    ZobrazZpravu(NactiText(idt::NelzeOtevritSoubor).arg(QDir::toNativeSeparators(jinak ? html : cesta)));
+    if (!SpustSoubor(cesta))
+        ZobrazZpravu(NactiText(idt::NelzeOtevritSoubor).arg(QDir::toNativeSeparators(cesta)));
+}
+
+void THlavni::napovedaKOknu(QWidget *okno)
+{
+    // The main window's page is the slip's while one is open, else the index.
+    QString stranka = TNapoveda::strankaOkna(okno);
+    if (okno == this && !m_editor->isVisibleTo(this))
+        stranka.clear();
+    // The help as pages in a window of the program, which needs no browser; the compiled help
+    // where only it is there.
+    if (!TNapoveda::otevri(okno, m_adresarProgramu, stranka, slozkaDat()))
+        otevriNapovedu(QStringLiteral("Kvitanky.chm"));
 }
 
 void THlavni::HMenu_HelpClick()
@@ -399,7 +444,7 @@ void THlavni::HMenu_HelpClick()
 
 void THlavni::HMenu_ObsahNapovedyClick()
 {
-    otevriNapovedu(QStringLiteral("Kvitanky.chm"), QStringLiteral("napoveda/index.html"));
+    napovedaKOknu(this);
 }
 void THlavni::HMenu_OprogramuClick()
 {
@@ -413,4 +458,13 @@ QPixmap THlavni::logo() const
 {
     // The hidden 48 x 44 picture of the main window.
     return QIcon(QStringLiteral(":/kvitanky.svg")).pixmap(QSize(48, 44));
+}
+
+void oznamSlozkuJenKeCteni(const Adresare &adresare)
+{
+    if (!adresare.programJenKeCteni)
+        return;
+    ZobrazVarovani(QString(), NactiText(idt::SlozkaProgramuJenKeCteni)
+                                  .arg(QDir::toNativeSeparators(adresare.program), QDir::toNativeSeparators(adresare.data),
+                                       QDir::toNativeSeparators(adresare.program + QStringLiteral("Data"))));
 }

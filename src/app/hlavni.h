@@ -34,13 +34,14 @@ public:
     // Asks the save question and, on Yes, writes the slip. Throws Chyba when the write fails,
     // which stops the command that saved. Returns false when the user chose not to save yet
     // (the slip's file was changed by someone else and the question was cancelled).
-    bool UlozDoklad();
+    bool UlozDoklad(bool sOtazkou = true);
 
     QPixmap logo() const;
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
     void closeEvent(QCloseEvent *udalost) override;
+    void resizeEvent(QResizeEvent *udalost) override;
 
 private:
     // The handlers: the menu, the toolbar and the editor's widgets call them, through the error
@@ -48,6 +49,8 @@ private:
     void HMenu_NovyClick();
     void HMenu_OtevritClick();
     void HMenu_ZavritClick();
+    // Writes the open slip and keeps it open (Ctrl+S).
+    void HMenu_UlozitClick();
     void HMenu_KonecClick();
     void HMenu_NastaveniPlatceClick();
     void HMenu_PredvolbyClick();
@@ -83,7 +86,10 @@ private:
     void nastavCestuDokladu(const QString &cesta);
     void oznam(const QString &text);
     QString cestaPredvoleb() const;
-    void otevriNapovedu(const QString &soubor, const QString &nahradni = {});
+    void otevriNapovedu(const QString &soubor);
+    // The HTML help at the page of that window, else the compiled help.
+    void napovedaKOknu(QWidget *okno);
+    void umistiNavod();
 
     QString m_adresarProgramu;
     QString m_adresarDat;
@@ -98,9 +104,14 @@ private:
     QToolBar *m_toolBar = nullptr;
     QLabel *m_statusBar = nullptr;
     QLabel *m_oznameni = nullptr;
+    QLabel *m_navod = nullptr; // how to start, in the empty window
     QList<QMenu *> m_menu;
     QList<std::pair<QAction *, int>> m_textyMenu;     // item, caption id
     QList<std::pair<QAction *, int>> m_textyTlacitek; // toolbar button, hint id
     QList<QAction *> m_jenBezDokladu;
     QList<QAction *> m_jenSDokladem;
 };
+
+// Tells the user, at start, that the program folder cannot be written and where the slips go
+// instead; nothing for an installed program or a folder that can be written.
+void oznamSlozkuJenKeCteni(const Adresare &adresare);

@@ -49,6 +49,7 @@ QIcon obrazek(const QStyle *styl, int index)
     case 0: return QIcon::fromTheme(QStringLiteral("document-new"), styl->standardIcon(QStyle::SP_FileIcon));
     case 1: return QIcon::fromTheme(QStringLiteral("document-open"), styl->standardIcon(QStyle::SP_DialogOpenButton));
     case 2: return QIcon::fromTheme(QStringLiteral("document-close"), styl->standardIcon(QStyle::SP_DialogCloseButton));
+    case 3: return QIcon::fromTheme(QStringLiteral("document-save"), styl->standardIcon(QStyle::SP_DialogSaveButton));
     case 4: return QIcon::fromTheme(QStringLiteral("document-print-preview"), styl->standardIcon(QStyle::SP_FileDialogContentsView));
     case 5: return QIcon::fromTheme(QStringLiteral("help-contents"), styl->standardIcon(QStyle::SP_DialogHelpButton));
     case 6: return QIcon::fromTheme(QStringLiteral("application-exit"), styl->standardIcon(QStyle::SP_BrowserStop));
@@ -87,12 +88,14 @@ void THlavni::vytvorPrikazy()
     soubor->setObjectName(QStringLiteral("HMenu_Soubor"));
     auto *novy = pridejPrikaz(soubor, "HMenu_Novy", 0, &THlavni::HMenu_NovyClick, QKeySequence(Qt::CTRL | Qt::Key_N));
     auto *otevrit = pridejPrikaz(soubor, "HMenu_Otevrit", 1, &THlavni::HMenu_OtevritClick, QKeySequence(Qt::CTRL | Qt::Key_O));
+    auto *ulozit = pridejPrikaz(soubor, "HMenu_Ulozit", 3, &THlavni::HMenu_UlozitClick, QKeySequence(Qt::CTRL | Qt::Key_S));
     auto *zavrit = pridejPrikaz(soubor, "HMenu_Zavrit", 2, &THlavni::HMenu_ZavritClick, QKeySequence(Qt::CTRL | Qt::Key_W));
     soubor->addSeparator();
     auto *tisk = pridejPrikaz(soubor, "HMenu_Tisk", 4, &THlavni::HMenu_TiskClick, QKeySequence(Qt::CTRL | Qt::Key_P));
     auto *qrPlatba = pridejPrikaz(soubor, "HMenu_QRPlatba", 15, &THlavni::HMenu_QRPlatbaClick, QKeySequence(Qt::CTRL | Qt::Key_K));
     soubor->addSeparator();
-    auto *konec = pridejPrikaz(soubor, "HMenu_Konec", 6, &THlavni::HMenu_KonecClick);
+    // Ctrl+Q quits through the save question, as Konec does.
+    auto *konec = pridejPrikaz(soubor, "HMenu_Konec", 6, &THlavni::HMenu_KonecClick, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     auto *servis = menuBar()->addMenu(QString());
     servis->setObjectName(QStringLiteral("HMenu_Servis"));
@@ -136,7 +139,7 @@ void THlavni::vytvorPrikazy()
     m_toolBar->addSeparator();
     auto *tbObsah = pridejTlacitko("TB_ObsahNapovedy", obsah, &THlavni::HMenu_ObsahNapovedyClick);
 
-    m_textyMenu = {{novy, idt::MenuNovy}, {otevrit, idt::OtevritDoklad}, {zavrit, idt::MenuZavrit}, {tisk, idt::MenuTisk},
+    m_textyMenu = {{novy, idt::MenuNovy}, {otevrit, idt::OtevritDoklad}, {ulozit, idt::Ulozit}, {zavrit, idt::MenuZavrit}, {tisk, idt::MenuTisk},
                    {qrPlatba, idt::MenuQrPlatba}, {konec, idt::MenuKonec}, {platce, idt::NastaveniPlatce},
                    {predvolby, idt::NastaveniPredvoleb}, {konfig, idt::KonfiguraceProstredi}, {prehledy, idt::Prehledy},
                    {txtVypis, idt::MenuTxtVypis}, {obsah, idt::MenuNapoveda}, {oProgramu, idt::MenuOProgramu},
@@ -146,6 +149,6 @@ void THlavni::vytvorPrikazy()
                        {tbSestavy, idt::TipSestavy}, {tbKonfig, idt::TipPlatce}, {tbPredvolby, idt::TipPredvolby},
                        {tbKonfigProstredi, idt::TipKonfig}, {tbObsah, idt::TipNapoveda}};
     m_jenBezDokladu = {novy, otevrit, tbNovy, tbOtevrit};
-    m_jenSDokladem = {zavrit, tisk, qrPlatba, txtVypis, tbZavrit, tbTisk, tbQrPlatba};
+    m_jenSDokladem = {ulozit, zavrit, tisk, qrPlatba, txtVypis, tbZavrit, tbTisk, tbQrPlatba};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/seznam.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
+#include "ui/mnemotechnika.h"
 #include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -51,8 +53,10 @@ TOtevrit::TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget 
     m_tlStorno->setAutoDefault(false);
     enterStiskne(m_tlStorno);
 
-    // Only a mouse click enables Ok; choosing a row with the keyboard does not.
+    // A row made current by the mouse or the keyboard enables Ok; Enter in the list opens it.
     napoj(m_listView, &QTreeWidget::itemClicked, this, [this] { ListView1Click(); });
+    napoj(m_listView, &QTreeWidget::currentItemChanged, this, [this] { ListView1Click(); });
+    m_listView->installEventFilter(this);
     napoj(m_listView, &QTreeWidget::itemDoubleClicked, this, [this] { Tl_OkClick(); });
     napoj(m_tlOk, &QPushButton::clicked, this, [this] { Tl_OkClick(); });
     napoj(m_tlStorno, &QPushButton::clicked, this, [this] { Tl_StornoClick(); });
@@ -65,6 +69,7 @@ void TOtevrit::FormCreate()
     setWindowTitle(NactiText(idt::OtevritDoklad));
     m_tlOk->setText(NactiText(idt::OkOtevrit));
     m_tlStorno->setText(NactiText(idt::StornoOtevrit));
+    mnemotechnika::tlacitkaOkna(this);
     m_listView->setHeaderLabels({NactiText(idt::SloupecOznaceni), NactiText(idt::SloupecPrijemce), NactiText(idt::SloupecUcel), NactiText(idt::SloupecCelkem) + u' ' + m_mena});
     m_listView->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     m_listView->setAccessibleName(NactiText(idt::OtevritDoklad));
@@ -91,17 +96,38 @@ void TOtevrit::FormCreate()
 
 void TOtevrit::ListView1Click()
 {
-    m_tlOk->setEnabled(!m_listView->selectedItems().isEmpty());
+    m_tlOk->setEnabled(vybranyRadek() != nullptr);
+}
+
+QTreeWidgetItem *TOtevrit::vybranyRadek() const
+{
+    const QList<QTreeWidgetItem *> vybrane = m_listView->selectedItems();
+    if (!vybrane.isEmpty())
+        return vybrane.first();
+    // The keyboard's current row counts as chosen, also before Space has selected it.
+    return m_listView->currentItem();
+}
+
+bool TOtevrit::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == m_listView && udalost->type() == QEvent::KeyPress) {
+        const auto *klavesa = static_cast<QKeyEvent *>(udalost);
+        if ((klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter) && m_listView->currentItem()) {
+            chranene([this] { Tl_OkClick(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
 }
 
 void TOtevrit::Tl_OkClick()
 {
-    const QList<QTreeWidgetItem *> vybrane = m_listView->selectedItems();
-    if (vybrane.isEmpty()) {
+    const QTreeWidgetItem *radek = vybranyRadek();
+    if (!radek) {
         ZobrazZpravu(NactiText(idt::NevybranaPolozkaOtevrit));
         return;
     }
-    const QString cesta = m_slozkaDat + vybrane.first()->data(0, Qt::UserRole).toString();
+    const QString cesta = m_slozkaDat + radek->data(0, Qt::UserRole).toString();
     if (!jmena::jeSoubor(cesta))
         return; // deleted meanwhile: the dialog stays open
     m_cesta = cesta;

@@ -4,6 +4,7 @@
 
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The open dialog: every slip of the Data folder with its recipient, purpose and total.
 class TOtevrit final : public QDialog
@@ -23,8 +24,12 @@ public:
     void Tl_OkClick();
     void Tl_StornoClick();
 
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
 private:
     void FormCreate();
+    QTreeWidgetItem *vybranyRadek() const;
 
     QString m_slozkaDat;
     QString m_mena;

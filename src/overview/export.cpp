@@ -1,5 +1,6 @@
 #include "export.h"
 
+#include "overview/ods.h"
 #include "overview/tabulka.h"
 #include "platform/bezpecnyzapis.h"
 #include "platform/cp1250.h"
@@ -114,6 +115,7 @@ const TTyp &typExportu(TypExportu typ)
         {QStringLiteral("Tabulka MS Excel"), QStringLiteral(".xls")},
         {QStringLiteral("Dokument XML"), QStringLiteral(".xml")},
         {QStringLiteral("Database CSV"), QStringLiteral(".csv")},
+        {QStringLiteral("Tabulka OpenDocument"), QStringLiteral(".ods")},
     };
     return typy[int(typ) - 1];
 }
@@ -121,7 +123,7 @@ const TTyp &typExportu(TypExportu typ)
 QStringList filtryExportu()
 {
     QStringList filtry;
-    for (const TypExportu typ : {TypExportu::XLS, TypExportu::XML, TypExportu::CSV})
+    for (const TypExportu typ : {TypExportu::XLS, TypExportu::XML, TypExportu::CSV, TypExportu::ODS})
         filtry << typExportu(typ).popis + QStringLiteral(" (*") + typExportu(typ).pripona + u')';
     return filtry;
 }
@@ -300,6 +302,14 @@ QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, const P
     case TypExportu::CSV:
         vysledek = bezpecnyZapis::uloz(cesta, [&](QIODevice &soubor) { return ExportDoCSV(tabulka, true, false, u'|', soubor, prubeh); });
         break;
+    case TypExportu::ODS: {
+        const QList<int> castky = {tabulka.indexSloupce(QStringLiteral("Castka"))};
+        const QByteArray balik = ExportDoODS(tabulka, true, castky, QStringLiteral("PrehledPlateb"), &chyba, prubeh);
+        if (balik.isEmpty())
+            return QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, chyba);
+        vysledek = bezpecnyZapis::uloz(cesta, balik);
+        break;
+    }
     case TypExportu::XML: {
         const QByteArray dokument = ExportDoXML(tabulka, QStringLiteral("data"), {}, prubeh);
         vysledek = bezpecnyZapis::uloz(cesta, dokument);

@@ -16,7 +16,12 @@ using PrubehExportu = std::function<void(int hotovo, int celkem)>;
 // The export writers walk the rows that pass the table's filter, every column in table order.
 // They leave the table on the row it was on and its displays live again, however they end.
 
-enum class TypExportu { XLS = 1, XML = 2, CSV = 3 };
+// The first three in the order the save dialog has always offered them; the OpenDocument
+// spreadsheet, which takes any number of rows whole, after them.
+enum class TypExportu { XLS = 1, XML = 2, CSV = 3, ODS = 4 };
+constexpr int PocetTypuExportu = 4;
+// The rows that Gnumeric and the readers like it take from an .xls of ours; LibreOffice reads all.
+constexpr int RadkuXlsProVsechnyCtenare = 16384;
 
 struct TTyp {
     QString popis;

@@ -34,10 +34,16 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
     const auto volba = vyberSouborKUlozeni(rodic, zadani);
     if (!volba || volba->cesta.isEmpty())
         return;
-    g_posledniTyp = std::clamp(volba->typ, 0, 2);
+    g_posledniTyp = std::clamp(volba->typ, 0, PocetTypuExportu - 1);
     const auto typ = TypExportu(g_posledniTyp + 1);
     const QString cesta = upravPriponu(volba->cesta, typExportu(typ).pripona);
     if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(idt::SouborUzExistuje) + u' ' + NactiText(idt::PrepsatSoubor), 2) == zpravy::Ne)
+        return;
+    // Gnumeric and the readers like it stop an .xls of ours after 16 384 rows without a word: say
+    // so before writing one that holds more, and point to the format that takes them all.
+    const qsizetype radku = qsizetype(tabulka.viditelneRadky().size()) + 1;
+    if (typ == TypExportu::XLS && radku > RadkuXlsProVsechnyCtenare
+        && Dotaz(QString(), NactiText(idt::XlsJenCastRadku).arg(radku).arg(RadkuXlsProVsechnyCtenare), 2) == zpravy::Ne)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A long export shows how far it is; the window stays painted, the user's input waits.

@@ -12,6 +12,7 @@
 #include "text/texty.h"
 #include "ui/dialogy.h"
 #include "ui/meritko.h"
+#include "ui/mnemotechnika.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -48,8 +50,15 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     setObjectName(QStringLiteral("Prehledy"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    setMinimumSize(meritko::velikost(838, 597));
-    resize(meritko::velikost(838, 597));
+    // The drawn minimum holds at the font it was drawn for; at a larger desktop font the
+    // window may shrink below its scaled minimum to fit the screen (the grid scrolls).
+    QSize nejmensi = meritko::velikost(838, 597);
+    if (const QScreen *obrazovka = screen()) {
+        const QSize plocha = obrazovka->availableGeometry().size() - QSize(meritko::px(16), meritko::px(48));
+        nejmensi = nejmensi.boundedTo(plocha.expandedTo(QSize(838, 597)));
+    }
+    setMinimumSize(nejmensi);
+    resize(nejmensi);
 
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -70,6 +79,8 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     m_grid->horizontalHeader()->setSectionsClickable(false);
     m_grid->verticalHeader()->setDefaultSectionSize(meritko::px(20));
     m_grid->installEventFilter(this);
+    // Tab leaves the grid for the buttons; the arrows move between cells.
+    m_grid->setTabKeyNavigation(false);
 
     auto *stav = new QStatusBar(this);
     stav->setObjectName(QStringLiteral("StatusBar1"));
@@ -96,8 +107,8 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     setTabOrder(m_tlFiltr, m_tlFiltrZrusit);
     setTabOrder(m_tlFiltrZrusit, m_tlStorno);
 
-    napoj(m_tlTisk01, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(1, m_tlTisk01->text()); });
-    napoj(m_tlTisk02, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(2, m_tlTisk02->text()); });
+    napoj(m_tlTisk01, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(1, mnemotechnika::bez(m_tlTisk01->text())); });
+    napoj(m_tlTisk02, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(2, mnemotechnika::bez(m_tlTisk02->text())); });
     napoj(m_tlExport, &QPushButton::clicked, this, [this] { Tl_ExportClick(); });
     napoj(m_tlFiltr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
     napoj(m_tlFiltrZrusit, &QPushButton::clicked, this, [this] { Tl_FiltrZrusitClick(); });
@@ -130,6 +141,7 @@ void TPrehledy::FormCreate()
     m_tlFiltr->setText(NactiText(idt::Filtr));
     m_tlStorno->setText(NactiText(idt::StornoPrehledu));
     m_tlFiltrZrusit->setText(NactiText(idt::ZrusitFiltr));
+    mnemotechnika::tlacitkaOkna(this);
     // A caption wider than its classic width ("Sestava rozšířená", a larger desktop font) widens
     // its button, and the buttons after it move along, keeping their gaps.
     const QList<QPushButton *> rada = {m_tlTisk01, m_tlTisk02, m_tlExport, m_tlFiltr, m_tlFiltrZrusit};
@@ -227,7 +239,7 @@ void TPrehledy::Tl_FiltrClick()
     if (!m_tabulka->jeOtevrena() || sloupec < 0)
         throw Chyba(QStringLiteral("ADODataSet1: Field '%1' not found").arg(m_aktualniPole));
     const QString navrh = m_tabulka->aktualni() >= 0 ? m_tabulka->hodnota(sloupec) : QString();
-    const auto zadano = zadejText(this, m_tlFiltr->text(), NactiText(idt::VyrazFiltru) + u' ' + m_stav2->text(), navrh);
+    const auto zadano = zadejText(this, mnemotechnika::bez(m_tlFiltr->text()), NactiText(idt::VyrazFiltru) + u' ' + m_stav2->text(), navrh);
     if (!zadano)
         return;
     const QString vyraz = orez(*zadano).toLower();
@@ -308,6 +320,17 @@ bool TPrehledy::eventFilter(QObject *objekt, QEvent *udalost)
         }
     }
     return QDialog::eventFilter(objekt, udalost);
+}
+
+void TPrehledy::keyPressEvent(QKeyEvent *udalost)
+{
+    // Esc would drop the filter and the rows typed into the grid: the window closes by its
+    // Storno button and its close button only.
+    if (udalost->key() == Qt::Key_Escape && udalost->modifiers() == Qt::NoModifier) {
+        udalost->accept();
+        return;
+    }
+    QDialog::keyPressEvent(udalost);
 }
 
 void TPrehledy::resizeEvent(QResizeEvent *udalost)

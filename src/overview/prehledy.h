@@ -39,6 +39,7 @@ protected:
     void changeEvent(QEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
     void resizeEvent(QResizeEvent *udalost) override;
+    void keyPressEvent(QKeyEvent *udalost) override;
 
 private:
     // The handlers, called by the widgets through the error handler.

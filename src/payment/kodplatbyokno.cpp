@@ -5,6 +5,7 @@
 #include "platform/bezpecnyzapis.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
+#include "ui/mnemotechnika.h"
 #include "ui/dialogy.h"
 #include "ui/navigace.h"
 #include "ui/zpravy.h"
@@ -94,6 +95,7 @@ TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, int verze, QW
     kopirovat->setShortcut(QKeySequence::Copy);
     for (QAbstractButton *b : tlacitka->buttons())
         enterStiskne(b);
+    mnemotechnika::tlacitkaOkna(this);
     connect(ulozit, &QPushButton::clicked, this, &TKodPlatby::ulozPng);
     connect(kopirovat, &QPushButton::clicked, this, &TKodPlatby::kopiruj);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);

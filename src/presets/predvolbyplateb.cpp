@@ -4,6 +4,7 @@
 #include "presets/predvolby.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
+#include "ui/mnemotechnika.h"
 #include "ui/castkapole.h"
 #include "ui/filtry.h"
 #include "ui/meritko.h"
@@ -122,6 +123,7 @@ void TPredvolbyPlateb::FormCreate()
             m_popisky[static_cast<std::size_t>(popis.pole)]->setText(NactiText(text));
     m_tlOk->setText(NactiText(idt::OkPredvolby));
     m_tlStorno2->setText(NactiText(idt::StornoPredvolby));
+    mnemotechnika::tlacitkaOkna(this);
 
     setFixedSize(meritko::px(457), m_panel->height() + meritko::px(16));
     m_panel->move(meritko::bod(8, 8));

@@ -5,6 +5,7 @@
 #include "settings/nastaveni.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
+#include "ui/mnemotechnika.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
@@ -92,6 +93,7 @@ TKalibrace::TKalibrace(const QString &adresarDat, const QString &souborPredlohy,
     tlacitka->button(QDialogButtonBox::Cancel)->setText(NactiText(idt::StornoKonfigurace));
     for (QAbstractButton *b : tlacitka->buttons())
         enterStiskne(b);
+    mnemotechnika::tlacitkaOkna(this);
     connect(tlacitka, &QDialogButtonBox::accepted, this, &TKalibrace::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &TKalibrace::reject);
     napoj(tisk, &QPushButton::clicked, this, [this] { tiskniKalibracniStranku(); });

@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QDir>
 #include <QLibrary>
+
+#include <cerrno>
 
 namespace modulTisku {
 
@@ -40,10 +43,17 @@ public:
     NactenyModul(const QString &adresarProgramu, int verze)
     {
         const QString cesta = modulTisku::cestaModulu(adresarProgramu, verze);
-        if (!cesta.isEmpty() && QFileInfo(cesta).isAbsolute()) {
-            m_knihovna.setFileName(cesta);
-            m_knihovna.load();
+        if (cesta.isEmpty() || !QFileInfo(cesta).isAbsolute())
+            return;
+        // Qt would try other names too (libPX42.so) and report the last one; the user is told
+        // about the file the program ships.
+        if (!QFileInfo::exists(cesta)) {
+            m_duvod = QDir::toNativeSeparators(cesta) + QStringLiteral(": ") + qt_error_string(ENOENT);
+            return;
         }
+        m_knihovna.setFileName(cesta);
+        if (!m_knihovna.load())
+            m_duvod = m_knihovna.errorString();
     }
     ~NactenyModul()
     {
@@ -54,11 +64,12 @@ public:
     NactenyModul &operator=(const NactenyModul &) = delete;
 
     bool nacteno() const { return m_knihovna.isLoaded(); }
-    QString duvod() const { return m_knihovna.fileName().isEmpty() ? QString() : m_knihovna.errorString(); }
+    QString duvod() const { return m_duvod; }
     QFunctionPointer funkce(const char *jmeno) { return m_knihovna.resolve(jmeno); }
 
 private:
     QLibrary m_knihovna;
+    QString m_duvod;
 };
 
 // The report's rows seen through the module's C interface.

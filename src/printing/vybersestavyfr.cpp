@@ -10,6 +10,7 @@
 #include "text/ceskezpravy.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
+#include "ui/mnemotechnika.h"
 #include "ui/dialogy.h"
 #include "ui/meritko.h"
 #include "ui/navigace.h"
@@ -123,9 +124,11 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     enterStiskne(m_tlUpravit);
     napoj(m_tlUpravit, &QPushButton::clicked, this, [this] { Akce_UpravitExecute(); });
     connect(m_tlKonec, &QPushButton::clicked, this, &QDialog::reject);
+    mnemotechnika::tlacitkaOkna(this);
 
-    auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &zkratka, auto obsluha) {
-        auto *a = new QAction(text, this);
+    QString pismenaNabidky; // the tree's popup menu: each item its own Alt letter
+    auto akce = [this, &pismenaNabidky](const char *jmeno, const QString &text, const QKeySequence &zkratka, auto obsluha) {
+        auto *a = new QAction(mnemotechnika::oznac(text, pismenaNabidky), this);
         a->setObjectName(QString::fromLatin1(jmeno));
         a->setShortcut(zkratka);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -365,9 +368,9 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::zadnyNazev());
         return;
     }
-    // A name, not a path: a separator would move the template out of Ses or into a folder of
-    // its own, where nobody would find it again.
-    if (nove.contains(u'/') || nove.contains(u'\\')) {
+    // A name, not a path: "/" becomes "_" below like the other characters a file name cannot
+    // take; a backslash, a folder separator where the templates come from, is refused.
+    if (nove.contains(u'\\')) {
         ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::nazevSOddelovacem());
         return;
     }

@@ -1,10 +1,13 @@
 #include "settings/adresare.h"
 
+#include "platform/bezpecnyzapis.h"
+#include "platform/cteni.h"
 #include "platform/jmena.h"
 #include "platform/seznam.h"
 #include "printing/predlohy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -22,13 +25,25 @@ bool lzeZapsat(const QString &slozka)
     return zkouska.open();
 }
 
+QByteArray nactiDodane(const QString &cesta)
+{
+    // A regular file only, as every reader: a pipe in its place must not hang the start.
+    QFile soubor;
+    QString duvod;
+    if (!otevriKCteni(soubor, cesta, &duvod))
+        return {};
+    return prectiDoKonce(soubor, 1 << 20, &duvod).value_or(QByteArray());
+}
+
 } // namespace
 
 Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
 {
     Adresare a;
     a.program = sLomitkem(adresarProgramu);
-    a.instalovany = QFileInfo::exists(a.program + QString::fromUtf16(ZnackaInstalace)) || !lzeZapsat(a.program);
+    const bool znacka = QFileInfo::exists(a.program + QString::fromUtf16(ZnackaInstalace));
+    a.programJenKeCteni = !znacka && !lzeZapsat(a.program);
+    a.instalovany = znacka || a.programJenKeCteni;
     if (!a.instalovany) {
         a.data = a.program;
         return a;
@@ -44,12 +59,28 @@ Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
             *chyba = QDir::toNativeSeparators(a.data);
         return a;
     }
-    // The shipped templates: a new one is added, one the user has (maybe changed) stays.
+    // The shipped templates: one the user has never had is added, one the user has (maybe
+    // changed) stays, one the user deleted or renamed stays gone.
+    const QString zaznam = ses + QString::fromUtf16(SouborDodanychPredloh);
+    const QString dosavadni = QString::fromUtf8(nactiDodane(zaznam));
+    QStringList dodane = dosavadni.split(u'\n', Qt::SkipEmptyParts);
+    QStringList jmenaDodanych;
+    for (const QString &radek : std::as_const(dodane))
+        jmenaDodanych << radek.section(u'|', 0, 0);
     QStringList nezkopirovane;
     for (const QString &jmeno : seznamSouboru(a.program + QStringLiteral("Ses/"), QStringLiteral("*.fr3"))) {
-        if (!jmena::existuje(ses + jmeno) && !KopirujSoubor(a.program + QStringLiteral("Ses/") + jmeno, ses + jmeno))
+        if (jmenaDodanych.contains(jmeno))
+            continue;
+        // Before the list existed every shipped template was copied: one already there counts.
+        if (!jmena::existuje(ses + jmeno) && !KopirujSoubor(a.program + QStringLiteral("Ses/") + jmeno, ses + jmeno)) {
             nezkopirovane << jmena::kZobrazeni(QDir::toNativeSeparators(ses + jmeno));
+            continue;
+        }
+        dodane << jmeno + u'|' + QStringLiteral(KVITANKY_VERZE);
     }
+    const QString novy = dodane.join(u'\n') + (dodane.isEmpty() ? QString() : QStringLiteral("\n"));
+    if (novy != dosavadni && !bezpecnyZapis::uloz(zaznam, novy.toUtf8()).uspech)
+        nezkopirovane << QDir::toNativeSeparators(zaznam);
     if (chyba && !nezkopirovane.isEmpty())
         *chyba = nezkopirovane.join(QStringLiteral(", ")); // every one, not the last
     return a;

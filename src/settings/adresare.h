@@ -16,12 +16,20 @@ struct Adresare {
     QString program; // with a trailing separator
     QString data;    // with a trailing separator
     bool instalovany = false;
+    // A portable folder that cannot be written (no marker): the user's files went to the data
+    // folder instead, and the user is told so at start.
+    bool programJenKeCteni = false;
 };
 
 // The file an installation puts into the program directory.
 inline constexpr char16_t ZnackaInstalace[] = u"kvitanky-instalace";
 
+// The file in the data folder's Ses/ that lists the shipped templates already copied there, one
+// "name|version" a line: a template the user deleted or renamed is not brought back.
+inline constexpr char16_t SouborDodanychPredloh[] = u".dodane-predlohy";
+
 // The folders for a program directory. For an installed program the data folder is created and
-// the shipped templates are copied into its Ses/ (a template the user has is never overwritten).
+// the shipped templates the user has never had are copied into its Ses/ (a template the user
+// has is never overwritten, one the user deleted stays deleted).
 // chyba tells why the data folder could not be made ready; the folders are returned anyway.
 Adresare urciAdresare(const QString &adresarProgramu, QString *chyba);

@@ -2,6 +2,7 @@
 
 #include "text/idtextu.h"
 #include "text/texty.h"
+#include "ui/mnemotechnika.h"
 #include "ui/filtry.h"
 #include "ui/meritko.h"
 #include "ui/navigace.h"
@@ -73,6 +74,7 @@ void TKonfig::FormCreate()
         m_skupina->button(std::min(m_ini.Verze, 1))->setChecked(true);
     m_edMena->setText(m_ini.Mena);
     m_tlOk->setEnabled(false);
+    mnemotechnika::tlacitkaOkna(this);
 }
 
 void TKonfig::Tl_OkClick()

@@ -2,6 +2,7 @@
 
 #include "text/idtextu.h"
 #include "text/texty.h"
+#include "ui/mnemotechnika.h"
 #include "ui/filtry.h"
 #include "ui/meritko.h"
 #include "ui/navigace.h"
@@ -88,6 +89,7 @@ void TNastaveniPlatce::FormCreate()
         m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popiskyPoli[static_cast<std::size_t>(i)]->text());
     m_ok->setText(NactiText(idt::OkPlatce));
     m_storno->setText(NactiText(idt::StornoPlatce));
+    mnemotechnika::tlacitkaOkna(this);
     for (int i = 0; i < PocetPoliPlatce; ++i)
         m_pole[static_cast<std::size_t>(i)]->setText(m_platce[i]);
     m_ok->setEnabled(false);

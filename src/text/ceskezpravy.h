@@ -29,7 +29,7 @@ inline QString zadnaSestava() { return QStringLiteral("Není vybrána žádná s
 inline QString prejmenovat() { return QStringLiteral("Přejmenovat"); }
 inline QString prejmenovatSoubor(const QString &soubor) { return QStringLiteral("Přejmenovat soubor ") + soubor + QStringLiteral(": "); }
 inline QString zadnyNazev() { return QStringLiteral("Nebyl zadán žádný název."); }
-inline QString nazevSOddelovacem() { return QStringLiteral("Název předlohy nesmí obsahovat znak / ani \\."); }
+inline QString nazevSOddelovacem() { return QStringLiteral("Název předlohy nesmí obsahovat znak \\."); }
 inline QString souborExistuje(const QString &nazev)
 {
     return QStringLiteral("Soubor s názvem \"") + nazev + QStringLiteral("\" již existuje. Zadejte jiný název.");

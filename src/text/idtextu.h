@@ -166,6 +166,19 @@ enum Id : int {
     KopieExistuje = 503, // Soubor „%1“ už existuje nebo patří k programu. Zadejte ji...
     KopiiNelzeZalozit = 504, // Kopii předlohy se nepodařilo založit.
     KopieBezSlozky = 505, // Zadejte název souboru, bez složky.
+    Ulozit = 460, // Uložit
+    XlsJenCastRadku = 461, // Soubor bude mít %1 řádků. Gnumeric a další programy přečt...
+    NapovedaZpet = 462, // Zpět
+    NapovedaVpred = 463, // Vpřed
+    NapovedaObsah = 464, // Obsah
+    NapovedaNajit = 465, // Najít:
+    NapovedaDalsi = 466, // Další
+    NapovedaPredchozi = 467, // Předchozí
+    NapovedaZavrit = 468, // Zavřít
+    NapovedaNenalezeno = 469, // Text nebyl nalezen.
+    NapovedaSlozkaDat = 470, // Vaše kvitanky jsou ve složce %1
+    NavodPrazdneOkno = 471, // Novou kvitanku založíte příkazem Soubor | Nový (Ctrl+N), ...
+    SlozkaProgramuJenKeCteni = 472, // Do složky programu %1 nelze zapisovat. Kvitanky, nastaven...
 };
 
 } // namespace idt

@@ -13,6 +13,7 @@ struct Polozka {
 
 // The Czech texts have the ids 10 to 431, the Slovak ones the same ids + 10000. Kept sorted
 // The Czech texts have the ids 10 to 403, the Slovak ones the same ids + 10000. Kept sorted
+// The Czech texts have the ids 10 to 499, the Slovak ones the same ids + 10000. Kept sorted
 // by id for the lookup.
 constexpr Polozka Tabulka[] = {
     {10, u"Kvitanky"},
@@ -180,6 +181,19 @@ constexpr Polozka Tabulka[] = {
     {503, u"Soubor „%1“ už existuje nebo patří k programu. Zadejte jiný název."},
     {504, u"Kopii předlohy se nepodařilo založit."},
     {505, u"Zadejte název souboru, bez složky."},
+    {460, u"Uložit"},
+    {461, u"Soubor bude mít %1 řádků. Gnumeric a další programy přečtou ze souboru .xls jen prvních %2 řádků a zbytek bez upozornění vynechají; LibreOffice přečte všechny. Celý přehled otevře každý tabulkový program z typu Tabulka OpenDocument (.ods). Chcete přesto uložit soubor .xls?"},
+    {462, u"Zpět"},
+    {463, u"Vpřed"},
+    {464, u"Obsah"},
+    {465, u"Najít:"},
+    {466, u"Další"},
+    {467, u"Předchozí"},
+    {468, u"Zavřít"},
+    {469, u"Text nebyl nalezen."},
+    {470, u"Vaše kvitanky jsou ve složce %1"},
+    {471, u"Novou kvitanku založíte příkazem Soubor | Nový (Ctrl+N), uloženou otevřete příkazem Soubor | Otevřít (Ctrl+O). Kvitanky jsou ve složce %1"},
+    {472, u"Do složky programu %1 nelze zapisovat. Kvitanky, nastavení a předvolby se proto ukládají do složky %2; kvitanky ze složky %3 v seznamech nejsou. Chcete-li s nimi pracovat, zkopírujte je do podsložky Data složky %2."},
     {10010, u"Kvitenky"},
     {10011, u"Názov majiteľa účtu"},
     {10012, u"Ulice"},
@@ -345,6 +359,19 @@ constexpr Polozka Tabulka[] = {
     {10503, u"Súbor „%1“ už existuje alebo patrí k programu. Zadajte iný názov."},
     {10504, u"Kópiu predlohy sa nepodarilo založiť."},
     {10505, u"Zadajte názov súboru, bez priečinka."},
+    {10460, u"Uložiť"},
+    {10461, u"Súbor bude mať %1 riadkov. Gnumeric a ďalšie programy prečítajú zo súboru .xls len prvých %2 riadkov a zvyšok bez upozornenia vynechajú; LibreOffice prečíta všetky. Celý prehľad otvorí každý tabuľkový program z typu Tabulka OpenDocument (.ods). Chcete napriek tomu uložiť súbor .xls?"},
+    {10462, u"Späť"},
+    {10463, u"Dopredu"},
+    {10464, u"Obsah"},
+    {10465, u"Nájsť:"},
+    {10466, u"Ďalší"},
+    {10467, u"Predchádzajúci"},
+    {10468, u"Zavrieť"},
+    {10469, u"Text sa nenašiel."},
+    {10470, u"Vaše kvitenky sú v priečinku %1"},
+    {10471, u"Novú kvitenku založíte príkazom Súbor | Nový (Ctrl+N), uloženú otvoríte príkazom Súbor | Otvoriť (Ctrl+O). Kvitenky sú v priečinku %1"},
+    {10472, u"Do priečinka programu %1 nemožno zapisovať. Kvitenky, nastavenia a predvoľby sa preto ukladajú do priečinka %2; kvitenky z priečinka %3 v zoznamoch nie sú. Ak s nimi chcete pracovať, skopírujte ich do podpriečinka Data priečinka %2."},
 };
 
 static_assert(std::is_sorted(std::begin(Tabulka), std::end(Tabulka),

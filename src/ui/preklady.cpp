@@ -45,3 +45,8 @@ bool nactiPrekladyQt(const QLocale &jazyk)
     prekladac = novy;
     return true;
 }
+
+bool nactiPrekladyVerze(int verze)
+{
+    return nactiPrekladyQt(verze == 1 ? QLocale(QLocale::Slovak, QLocale::Slovakia) : QLocale(QLocale::Czech, QLocale::CzechRepublic));
+}

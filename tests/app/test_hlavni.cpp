@@ -1,11 +1,14 @@
 #include "app/editordokladu.h"
 #include "app/hlavni.h"
 #include "pomocnik.h"
+#include "ui/mnemotechnika.h"
+#include "ui/napovedaokno.h"
 #include "ui/dialogy.h"
 #include "text/texty.h"
 #include "ui/obsluha.h"
 #include "ui/textokno.h"
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 
 #include <QAction>
 #include <QApplication>
@@ -15,12 +18,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QClipboard>
 #include <QProcess>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +70,9 @@ private Q_SLOTS:
     void qrPlatbaNaObrazovce();
     void tiskZrusen();
     void napoveda();
+    void f1NapovedaKOknu();
+    void celaPraceZKlavesnice();
+    void mnemotechnikaJedinecna();
 
 private:
     THlavni &okno(const QByteArray &nastaveni = {});
@@ -119,7 +128,9 @@ void TestHlavni::startCesky()
     QCOMPARE(w.cestaDokladu(), QString());
     QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Částka v Kč"));
     QCOMPARE(akce("TB_Novy")->toolTip(), QStringLiteral("Nová kvitanka"));
-    QCOMPARE(w.findChild<QMenu *>(QStringLiteral("HMenu_Servis"))->title(), QStringLiteral("&Servis"));
+    // Each menu its own Alt letter: Soubor took S.
+    QCOMPARE(w.findChild<QMenu *>(QStringLiteral("HMenu_Soubor"))->title(), QStringLiteral("&Soubor"));
+    QCOMPARE(w.findChild<QMenu *>(QStringLiteral("HMenu_Servis"))->title(), QStringLiteral("S&ervis"));
     QCOMPARE(pole(Nazev)->accessibleName(), QStringLiteral("Název majitele účtu"));
     QCOMPARE(akce("HMenu_Novy")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 }
@@ -130,7 +141,7 @@ void TestHlavni::startSlovensky()
     QCOMPARE(w.windowTitle(), QStringLiteral("Kvitenky"));
     QCOMPARE(w.editor()->popisek(Nazev)->text(), QStringLiteral("Názov majiteľa účtu"));
     QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Suma v Kč"));
-    QCOMPARE(akce("HMenu_Konec")->text(), QStringLiteral("Koniec"));
+    QCOMPARE(akce("HMenu_Konec")->text(), QStringLiteral("&Koniec"));
     ZobrazZpravu(QStringLiteral("x"));
     QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Kvitenky"));
 }
@@ -242,7 +253,7 @@ void TestHlavni::otevritAPrepsat()
         const bool povolenoMysi = ok->isEnabled();
         ok->click();
         dialog->close(); // never leave the test waiting on an open dialog
-        QVERIFY(!povolenoKlavesnici);
+        QVERIFY(povolenoKlavesnici); // a current row can be opened
         QVERIFY(povolenoMysi);
     });
     spust(w, "HMenu_Otevrit");
@@ -620,6 +631,22 @@ void TestHlavni::ulozeniDoPredvoleb()
 void TestHlavni::prepnutiJazyka()
 {
     THlavni &w = okno();
+    // Qt's own texts follow the program's version, whatever the system's locale: the buttons
+    // of a real question box.
+    auto tlacitkaOtazky = [this] {
+        QStringList videno;
+        m_zpravy.reset();
+        azBudeOtevreno(this, QStringLiteral("Zprava"), [&videno](QWidget *okno) {
+            auto *box = static_cast<QMessageBox *>(okno);
+            for (const auto druh : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                videno << box->button(druh)->text().remove(u'&');
+            box->button(QMessageBox::Cancel)->click();
+        });
+        Dotaz(QString(), QStringLiteral("?"), 3);
+        m_zpravy = std::make_unique<ZachytZprav>();
+        return videno;
+    };
+    QCOMPARE(tlacitkaOtazky(), (QStringList{QStringLiteral("Ano"), QStringLiteral("Ne"), QStringLiteral("Zrušit")}));
     spust(w, "HMenu_Novy");
     QTimer::singleShot(0, this, [] {
         auto *dialog = QApplication::activeModalWidget();
@@ -642,6 +669,7 @@ void TestHlavni::prepnutiJazyka()
     ZobrazZpravu(QStringLiteral("x"));
     QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Kvitenky"));
     QCOMPARE(obsahSouboru(m_dir->filePath(QStringLiteral("Kvitanky.ini"))), QByteArray("[Konfig]\r\nVerze=1\r\nMena=K\xe8\r\n"));
+    QCOMPARE(tlacitkaOtazky(), (QStringList{QStringLiteral("Áno"), QStringLiteral("Nie"), QStringLiteral("Zrušiť")}));
     QApplication::setActiveWindow(&w);
     pole(Castka)->setText(QStringLiteral("3003"));
     pole(Castka)->setFocus();
@@ -794,7 +822,15 @@ void TestHlavni::oProgramuLogoASlozka()
             barevnych += qAlpha(logo.pixel(x, y)) > 0 && QColor::fromRgba(logo.pixel(x, y)).hsvSaturation() > 60 ? 1 : 0;
     QVERIFY2(barevnych > 100, qPrintable(QString::number(barevnych)));
     QCOMPARE(slozka, m_dir->path() + QStringLiteral("/Data/"));
-    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("StatusBar1"))->text(), slozka);
+    // The status bar holds the open slip's path alone; the empty window names the folder.
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("StatusBar1"))->text(), QString());
+    auto *navod = w.findChild<QLabel *>(QStringLiteral("Navod"));
+    QVERIFY(navod->isVisible());
+    QVERIFY2(navod->text().endsWith(slozka) && navod->text().contains(QStringLiteral("Ctrl+N")), qPrintable(navod->text()));
+    // In the empty area between the toolbar and the status bar.
+    QVERIFY(navod->geometry().top() > w.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->geometry().bottom());
+    QVERIFY(navod->geometry().bottom() < w.statusBar()->geometry().top());
+    QVERIFY(navod->width() > w.width() / 2);
 }
 
 void TestHlavni::ucetIbanAVarovani()
@@ -948,14 +984,245 @@ void TestHlavni::napoveda()
     QCOMPARE(m_zpravy->boxy.size(), boxu + 1);
     QCOMPARE(m_zpravy->boxy.last().text,
              QStringLiteral("Soubor %1 nelze otevřít: v systému není program, který jej umí zobrazit.").arg(sMezerou + QStringLiteral("Kvitanky.chm")));
-    // The same help as web pages beside it: nothing opens the compiled help, the browser opens the pages.
+    // The same help as web pages beside it: a window of the program shows them, no browser needed.
     QVERIFY(QDir().mkpath(sMezerou + QStringLiteral("napoveda")));
-    zapisSoubor(sMezerou + QStringLiteral("napoveda/index.html"), "<html></html>");
-    nastavOtevirac([&](const QString &soubor) { otevreno << soubor; return soubor.endsWith(QStringLiteral(".html")); });
+    zapisSoubor(sMezerou + QStringLiteral("napoveda/index.html"), "<html><head><title>Obsah</title></head><body>Obsah</body></html>");
+    nastavOtevirac([&](const QString &soubor) { otevreno << soubor; return true; });
+    const auto otevrenoPredtim = otevreno.size();
     spust(druhe, "HMenu_ObsahNapovedy");
     nastavOtevirac({});
-    QCOMPARE(otevreno.last(), sMezerou + QStringLiteral("napoveda/index.html"));
+    QCOMPARE(otevreno.size(), otevrenoPredtim);
     QCOMPARE(m_zpravy->boxy.size(), boxu + 1);
+    QVERIFY(TNapoveda::otevrene() && TNapoveda::otevrene()->isVisible());
+    QCOMPARE(TNapoveda::otevrene()->stranka(), QStringLiteral("index.html"));
+    QVERIFY(TNapoveda::otevrene()->prohlizec()->toPlainText().contains(QStringLiteral("Obsah")));
+    TNapoveda::otevrene()->close();
+}
+
+// F1 in a dialog opens the help over it, at the dialog's page; its controls speak the
+// program's language, and its links, back and find work.
+void TestHlavni::f1NapovedaKOknu()
+{
+    THlavni &w = okno("[Konfig]\r\nVerze=1\r\n");
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("napoveda"))));
+    zapisSoubor(m_dir->filePath(QStringLiteral("napoveda/index.html")),
+                "<html><head><title>Obsah</title></head><body><a href=\"prehledy.html\">Prehlady</a></body></html>");
+    zapisSoubor(m_dir->filePath(QStringLiteral("napoveda/prehledy.html")),
+                "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\"><title>P</title></head>"
+                "<body><p>Filtr a export</p><p><a href=\"index.html\">Obsah</a></p><p>\x9elu\x9dou\xe8k\xfd filtr</p></body></html>");
+    QString stranka, textTlacitka, vPrehledu;
+    bool nadPrehledem = false, nalezeno = false;
+    azBudeOtevreno(this, QStringLiteral("Prehledy"), [&](QWidget *prehled) {
+        QTest::keyClick(prehled->findChild<QWidget *>(QStringLiteral("DBGrid1")), Qt::Key_F1);
+        TNapoveda *napoveda = TNapoveda::otevrene();
+        if (napoveda) {
+            stranka = napoveda->stranka();
+            nadPrehledem = napoveda->parentWidget() == prehled && napoveda->isVisible();
+            textTlacitka = napoveda->findChild<QPushButton *>(QStringLiteral("Tl_Zpet"))->text();
+            vPrehledu = napoveda->prohlizec()->toPlainText();
+            // Find in page: the Czech letters came through the page's code page.
+            pis(napoveda->findChild<QLineEdit *>(QStringLiteral("Ed_Hledat")), QStringLiteral("žluťoučký"));
+            QTest::keyClick(napoveda->findChild<QLineEdit *>(QStringLiteral("Ed_Hledat")), Qt::Key_Return);
+            nalezeno = napoveda->prohlizec()->textCursor().selectedText() == QStringLiteral("žluťoučký");
+            napoveda->close();
+        }
+        prehled->close();
+    });
+    spust(w, "HMenu_Prehledy");
+    QCOMPARE(stranka, QStringLiteral("prehledy.html"));
+    QVERIFY(nadPrehledem);
+    QCOMPARE(mnemotechnika::bez(textTlacitka), QStringLiteral("Späť"));
+    QVERIFY2(vPrehledu.contains(QStringLiteral("Filtr a export")), qPrintable(vPrehledu));
+    QVERIFY(nalezeno);
+    // In the main window without a slip, F1 opens the index; links and Back work.
+    QTest::keyClick(&w, Qt::Key_F1);
+    TNapoveda *napoveda = TNapoveda::otevrene();
+    QVERIFY(napoveda);
+    // Screenshots to look at (KVITANKY_SNIMKY=folder): the empty main window and the help.
+    if (const QString slozka = qEnvironmentVariable("KVITANKY_SNIMKY"); !slozka.isEmpty()) {
+        w.grab().save(QDir(slozka).filePath(QStringLiteral("hlavni-prazdne.png")));
+    }
+    QCOMPARE(napoveda->stranka(), QStringLiteral("index.html"));
+    napoveda->prohlizec()->setSource(QUrl(QStringLiteral("prehledy.html")));
+    QCOMPARE(napoveda->stranka(), QStringLiteral("prehledy.html"));
+    klikni(*napoveda, "Tl_Zpet");
+    QCOMPARE(napoveda->stranka(), QStringLiteral("index.html"));
+    napoveda->close();
+    // The shipped help, as the user sees it, for a screenshot to look at.
+    if (const QString slozka = qEnvironmentVariable("KVITANKY_SNIMKY"); !slozka.isEmpty()) {
+        THlavni skutecne(QStringLiteral(KVITANKY_BIN "/"));
+        skutecne.show();
+        QTest::keyClick(&skutecne, Qt::Key_F1);
+        if (TNapoveda *shipped = TNapoveda::otevrene()) {
+            shipped->prohlizec()->setSource(QUrl(QStringLiteral("prehledy.html")));
+            shipped->grab().save(QDir(slozka).filePath(QStringLiteral("napoveda.png")));
+            shipped->close();
+        }
+    }
+}
+
+namespace {
+
+// The letter of an "&" mark in a text, as a key.
+Qt::Key klavesaZnacky(const QString &text)
+{
+    const QKeySequence sekvence = QKeySequence::mnemonic(text);
+    return sekvence.isEmpty() ? Qt::Key_unknown : Qt::Key(sekvence[0].key() & ~Qt::AltModifier);
+}
+
+// Where a key goes: the focused control, or the window itself.
+QWidget *zamereno(QWidget &okno)
+{
+    QWidget *w = QApplication::focusWidget();
+    return w && w->window() == okno.window() ? w : &okno;
+}
+
+// Presses the key until the focus is on cil, at most forty times.
+bool dojdiKlavesou(QWidget *cil, Qt::Key klavesa = Qt::Key_Tab)
+{
+    for (int i = 0; i < 40 && QApplication::focusWidget() != cil; ++i)
+        QTest::keyClick(QApplication::focusWidget(), klavesa);
+    return QApplication::focusWidget() == cil;
+}
+
+} // namespace
+
+// The whole job without the mouse: a new slip, filled in, saved with Ctrl+S and closed, opened
+// again from the open dialog with the arrows and Enter, its print preview, the overview and its
+// export, every step by a key.
+void TestHlavni::celaPraceZKlavesnice()
+{
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("Ses"))));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), m_dir->filePath(QStringLiteral("Ses/KvitA4.fr3"))));
+    THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(w.editor()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    pis(pole(Nazev), QStringLiteral("Vodárna"));
+    QVERIFY(dojdiKlavesou(pole(Castka)));
+    QTest::keyClicks(pole(Castka), QStringLiteral("1250"));
+    QTest::keyClick(pole(Castka), Qt::Key_Tab);
+    QVERIFY(w.zmeneno());
+    // Ctrl+S writes the slip and keeps it open; nothing is asked.
+    QTest::keyClick(zamereno(w), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(m_zpravy->boxy.isEmpty());
+    QVERIFY(obsahSouboru(data(QStringLiteral("001.slo"))).contains("Nazev=Vod\xe1rna"));
+    QVERIFY(w.editor()->isVisible());
+    QVERIFY(!w.zmeneno());
+    QCOMPARE(w.cestaDokladu(), data(QStringLiteral("001.slo")));
+    QTest::keyClick(zamereno(w), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(m_zpravy->boxy.isEmpty()); // saved: no question
+    QVERIFY(!w.editor()->isVisible());
+
+    // Open: the arrows choose the row, Enter opens it.
+    zapisSoubor(data(QStringLiteral("002.slo")), "[Hodnoty]\r\nNazev=Druhy\r\n");
+    azBudeOtevreno(this, QStringLiteral("Otevrit"), [](QWidget *dialog) {
+        auto *seznam = dialog->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+        seznam->setFocus();
+        QTest::keyClick(seznam, Qt::Key_End);
+        QTest::keyClick(seznam, Qt::Key_Up);
+        QTest::keyClick(seznam, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->close(); // never leave the test waiting; the comparisons below fail
+    });
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QApplication::setActiveWindow(&w);
+    QVERIFY(w.editor()->isVisible());
+    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Vodárna"));
+    QCOMPARE(w.cestaDokladu(), data(QStringLiteral("001.slo")));
+
+    // The print preview: Enter takes the template, the preview opens.
+    QString nahled;
+    azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [&](QWidget *vyber) {
+        azBudeOtevreno(this, QStringLiteral("Nahled"), [&](QWidget *okno) {
+            nahled = okno->windowTitle();
+            QTest::keyClick(okno, Qt::Key_Escape);
+            if (okno->isVisible())
+                okno->close();
+        });
+        QTest::keyClick(zamereno(*vyber), Qt::Key_Return);
+        if (vyber->isVisible())
+            vyber->close(); // never leave the test waiting; the comparison below fails
+    });
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(zamereno(w), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(nahled, QStringLiteral("Kvitanka - 001.slo"));
+
+    // The overview through the menu's letters; Tab reaches its buttons, Esc keeps it open, Tab
+    // and Space export and close.
+    QMenu *servis = w.findChild<QMenu *>(QStringLiteral("HMenu_Servis"));
+    const QString exportovano = m_dir->filePath(QStringLiteral("prehled.ods"));
+    nastavUkladaciDialog([&](const ZadaniUlozeni &zadani) {
+        return std::optional<VolbaSouboru>(VolbaSouboru{exportovano, int(zadani.filtry.size()) - 1});
+    });
+    bool tabNaTlacitko = false, poEscOtevreno = false;
+    azBudeOtevreno(this, QStringLiteral("Prehledy"), [&](QWidget *prehled) {
+        QApplication::setActiveWindow(prehled);
+        auto *mrizka = prehled->findChild<QWidget *>(QStringLiteral("DBGrid1"));
+        mrizka->setFocus();
+        QTest::keyClick(mrizka, Qt::Key_Tab);
+        tabNaTlacitko = QApplication::focusWidget() == prehled->findChild<QPushButton *>(QStringLiteral("Tl_Tisk01"));
+        QTest::keyClick(zamereno(*prehled), Qt::Key_Escape);
+        poEscOtevreno = prehled->isVisible();
+        auto *tlExport = prehled->findChild<QPushButton *>(QStringLiteral("Tl_Export"));
+        if (dojdiKlavesou(tlExport))
+            QTest::keyClick(tlExport, Qt::Key_Space);
+        auto *tlStorno = prehled->findChild<QPushButton *>(QStringLiteral("Tl_Storno"));
+        if (dojdiKlavesou(tlStorno))
+            QTest::keyClick(tlStorno, Qt::Key_Space);
+        if (prehled->isVisible())
+            prehled->close();
+    });
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, klavesaZnacky(servis->title()), Qt::AltModifier);
+    QMenu *otevreneMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(otevreneMenu, servis);
+    QTest::keyClick(otevreneMenu, klavesaZnacky(akce("HMenu_Prehledy")->text()));
+    nastavUkladaciDialog({});
+    QVERIFY(tabNaTlacitko);
+    QVERIFY(poEscOtevreno);
+    QVERIFY(QFileInfo(exportovano).size() > 0);
+    QCOMPARE(obsahSouboru(exportovano).mid(30, 8), QByteArray("mimetype"));
+
+    // Ctrl+Q quits through the save question: Enter answers No.
+    pole(Nazev)->setText(QStringLiteral("Změna"));
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(zamereno(w), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(m_zpravy->boxy.size(), 1);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("V dokladě byly provedeny změny. Chcete tyto změny uložit?"));
+    QVERIFY(!w.isVisible());
+}
+
+// Every button and menu item has its own Alt letter in its window or menu.
+void TestHlavni::mnemotechnikaJedinecna()
+{
+    THlavni &w = okno();
+    spust(w, "HMenu_Novy");
+    QString lista;
+    for (QAction *a : w.menuBar()->actions()) {
+        const Qt::Key k = klavesaZnacky(a->text());
+        QVERIFY2(k != Qt::Key_unknown, qPrintable(a->text()));
+        QVERIFY2(!lista.contains(QChar(k)), qPrintable(a->text()));
+        lista += QChar(k);
+        QString polozky;
+        for (QAction *p : a->menu()->actions()) {
+            if (p->isSeparator())
+                continue;
+            const Qt::Key kp = klavesaZnacky(p->text());
+            QVERIFY2(kp != Qt::Key_unknown && !polozky.contains(QChar(kp)), qPrintable(p->text()));
+            polozky += QChar(kp);
+        }
+    }
+    for (QPushButton *b : w.editor()->findChildren<QPushButton *>()) {
+        const Qt::Key k = klavesaZnacky(b->text());
+        if (b->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) {
+            QVERIFY2(k != Qt::Key_unknown && !lista.contains(QChar(k)), qPrintable(b->text()));
+            lista += QChar(k);
+        }
+    }
 }
 
 QTEST_MAIN(TestHlavni)

@@ -14,6 +14,7 @@ class TestOtevrit : public QObject
 private Q_SLOTS:
     void cleanup() { texty::nastavVerzi(0); }
     void radkyASoucty();
+    void klavesnice();
     void slovenskaHlavicka();
     void okBezVyberuAStorno();
 };
@@ -50,17 +51,37 @@ void TestOtevrit::radkyASoucty()
     QCOMPARE(seznam->headerItem()->text(3), QStringLiteral("Celkem Kč"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Otevřít ..."));
 
-    dialog.show();
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
     QVERIFY(!ok->isEnabled());
+    dialog.show();
     seznam->setFocus();
     QTest::keyClick(seznam, Qt::Key_Down);
-    QVERIFY(!ok->isEnabled()); // the keyboard does not enable Ok
+    QVERIFY(ok->isEnabled()); // the keyboard's current row can be opened
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->topLevelItem(1)).center());
     QVERIFY(ok->isEnabled());
     ok->click();
     QCOMPARE(dialog.volba(), TOtevrit::Volba::Vybrano);
     QCOMPARE(dialog.cesta(), dir.filePath(QStringLiteral("Data/002.slo")));
+}
+
+// Without a mouse: the arrows choose a row, Enter opens it.
+void TestOtevrit::klavesnice()
+{
+    QTemporaryDir dir;
+    texty::nastavVerzi(0);
+    TOtevrit dialog(pripravData(dir), QStringLiteral("Kč"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *seznam = dialog.findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+    seznam->setFocus();
+    QTest::keyClick(seznam, Qt::Key_Home);
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QTest::keyClick(seznam, Qt::Key_Down);
+    QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->isEnabled());
+    QTest::keyClick(seznam, Qt::Key_Return);
+    QCOMPARE(dialog.volba(), TOtevrit::Volba::Vybrano);
+    QCOMPARE(dialog.cesta(), dir.filePath(QStringLiteral("Data/003.slo")));
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestOtevrit::slovenskaHlavicka()

@@ -4,6 +4,7 @@
 #include "pomocnik.h"
 #include "text/texty.h"
 #include "ui/dialogy.h"
+#include "ui/mnemotechnika.h"
 #include "ui/obsluha.h"
 
 #include <QAbstractItemModelTester>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void filtrPrazdny();
     void filtrBezShody();
     void exportSPrepsanim();
+    void klavesnice();
     void sestavaBezPredlohy();
     void mrizkaPridaAMaze();
     void zadnyDoklad();
@@ -92,7 +94,7 @@ void TestPrehledy::otevreni()
     int konec = 0;
     for (const char *jmeno : {"Tl_Tisk01", "Tl_Tisk02", "Tl_Export", "Tl_Filtr", "Tl_FiltrZrusit"}) {
         auto *b = w.findChild<QPushButton *>(QString::fromLatin1(jmeno));
-        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(), jmeno);
+        QVERIFY2(b->fontMetrics().horizontalAdvance(mnemotechnika::bez(b->text())) + 8 <= b->width(), jmeno);
         QVERIFY2(b->x() > konec, jmeno);
         konec = b->geometry().right();
     }
@@ -194,6 +196,34 @@ void TestPrehledy::exportSPrepsanim()
     QVERIFY(obsahSouboru(cesta).startsWith("Id|Doklad|Nazev|"));
     QCOMPARE(typy.last(), 2); // the last chosen type is proposed again
     QCOMPARE(w.stav1(), QStringLiteral("1 z 1"));
+}
+
+// The keyboard: Tab leaves the grid for the buttons, each button has its Alt letter, and Esc
+// does not close the window (it would drop the filter and the rows typed in).
+void TestPrehledy::klavesnice()
+{
+    pripravDoklady({"a"});
+    auto &w = okno();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *mrizka = w.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    mrizka->setFocus();
+    QTest::keyClick(mrizka, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tl("Tl_Tisk01"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    const QString cesta = m_dir->filePath(QStringLiteral("vystup.xml"));
+    nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{cesta, 1}); });
+    const QKeySequence exportAlt = QKeySequence::mnemonic(tl("Tl_Export")->text());
+    QCOMPARE(exportAlt, QKeySequence(Qt::ALT | Qt::Key_E));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(obsahSouboru(cesta).startsWith("<?xml")); // the button presses itself a moment later
+    QString pismena;
+    for (QPushButton *b : w.findChildren<QPushButton *>()) {
+        const QKeySequence s = QKeySequence::mnemonic(b->text());
+        QVERIFY2(!s.isEmpty() && !pismena.contains(s.toString()), qPrintable(b->text()));
+        pismena += s.toString();
+    }
 }
 
 void TestPrehledy::sestavaBezPredlohy()

@@ -165,6 +165,8 @@ void TestTisk::chybejiciModul()
     // The system's reason comes along, on a line of its own.
     QVERIFY(zachyt.boxy.last().text.startsWith(QStringLiteral("Nelze načíst DLL!\n\n")));
     QVERIFY(zachyt.boxy.last().text.contains(dir.filePath(QStringLiteral("PX42.so"))));
+    // Only the file the program ships and tried, never a name Qt guessed besides it.
+    QVERIFY2(!zachyt.boxy.last().text.contains(QStringLiteral("libPX42")), qPrintable(zachyt.boxy.last().text));
     Tabulka tabulka;
     SpustSestavuStandard(dir.path() + u'/', 0, dir.filePath(QStringLiteral("x.fr3")), QStringLiteral("T"), QString(), &tabulka);
     QCOMPARE(zachyt.boxy.last().text, QStringLiteral("Nebyl nalezen modul tisku."));
@@ -177,7 +179,8 @@ void TestTisk::chybejiciModul()
         SpustSestavuStandard(dir.path() + u'/', 1, dir.filePath(QStringLiteral("x.fr3")), QStringLiteral("T"), QString(), &tabulka);
     }));
     QVERIFY(zachyt.boxy.last().text.startsWith(QStringLiteral("Nemožno načítať DLL!\n\n")));
-    QVERIFY(zachyt.boxy.last().text.contains(QStringLiteral("PX42_SLOV.so")));
+    QVERIFY(zachyt.boxy.last().text.contains(dir.filePath(QStringLiteral("PX42_SLOV.so"))));
+    QVERIFY2(!zachyt.boxy.last().text.contains(QStringLiteral("libPX42")), qPrintable(zachyt.boxy.last().text));
     QCOMPARE(zachyt.boxy.last().ikona, zpravy::Ikona::Stop);
     texty::nastavVerzi(0);
     // A missing template.

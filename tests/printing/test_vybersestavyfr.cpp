@@ -134,13 +134,21 @@ void TestVyberSestavyFR::prejmenovat()
     odpoved = QStringLiteral("KvitB");
     spust(w, "Akce_PrejmenovatSouborPredlohy");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor s názvem \"KvitB.fr3\" již existuje. Zadejte jiný název."));
-    for (const QString &cesta : {QStringLiteral("../KvitC"), QStringLiteral("..\\..\\KvitC"), QStringLiteral("Podslozka/KvitC")}) {
-        odpoved = cesta;
+    odpoved = QStringLiteral("..\\..\\KvitC");
+    spust(w, "Akce_PrejmenovatSouborPredlohy");
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Název předlohy nesmí obsahovat znak \\."));
+    QVERIFY(QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
+    // "/" becomes "_" as the other characters a name cannot take: the template stays in Ses.
+    for (const auto &[zadano, vysledek] : {std::pair{QStringLiteral("Kvit/C"), QStringLiteral("Kvit_C.fr3")},
+                                           std::pair{QStringLiteral("Podslozka/KvitD"), QStringLiteral("Podslozka_KvitD.fr3")}}) {
+        odpoved = zadano;
         spust(w, "Akce_PrejmenovatSouborPredlohy");
-        QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Název předlohy nesmí obsahovat znak / ani \\."));
-        QVERIFY(QFile::exists(ses(QStringLiteral("KvitA.fr3"))));
+        QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor byl úspěšně přejmenován."));
+        QCOMPARE(w.soubor(), vysledek);
+        QVERIFY(QFile::exists(ses(vysledek)));
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 0);
+    QCOMPARE(QDir(ses()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 0);
     odpoved = QStringLiteral("Kvit:Nova.txt");
     spust(w, "Akce_PrejmenovatSouborPredlohy");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Soubor byl úspěšně přejmenován."));

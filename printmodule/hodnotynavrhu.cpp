@@ -44,6 +44,12 @@ const QList<HodnotaSablony> &hodnotySablony()
         {u"Pr_KodPlatby", u"Kód pro placení telefonem", u"Kód na platbu telefónom", u""},
         {u"Pr_KodPlatbyNazev", u"Název kódu (QR Platba, PAY by square)", u"Názov kódu (QR Platba, PAY by square)", u""},
         {u"Pr_KodPlatbyDuvod", u"Proč kód chybí", u"Prečo kód chýba", u""},
+        {u"Pr_CastkaTisk", u"Částka k tisku (1 250,50)", u"Suma na tlač (1 250,50)", u"1\u00a0250,50"},
+        {u"Pr_CastkaKoruny", u"Částka do políček: koruny bez úvodních nul", u"Suma do políčok: jednotky bez úvodných núl", u"1250"},
+        {u"Pr_CastkaHalere", u"Částka do políček: haléře, dvě číslice", u"Suma do políčok: stotiny, dve číslice", u"50"},
+        {u"Pr_Ucet", u"Účet k tisku (19-2000145399/0800)", u"Účet na tlač (19-2000145399/0800)", u"19-2000145399/0800"},
+        {u"Pr_Banka", u"Banka podle kódu banky", u"Banka podľa kódu banky", u"Česká spořitelna, a.s."},
+        {u"Pr_BIC", u"BIC banky", u"BIC banky", u"GIBACZPX"},
     };
     return seznam;
 }

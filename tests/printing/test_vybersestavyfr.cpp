@@ -311,6 +311,8 @@ void TestVyberSestavyFR::kalibraceDvouTiskaren()
     w.findChild<QPushButton *>(QStringLiteral("Tl_Kalibrace"))->click();
     QVERIFY(obsahSouboru(ini).contains("Brother%3D2%20%5Bsklad%5D%3B.Vpravo=2.0\r\n"));
     QVERIFY(m_zpravy->boxy.isEmpty());
+}
+
 void TestVyberSestavyFR::upravit()
 {
     // The program's own form template and one of the user's, and the print module.

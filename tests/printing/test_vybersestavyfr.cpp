@@ -2,6 +2,7 @@
 #include "printing/kalibraceokno.h"
 #include "printing/vybersestavyfr.h"
 #include "text/texty.h"
+#include "ui/mnemotechnika.h"
 #include "ui/dialogy.h"
 
 #include <QDir>
@@ -331,7 +332,7 @@ void TestVyberSestavyFR::upravit()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto *strom = w.findChild<QTreeWidget *>();
     auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"));
-    QCOMPARE(tlacitko->text(), QStringLiteral("Upravit předlohu ..."));
+    QCOMPARE(mnemotechnika::bez(tlacitko->text()), QStringLiteral("Upravit předlohu ..."));
     auto vyber = [&](const QString &soubor) {
         for (int i = 0; i < strom->topLevelItem(0)->childCount(); ++i)
             if (w.seznamPredloh()[i].Soubor == soubor)
@@ -403,7 +404,7 @@ void TestVyberSestavyFR::upravitSlovensky()
     TVyberSestavyFR w(m_dir->path() + u'/');
     w.show();
     auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"));
-    QCOMPARE(tlacitko->text(), QStringLiteral("Upraviť predlohu ..."));
+    QCOMPARE(mnemotechnika::bez(tlacitko->text()), QStringLiteral("Upraviť predlohu ..."));
     QString titulek, prvek;
     azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
         titulek = okno->windowTitle();

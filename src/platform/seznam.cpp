@@ -13,20 +13,33 @@
 
 namespace {
 
-// The pattern's "*" stands for any run of characters; everything else matches itself, letter
-// case ignored.
+// The pattern's "*" stands for any run of characters and "?" for one; everything else matches
+// itself, letter case ignored. In one pass with one step back to the last "*": a pattern of
+// many stars costs no more than the name's length times the pattern's.
 bool odpovida(QStringView jmeno, QStringView vzor)
 {
-    if (vzor.isEmpty())
-        return jmeno.isEmpty();
-    if (vzor.front() == u'*') {
-        for (qsizetype i = 0; i <= jmeno.size(); ++i)
-            if (odpovida(jmeno.sliced(i), vzor.sliced(1)))
-                return true;
-        return false;
+    const auto stejny = [](QChar a, QChar b) {
+        return a == b || QStringView(&a, 1).compare(QStringView(&b, 1), Qt::CaseInsensitive) == 0;
+    };
+    qsizetype j = 0, v = 0;
+    qsizetype hvezda = -1, odHvezdy = 0;
+    while (j < jmeno.size()) {
+        if (v < vzor.size() && vzor[v] == u'*') {
+            hvezda = v++;
+            odHvezdy = j;
+        } else if (v < vzor.size() && (vzor[v] == u'?' || stejny(jmeno[j], vzor[v]))) {
+            ++j;
+            ++v;
+        } else if (hvezda >= 0) {
+            v = hvezda + 1;
+            j = ++odHvezdy;
+        } else {
+            return false;
+        }
     }
-    return !jmeno.isEmpty() && (vzor.front() == u'?' || QStringView(jmeno.first(1)).compare(vzor.first(1), Qt::CaseInsensitive) == 0)
-           && odpovida(jmeno.sliced(1), vzor.sliced(1));
+    while (v < vzor.size() && vzor[v] == u'*')
+        ++v;
+    return v == vzor.size();
 }
 
 } // namespace

@@ -51,7 +51,8 @@ Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
     // The XDG rules: a relative XDG_DATA_HOME is ignored (it would put the slips under whatever
     // folder the program was started from).
     const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    const QString zaklad = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.local/share");
+    // Absolute by the file system's rule: Qt would take ":..." for a resource path.
+    const QString zaklad = xdg.startsWith(u'/') ? xdg : QDir::homePath() + QStringLiteral("/.local/share");
     a.data = sLomitkem(QDir::cleanPath(zaklad)) + QStringLiteral("Kvitanky/");
     const QString ses = a.data + QStringLiteral("Ses/");
     if (!QDir().mkpath(a.data + QStringLiteral("Data")) || !QDir().mkpath(ses)) {

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void dokladyPodleCisla();
     void nezdarenyZapisNechaStarySoubor();
     void zapisNahradiCelySoubor();
+    void vzorMnohaHvezd();
 };
 
 void TestSoubory::kodovani()
@@ -73,6 +74,20 @@ void TestSoubory::zapisNahradiCelySoubor()
     QVERIFY(bezpecnyZapis::uloz(cesta, QByteArray("new")).uspech);
     QCOMPARE(obsahSouboru(cesta), QByteArray("new"));
     QVERIFY(!bezpecnyZapis::uloz(dir.path(), QByteArray("x")).uspech);
+}
+
+void TestSoubory::vzorMnohaHvezd()
+{
+    // The pattern's meaning, and a pattern of many stars against a long name in one pass (the
+    // recursive matcher took minutes for this).
+    QTemporaryDir dir;
+    const QString dlouhe = QString(200, u'a') + QStringLiteral(".slo");
+    for (const QString &jmeno : {QStringLiteral("KvitA.FR3"), QStringLiteral("kvit.fr3"), QStringLiteral("Kvi.fr3"), dlouhe})
+        QVERIFY(QFile(dir.filePath(jmeno)).open(QIODevice::WriteOnly));
+    QCOMPARE(seznamSouboru(dir.path(), QStringLiteral("Kvit*.fr3")), QStringList({QStringLiteral("kvit.fr3"), QStringLiteral("KvitA.FR3")}));
+    QCOMPARE(seznamSouboru(dir.path(), QStringLiteral("K?i.fr3")), QStringList({QStringLiteral("Kvi.fr3")}));
+    QCOMPARE(seznamSouboru(dir.path(), QStringLiteral("*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b")), QStringList());
+    QCOMPARE(seznamSouboru(dir.path(), QStringLiteral("**********a*a*a*a*a.slo")), QStringList({dlouhe}));
 }
 
 QTEST_GUILESS_MAIN(TestSoubory)

@@ -369,12 +369,15 @@ void TestZvlastniSoubory::relativniXdg()
     qputenv("HOME", QFile::encodeName(cesta(QStringLiteral("domov"))));
     qputenv("XDG_DATA_HOME", "relativni/data");
     const Adresare a = urciAdresare(program, nullptr);
+    qputenv("XDG_DATA_HOME", ":"); // Qt takes this for an absolute resource path
+    const Adresare zdroj = urciAdresare(program, nullptr);
     qputenv("HOME", home);
     if (xdg.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", xdg);
     QCOMPARE(a.data, cesta(QStringLiteral("domov/.local/share/Kvitanky/")));
+    QCOMPARE(zdroj.data, a.data);
     QVERIFY(QFileInfo(a.data + QStringLiteral("Data")).isDir());
 }
 

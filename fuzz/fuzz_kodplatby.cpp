@@ -22,8 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
         if (!kod.obsah.isEmpty() && !zakodujQr(kod.obsah).platny())
             std::abort();
     }
-    qint64 setiny = 0;
-    (void)kodplatby::castkaVSetinach(platba, &setiny);
+    // An amount read is written back and read again to the same hundredths.
+    if (const auto suma = kodplatby::suma(platba)) {
+        const auto znovu = Suma::zTextu(suma->tisk());
+        if (!znovu || !(*znovu == *suma) || Suma::zTextu(suma->sCarkou()) != suma)
+            std::abort();
+    }
+    if (const auto suma = Suma::zTextu(vstup.left(40)))
+        if (Suma::zTextu(suma->tisk()) != suma)
+            std::abort();
+    (void)kodplatby::chybnySymbol(platba);
+    (void)kodplatby::ucetPlatby(platba, 0);
     (void)kodplatby::kodMeny(mena);
     (void)kodplatby::zabalPayBySquare(vstup.left(2000));
     const SymbolQr symbol = zakodujQr(vstup.left(3000));

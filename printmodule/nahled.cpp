@@ -31,6 +31,18 @@ namespace px42 {
 
 namespace {
 
+// The preview's warnings name files the user chose: plain text, never markup.
+void varovani(QWidget *rodic, const QString &nadpis, const QString &zprava)
+{
+    QMessageBox okno(QMessageBox::Warning, nadpis, zprava, QMessageBox::Ok, rodic);
+    okno.setTextFormat(Qt::PlainText);
+    okno.exec();
+}
+
+} // namespace
+
+namespace {
+
 constexpr int PametStran = 32;                  // pages kept for paging back and forth
 constexpr qsizetype NejvicPixelu = 8 * 1024 * 1024; // the page image never holds more (32 MB)
 constexpr double NejmensiLupa = 0.1;
@@ -446,6 +458,7 @@ void Nahled::tiskni()
             const QString text = tm(textyModulu().okraje).arg(jmeno, mm, pole.mid(0, 12).join(u'\n'));
             QMessageBox otazka(QMessageBox::Warning, m_titulek, text, QMessageBox::Yes | QMessageBox::No, this);
             otazka.setObjectName(QStringLiteral("okraje"));
+            otazka.setTextFormat(Qt::PlainText); // a printer's or a field's name is never markup
             otazka.setDefaultButton(QMessageBox::No);
             otazka.setEscapeButton(QMessageBox::No);
             if (otazka.exec() != QMessageBox::Yes)
@@ -456,7 +469,7 @@ void Nahled::tiskni()
     bool zruseno = false;
     if (!sPrubehem(pocet, [&](const Prubeh &prubeh) { return px42::tiskni(tiskarna, vyber, prubeh, papir); }, &zruseno)
         && !zruseno)
-        QMessageBox::warning(this, m_titulek, tm(textyModulu().chybaTisku));
+        varovani(this, m_titulek, tm(textyModulu().chybaTisku));
 }
 
 void Nahled::ulozPdf()
@@ -479,8 +492,8 @@ void Nahled::ulozPdf()
     if (!sPrubehem(m_stranky.pocet,
                    [&](const Prubeh &prubeh) { return px42::ulozPdf(cesta, m_stranky, m_titulek, prubeh, &chyba); }, &zruseno)
         && !zruseno)
-        QMessageBox::warning(this, m_titulek, tm(textyModulu().chybaPdf) + u'\n' + QDir::toNativeSeparators(cesta)
-                                                  + (chyba.isEmpty() ? QString() : u'\n' + chyba));
+        varovani(this, m_titulek, tm(textyModulu().chybaPdf) + u'\n' + QDir::toNativeSeparators(cesta)
+                                      + (chyba.isEmpty() ? QString() : u'\n' + chyba));
 }
 
 void Nahled::done(int vysledek)

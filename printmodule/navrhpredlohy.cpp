@@ -287,8 +287,13 @@ int NavrhPredlohy::pridejText(const QPointF &mm, const QString &text)
         QStringLiteral("pridat"));
     if (!ok)
         return -1;
+    return polozkaZXml(novy);
+}
+
+int NavrhPredlohy::polozkaZXml(int xml) const
+{
     for (int i = 0; i < m_polozky.size(); ++i)
-        if (m_polozky[i].xml == novy)
+        if (m_polozky[i].xml == xml)
             return i;
     return -1;
 }
@@ -315,10 +320,7 @@ int NavrhPredlohy::duplikuj(int polozka)
         QStringLiteral("duplikovat"));
     if (!ok)
         return -1;
-    for (int i = 0; i < m_polozky.size(); ++i)
-        if (m_polozky[i].xml == novy)
-            return i;
-    return -1;
+    return polozkaZXml(novy);
 }
 
 bool NavrhPredlohy::odeber(int polozka)

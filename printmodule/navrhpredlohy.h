@@ -75,6 +75,8 @@ Q_SIGNALS:
     void zmenaObsahu();
 
 private:
+    // The item that stands for the XML element xml (after an edit re-read the file), or -1.
+    int polozkaZXml(int xml) const;
     friend class ZmenaBajtu;
     bool uprav(const std::function<bool(UpravaXml &)> &uprava, const QString &popis, int slouceni = 0);
     void nastavBajty(const QByteArray &bajty);

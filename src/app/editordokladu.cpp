@@ -108,7 +108,6 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
 
 void EditorDokladu::aktualizujUcet()
 {
-    const QString predcisli = pole(PredcisliUctu)->text().trimmed();
     const QString cislo = pole(CisloUctu)->text().trimmed();
     const kodplatby::Ucet u = kodplatby::ucetPlatby(platba(), texty::verze());
     const bool chyba = !cislo.isEmpty() && !u.kontrolaProsla;

@@ -17,17 +17,17 @@ inline void vytvor(const QString &slozka, int pocet)
     QDir().mkpath(slozka);
     for (int i = 1; i <= pocet; ++i) {
         TPlatba p;
-        p[Nazev] = QStringLiteral("Příjemce číslo %1").arg(i);
-        p[Ulice] = QStringLiteral("Hlavní %1").arg(i % 300);
-        p[Obec] = QStringLiteral("Město");
-        p[PSC] = QStringLiteral("110 00");
-        p[PredcisliUctu] = QStringLiteral("000019");
-        p[CisloUctu] = QString::number(1000000 + i);
-        p[KodBanky] = QStringLiteral("0800");
-        p[VariabilniSymbol] = QString::number(i);
-        p[UcelPlatby] = QStringLiteral("Nájem");
-        p[Castka] = QString::number(i % 10000);
-        p[CastkaDesetiny] = QStringLiteral("50");
+        p[pole::Nazev] = QStringLiteral("Příjemce číslo %1").arg(i);
+        p[pole::Ulice] = QStringLiteral("Hlavní %1").arg(i % 300);
+        p[pole::Obec] = QStringLiteral("Město");
+        p[pole::PSC] = QStringLiteral("110 00");
+        p[pole::PredcisliUctu] = QStringLiteral("000019");
+        p[pole::CisloUctu] = QString::number(1000000 + i);
+        p[pole::KodBanky] = QStringLiteral("0800");
+        p[pole::VariabilniSymbol] = QString::number(i);
+        p[pole::UcelPlatby] = QStringLiteral("Nájem");
+        p[pole::Castka] = QString::number(i % 10000);
+        p[pole::CastkaDesetiny] = QStringLiteral("50");
         QString chyba;
         zapisDoklad(slozka + QString::number(i).rightJustified(3, u'0') + QStringLiteral(".slo"), p, &chyba);
     }

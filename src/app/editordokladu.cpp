@@ -25,21 +25,21 @@ struct PopisPole {
 
 // In tab order.
 constexpr PopisPole Pole[] = {
-    {Nazev, 128, 24, 249, "La_Nazev"},
-    {Ulice, 128, 48, 249, "La_Ulice"},
-    {Obec, 128, 72, 249, "La_Obec"},
-    {PSC, 128, 96, 65, "La_PSC"},
-    {PredcisliUctu, 128, 152, 65, "La_CisloUctu"},
-    {CisloUctu, 200, 152, 177, nullptr},
-    {KodBanky, 128, 176, 65, "La_KodBanky"},
-    {VariabilniSymbol, 128, 200, 113, "La_VariabilniSymbol"},
-    {KonstantniSymbol, 128, 224, 65, "La_KonstantniSymbol"},
-    {SpecifickySymbol, 128, 248, 113, "La_SpecifickySymbol"},
-    {UcelPlatby, 128, 304, 249, "La_UcelPlatby"},
-    {Castka, 128, 328, 113, "La_Castka"},
-    {CastkaDesetiny, 248, 328, 33, nullptr},
-    {CastkaSlovy, 128, 352, 249, "La_CastkaSlovy"},
-    {Zprava, 128, 408, 249, "La_Zprava"},
+    {pole::Nazev, 128, 24, 249, "La_Nazev"},
+    {pole::Ulice, 128, 48, 249, "La_Ulice"},
+    {pole::Obec, 128, 72, 249, "La_Obec"},
+    {pole::PSC, 128, 96, 65, "La_PSC"},
+    {pole::PredcisliUctu, 128, 152, 65, "La_CisloUctu"},
+    {pole::CisloUctu, 200, 152, 177, nullptr},
+    {pole::KodBanky, 128, 176, 65, "La_KodBanky"},
+    {pole::VariabilniSymbol, 128, 200, 113, "La_VariabilniSymbol"},
+    {pole::KonstantniSymbol, 128, 224, 65, "La_KonstantniSymbol"},
+    {pole::SpecifickySymbol, 128, 248, 113, "La_SpecifickySymbol"},
+    {pole::UcelPlatby, 128, 304, 249, "La_UcelPlatby"},
+    {pole::Castka, 128, 328, 113, "La_Castka"},
+    {pole::CastkaDesetiny, 248, 328, 33, nullptr},
+    {pole::CastkaSlovy, 128, 352, 249, "La_CastkaSlovy"},
+    {pole::Zprava, 128, 408, 249, "La_Zprava"},
 };
 
 constexpr int VyskaPole = 21;
@@ -75,7 +75,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
             setTabOrder(predchozi, pole);
         predchozi = pole;
     }
-    pole(Castka)->installEventFilter(this);
+    pole(pole::Castka)->installEventFilter(this);
 
     m_laUcet = new QLabel(this);
     m_laUcet->setObjectName(QStringLiteral("La_Ucet"));
@@ -84,7 +84,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
     m_laUcet->setTextFormat(Qt::PlainText);
     m_laUcet->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_laUcet->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int p : {PredcisliUctu, CisloUctu, KodBanky})
+    for (int p : {pole::PredcisliUctu, pole::CisloUctu, pole::KodBanky})
         connect(pole(p), &QLineEdit::textChanged, this, &EditorDokladu::aktualizujUcet);
 
     m_tlMajitel = new QPushButton(this);
@@ -108,7 +108,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : QFrame(rodic)
 
 void EditorDokladu::aktualizujUcet()
 {
-    const QString cislo = pole(CisloUctu)->text().trimmed();
+    const QString cislo = pole(pole::CisloUctu)->text().trimmed();
     const kodplatby::Ucet u = kodplatby::ucetPlatby(platba(), texty::verze());
     const bool chyba = !cislo.isEmpty() && !u.kontrolaProsla;
     QPalette paleta = m_laUcet->palette();
@@ -132,7 +132,7 @@ void EditorDokladu::aktualizujUcet()
 
 void EditorDokladu::umistiSeznam()
 {
-    const QRect nazev = pole(Nazev)->geometry();
+    const QRect nazev = pole(pole::Nazev)->geometry();
     m_listBox->setGeometry(nazev.left(), nazev.top() + nazev.height() + 1, nazev.width(), meritko::px(250));
     m_listBox->hide();
     m_listBox->raise();
@@ -176,14 +176,14 @@ void EditorDokladu::nastavPopisky(const QString &mena)
 
 void EditorDokladu::nastavPopisekCastky(const QString &mena)
 {
-    popisek(Castka)->setText(NactiText(idt::CastkaV) + u' ' + mena);
-    pole(Castka)->setAccessibleName(popisek(Castka)->text());
-    pole(CastkaDesetiny)->setAccessibleName(popisek(Castka)->text());
+    popisek(pole::Castka)->setText(NactiText(idt::CastkaV) + u' ' + mena);
+    pole(pole::Castka)->setAccessibleName(popisek(pole::Castka)->text());
+    pole(pole::CastkaDesetiny)->setAccessibleName(popisek(pole::Castka)->text());
 }
 
 bool EditorDokladu::eventFilter(QObject *objekt, QEvent *udalost)
 {
-    if (objekt == pole(Castka) && udalost->type() == QEvent::FocusOut) {
+    if (objekt == pole(pole::Castka) && udalost->type() == QEvent::FocusOut) {
         // Only a move to another control counts, not a box or another window taking the focus.
         const auto duvod = static_cast<QFocusEvent *>(udalost)->reason();
         if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
@@ -202,22 +202,22 @@ QString EditorDokladu::textovyVypis() const
 {
     auto radek = [this](int p, const QString &hodnota) { return popisek(p)->text() + QStringLiteral(": ") + hodnota; };
     const QStringList radky = {
-        radek(Nazev, pole(Nazev)->text()),
-        radek(Ulice, pole(Ulice)->text()),
-        radek(Obec, pole(Obec)->text()),
-        radek(PSC, pole(PSC)->text()),
+        radek(pole::Nazev, pole(pole::Nazev)->text()),
+        radek(pole::Ulice, pole(pole::Ulice)->text()),
+        radek(pole::Obec, pole(pole::Obec)->text()),
+        radek(pole::PSC, pole(pole::PSC)->text()),
         QString(),
-        radek(CisloUctu, pole(PredcisliUctu)->text() + pole(CisloUctu)->text()),
-        radek(KodBanky, pole(KodBanky)->text()),
-        radek(VariabilniSymbol, pole(VariabilniSymbol)->text()),
-        radek(KonstantniSymbol, pole(KonstantniSymbol)->text()),
-        radek(SpecifickySymbol, pole(SpecifickySymbol)->text()),
+        radek(pole::CisloUctu, pole(pole::PredcisliUctu)->text() + pole(pole::CisloUctu)->text()),
+        radek(pole::KodBanky, pole(pole::KodBanky)->text()),
+        radek(pole::VariabilniSymbol, pole(pole::VariabilniSymbol)->text()),
+        radek(pole::KonstantniSymbol, pole(pole::KonstantniSymbol)->text()),
+        radek(pole::SpecifickySymbol, pole(pole::SpecifickySymbol)->text()),
         QString(),
-        radek(UcelPlatby, pole(UcelPlatby)->text()),
-        radek(Castka, pole(Castka)->text() + u',' + pole(CastkaDesetiny)->text()),
-        radek(CastkaSlovy, pole(CastkaSlovy)->text()),
+        radek(pole::UcelPlatby, pole(pole::UcelPlatby)->text()),
+        radek(pole::Castka, pole(pole::Castka)->text() + u',' + pole(pole::CastkaDesetiny)->text()),
+        radek(pole::CastkaSlovy, pole(pole::CastkaSlovy)->text()),
         QString(),
-        radek(Zprava, pole(Zprava)->text()),
+        radek(pole::Zprava, pole(pole::Zprava)->text()),
     };
     return radky.join(QStringLiteral("\r\n"));
 }

@@ -85,7 +85,7 @@ THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
     m_editor->listBox()->installEventFilter(this);
     // The preset list keeps its arrows: Up and Down choose, Enter takes the entry, Esc closes.
     m_editor->listBox()->setProperty("vlastniKlavesy", true);
-    m_editor->pole(Nazev)->installEventFilter(this);
+    m_editor->pole(pole::Nazev)->installEventFilter(this);
     new NavigaceKlavesami(this, true, [this](bool dopredu) { focusNextPrevChild(dopredu); });
 
     FormCreate();
@@ -207,7 +207,7 @@ void THlavni::HMenu_NovyClick()
     m_editor->show();
     NastavStav();
     m_zmeneno = false;
-    m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
+    m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
 }
 
 void THlavni::HMenu_OtevritClick()
@@ -237,17 +237,17 @@ void THlavni::HMenu_OtevritClick()
     m_zmeneno = false;
     m_editor->show();
     NastavStav();
-    m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
+    m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
 }
 
 bool THlavni::UlozDoklad(bool sOtazkou)
 {
     if (sOtazkou && m_zmeneno && Dotaz(QString(), NactiText(idt::DokladZmenen) + u' ' + NactiText(idt::UlozitZmenyDokladu), 1) == zpravy::Ne)
         return true;
-    if (orez(m_editor->pole(Castka)->text()).isEmpty())
-        m_editor->pole(Castka)->setText(QStringLiteral("0"));
-    if (orez(m_editor->pole(CastkaDesetiny)->text()).isEmpty())
-        m_editor->pole(CastkaDesetiny)->setText(QStringLiteral("00"));
+    if (orez(m_editor->pole(pole::Castka)->text()).isEmpty())
+        m_editor->pole(pole::Castka)->setText(QStringLiteral("0"));
+    if (orez(m_editor->pole(pole::CastkaDesetiny)->text()).isEmpty())
+        m_editor->pole(pole::CastkaDesetiny)->setText(QStringLiteral("00"));
     const QString puvodni = cestaDokladu();
     QString cil = puvodni;
     bool jakoNovy = m_novyDoklad;
@@ -358,8 +358,8 @@ void THlavni::HMenu_PrehledyClick()
         return;
     }
     VstupPrehledu vstup{m_adresarDat, m_platce, m_ini, {}, m_adresarProgramu};
-    for (int pole : {Nazev, Ulice, Obec, PSC, CisloUctu, KodBanky, VariabilniSymbol, KonstantniSymbol,
-                     SpecifickySymbol, UcelPlatby, Castka, Zprava})
+    for (int pole : {pole::Nazev, pole::Ulice, pole::Obec, pole::PSC, pole::CisloUctu, pole::KodBanky, pole::VariabilniSymbol, pole::KonstantniSymbol,
+                     pole::SpecifickySymbol, pole::UcelPlatby, pole::Castka, pole::Zprava})
         vstup.popisky << m_editor->popisek(pole)->text();
     TPrehledy okno(vstup, this);
     okno.exec();
@@ -368,17 +368,17 @@ void THlavni::HMenu_TiskClick()
 {
     if (!m_editor->isVisibleTo(this))
         return;
-    QLineEdit *desetiny = m_editor->pole(CastkaDesetiny);
+    QLineEdit *desetiny = m_editor->pole(pole::CastkaDesetiny);
     if (orez(desetiny->text()).isEmpty() && desetiny->text() != QLatin1String("00"))
         desetiny->setText(QStringLiteral("00"));
     // An amount that is not one is never guessed at: the slip would say one thing and pay another.
     const TPlatba platba = m_editor->platba();
     if (!kodplatby::suma(platba)) {
-        const QLineEdit *castka = m_editor->pole(Castka);
-        const bool celaSpatne = !Suma::zPoli(platba[Castka], u"00");
+        const QLineEdit *castka = m_editor->pole(pole::Castka);
+        const bool celaSpatne = !Suma::zPoli(platba[pole::Castka], u"00");
         ZobrazVarovani(QString(), NactiText(idt::TiskNeniCastka)
                                       .arg(NactiText(idt::PoleCastka), celaSpatne ? castka->text() : desetiny->text()));
-        (celaSpatne ? m_editor->pole(Castka) : desetiny)->setFocus();
+        (celaSpatne ? m_editor->pole(pole::Castka) : desetiny)->setFocus();
         return;
     }
     QString soubor;

@@ -42,7 +42,7 @@
 
 void THlavni::Ed_CastkaExit()
 {
-    ::Ed_CastkaExit(m_editor->pole(Castka), m_editor->pole(CastkaDesetiny), m_editor->pole(CastkaSlovy), m_ini.Verze);
+    ::Ed_CastkaExit(m_editor->pole(pole::Castka), m_editor->pole(pole::CastkaDesetiny), m_editor->pole(pole::CastkaSlovy), m_ini.Verze);
 }
 
 void THlavni::Panel1Click()
@@ -106,9 +106,9 @@ void THlavni::ListBox1Click()
 
 void THlavni::Tl_UlozitDoPredvolebClick()
 {
-    const QString nazev = orez(m_editor->pole(Nazev)->text());
+    const QString nazev = orez(m_editor->pole(pole::Nazev)->text());
     if (nazev.isEmpty()) {
-        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_editor->popisek(Nazev)->text());
+        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_editor->popisek(pole::Nazev)->text());
         return;
     }
     const TPlatba platba = m_editor->platba();
@@ -143,12 +143,12 @@ bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)
             if (klavesa != Qt::Key_Escape)
                 chranene([this] { ListBox1Click(); });
             m_editor->listBox()->hide();
-            m_editor->pole(Nazev)->setFocus(Qt::OtherFocusReason);
+            m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }
     // The "..." button takes no focus; F4 in the name field drops the list from the keyboard.
-    if (objekt == m_editor->pole(Nazev) && udalost->type() == QEvent::KeyPress
+    if (objekt == m_editor->pole(pole::Nazev) && udalost->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_F4) {
         chranene([this] { Tl_MajitelClick(); });
         return true;

@@ -106,10 +106,10 @@ RadekSeznamu NactiRadekSeznamu(const QString &cesta)
     auto cti = [&profil](int pole, const QString &vychozi = {}) {
         return profil.cti(SekceDokladu, QStringView(popisPole(pole).klic), vychozi);
     };
-    radek.nazev = cti(Nazev);
-    radek.ucel = cti(UcelPlatby);
-    const QString castka = cti(Castka);
-    const QString desetiny = cti(CastkaDesetiny, QStringLiteral("00"));
+    radek.nazev = cti(pole::Nazev);
+    radek.ucel = cti(pole::UcelPlatby);
+    const QString castka = cti(pole::Castka);
+    const QString desetiny = cti(pole::CastkaDesetiny, QStringLiteral("00"));
     radek.celkem = castka + u',' + upravDesetiny(desetiny);
     return radek;
 }

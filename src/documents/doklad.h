@@ -7,12 +7,17 @@
 
 #include <array>
 
-// The fifteen values of one slip, in the order of the slip file, the presets and the editor.
+// The fifteen values of one slip, in the order of the slip file, the presets and the editor. In
+// their own scope: the payer's fields and the words module have names of the same sound.
+namespace pole {
 enum PolePlatby {
     Nazev, Ulice, Obec, PSC, PredcisliUctu, CisloUctu, KodBanky, VariabilniSymbol,
     KonstantniSymbol, SpecifickySymbol, UcelPlatby, Castka, CastkaDesetiny, CastkaSlovy, Zprava,
-    PocetPoliPlatby
+    Pocet
 };
+}
+using pole::PolePlatby;
+inline constexpr int PocetPoliPlatby = pole::Pocet;
 
 using TPlatba = std::array<QString, PocetPoliPlatby>;
 
@@ -33,21 +38,21 @@ struct PopisPolePlatby {
 };
 
 inline constexpr std::array<PopisPolePlatby, PocetPoliPlatby> PolaPlatby = {{
-    {Nazev, u"Nazev", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekNazev, idt::PredvolbaNazev},
-    {Ulice, u"Ulice", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekUlice, idt::PredvolbaUlice},
-    {Obec, u"Obec", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekObec, idt::PredvolbaObec},
-    {PSC, u"PSC", u"", 6, 6, FiltrKlaves::PSC, idt::PopisekPsc, idt::PredvolbaPsc},
-    {PredcisliUctu, u"PredcisliUctu", u"000000", 6, 6, FiltrKlaves::Cislice, idt::PopisekUcet, idt::PredvolbaUcet},
-    {CisloUctu, u"CisloUctu", u"", 10, 10, FiltrKlaves::Cislice, 0, 0},
-    {KodBanky, u"KodBanky", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKodBanky, idt::PredvolbaKodBanky},
-    {VariabilniSymbol, u"VariabilniSymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekVs, idt::PredvolbaVs},
-    {KonstantniSymbol, u"KonstantniSymbol", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKs, idt::PredvolbaKs},
-    {SpecifickySymbol, u"SpecifickySymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekSs, idt::PredvolbaSs},
-    {UcelPlatby, u"UcelPlatby", u"", 24, 0, FiltrKlaves::Zadny, idt::PopisekUcel, idt::PredvolbaUcel},
-    {Castka, u"Castka", u"0", 0, 0, FiltrKlaves::Cislice, idt::CastkaV, idt::PredvolbaCastkaV},
-    {CastkaDesetiny, u"CastkaDesetiny", u"00", 2, 2, FiltrKlaves::Cislice, 0, 0},
-    {CastkaSlovy, u"CastkaSlovy", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekCastkaSlovy, idt::PredvolbaCastkaSlovy},
-    {Zprava, u"Zprava", u"", 24, 24, FiltrKlaves::Zadny, idt::PopisekZprava, idt::PredvolbaZprava},
+    {pole::Nazev, u"Nazev", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekNazev, idt::PredvolbaNazev},
+    {pole::Ulice, u"Ulice", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekUlice, idt::PredvolbaUlice},
+    {pole::Obec, u"Obec", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekObec, idt::PredvolbaObec},
+    {pole::PSC, u"PSC", u"", 6, 6, FiltrKlaves::PSC, idt::PopisekPsc, idt::PredvolbaPsc},
+    {pole::PredcisliUctu, u"PredcisliUctu", u"000000", 6, 6, FiltrKlaves::Cislice, idt::PopisekUcet, idt::PredvolbaUcet},
+    {pole::CisloUctu, u"CisloUctu", u"", 10, 10, FiltrKlaves::Cislice, 0, 0},
+    {pole::KodBanky, u"KodBanky", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKodBanky, idt::PredvolbaKodBanky},
+    {pole::VariabilniSymbol, u"VariabilniSymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekVs, idt::PredvolbaVs},
+    {pole::KonstantniSymbol, u"KonstantniSymbol", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKs, idt::PredvolbaKs},
+    {pole::SpecifickySymbol, u"SpecifickySymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekSs, idt::PredvolbaSs},
+    {pole::UcelPlatby, u"UcelPlatby", u"", 24, 0, FiltrKlaves::Zadny, idt::PopisekUcel, idt::PredvolbaUcel},
+    {pole::Castka, u"Castka", u"0", 0, 0, FiltrKlaves::Cislice, idt::CastkaV, idt::PredvolbaCastkaV},
+    {pole::CastkaDesetiny, u"CastkaDesetiny", u"00", 2, 2, FiltrKlaves::Cislice, 0, 0},
+    {pole::CastkaSlovy, u"CastkaSlovy", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekCastkaSlovy, idt::PredvolbaCastkaSlovy},
+    {pole::Zprava, u"Zprava", u"", 24, 24, FiltrKlaves::Zadny, idt::PopisekZprava, idt::PredvolbaZprava},
 }};
 
 inline const PopisPolePlatby &popisPole(int pole)

@@ -23,28 +23,28 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno)
     };
     TData d;
     d[D_Doklad] = jmena::kZobrazeni(jmeno); // shown and exported: bytes that are not UTF-8 escaped
-    d[D_Nazev] = cti(Nazev);
-    d[D_Ulice] = cti(Ulice);
-    d[D_Obec] = cti(Obec);
-    d[D_PSC] = cti(PSC);
-    const QString predcisli = cti(PredcisliUctu);
-    d[D_CisloUctu] = (predcisli.isEmpty() ? QString() : predcisli + u'-') + cti(CisloUctu);
-    d[D_KodBanky] = cti(KodBanky);
-    d[D_VariabilniSymbol] = cti(VariabilniSymbol);
-    d[D_KonstantniSymbol] = cti(KonstantniSymbol);
-    d[D_SpecifickySymbol] = cti(SpecifickySymbol);
-    d[D_UcelPlatby] = cti(UcelPlatby);
-    QString castka = cti(Castka);
+    d[D_Nazev] = cti(pole::Nazev);
+    d[D_Ulice] = cti(pole::Ulice);
+    d[D_Obec] = cti(pole::Obec);
+    d[D_PSC] = cti(pole::PSC);
+    const QString predcisli = cti(pole::PredcisliUctu);
+    d[D_CisloUctu] = (predcisli.isEmpty() ? QString() : predcisli + u'-') + cti(pole::CisloUctu);
+    d[D_KodBanky] = cti(pole::KodBanky);
+    d[D_VariabilniSymbol] = cti(pole::VariabilniSymbol);
+    d[D_KonstantniSymbol] = cti(pole::KonstantniSymbol);
+    d[D_SpecifickySymbol] = cti(pole::SpecifickySymbol);
+    d[D_UcelPlatby] = cti(pole::UcelPlatby);
+    QString castka = cti(pole::Castka);
     if (castka.isEmpty())
         castka = QStringLiteral("0");
-    d[D_Castka] = castka + u',' + upravDesetiny(cti(CastkaDesetiny, QStringLiteral("00")));
+    d[D_Castka] = castka + u',' + upravDesetiny(cti(pole::CastkaDesetiny, QStringLiteral("00")));
     if (d[D_Castka].size() > SirkaCastky) {
         // Cut to the column, an amount would become another amount: it keeps its value without
         // the leading zeros, and a text that is no amount is marked as cut, so it never reads as one.
         const auto suma = Suma::zTextu(d[D_Castka]);
         d[D_Castka] = suma ? suma->sCarkou() : d[D_Castka].left(SirkaCastky - 1) + QChar(0x2026);
     }
-    d[D_Zprava] = cti(Zprava);
+    d[D_Zprava] = cti(pole::Zprava);
     return d;
 }
 

@@ -26,12 +26,12 @@ QString kodMeny(const QString &mena)
 
 std::optional<Suma> suma(const TPlatba &platba)
 {
-    return Suma::zPoli(platba[Castka], platba[CastkaDesetiny]);
+    return Suma::zPoli(platba[pole::Castka], platba[pole::CastkaDesetiny]);
 }
 
 int chybnySymbol(const TPlatba &platba)
 {
-    const std::pair<int, qsizetype> symboly[] = {{VariabilniSymbol, 10}, {KonstantniSymbol, 4}, {SpecifickySymbol, 10}};
+    const std::pair<int, qsizetype> symboly[] = {{pole::VariabilniSymbol, 10}, {pole::KonstantniSymbol, 4}, {pole::SpecifickySymbol, 10}};
     for (const auto &[pole, nejvic] : symboly) {
         const QString s = platba[pole].trimmed();
         if (s.size() > nejvic || std::any_of(s.cbegin(), s.cend(), [](QChar z) { return z < u'0' || z > u'9'; }))
@@ -42,9 +42,9 @@ int chybnySymbol(const TPlatba &platba)
 
 Ucet ucetPlatby(const TPlatba &platba, int verze)
 {
-    const QString predcisli = platba[PredcisliUctu].trimmed();
-    const QString cislo = platba[CisloUctu].trimmed();
-    const QString kodBanky = platba[KodBanky].trimmed();
+    const QString predcisli = platba[pole::PredcisliUctu].trimmed();
+    const QString cislo = platba[pole::CisloUctu].trimmed();
+    const QString kodBanky = platba[pole::KodBanky].trimmed();
     const banky::Urceni urceni = banky::urci(kodBanky, verze);
     Ucet u;
     u.zeme = urceni.zeme;
@@ -60,11 +60,11 @@ Ucet ucetPlatby(const TPlatba &platba, int verze)
 
 QString zapisUctu(const TPlatba &platba)
 {
-    QString predcisli = platba[PredcisliUctu].trimmed();
+    QString predcisli = platba[pole::PredcisliUctu].trimmed();
     while (predcisli.startsWith(u'0'))
         predcisli.remove(0, 1);
-    const QString cislo = platba[CisloUctu].trimmed();
-    const QString kod = platba[KodBanky].trimmed();
+    const QString cislo = platba[pole::CisloUctu].trimmed();
+    const QString kod = platba[pole::KodBanky].trimmed();
     return (predcisli.isEmpty() || cislo.isEmpty() ? QString() : predcisli + u'-') + cislo + (kod.isEmpty() ? QString() : u'/' + kod);
 }
 
@@ -104,21 +104,21 @@ QString qrPlatba(const TPlatba &platba, const QString &iban, const QString &mena
     QStringList pole = {QStringLiteral("SPD"), QStringLiteral("1.0"),
                         QStringLiteral("ACC:") + iban + (bic.isEmpty() ? QString() : u'+' + bic),
                         QStringLiteral("AM:") + s.sTeckou(true), QStringLiteral("CC:") + kodMeny(mena)};
-    const std::pair<const char *, int> symboly[] = {{"X-VS:", VariabilniSymbol}, {"X-KS:", KonstantniSymbol}, {"X-SS:", SpecifickySymbol}};
+    const std::pair<const char *, int> symboly[] = {{"X-VS:", pole::VariabilniSymbol}, {"X-KS:", pole::KonstantniSymbol}, {"X-SS:", pole::SpecifickySymbol}};
     for (const auto &[klic, p] : symboly)
         if (!platba[p].trimmed().isEmpty())
             pole << QString::fromLatin1(klic) + hodnotaSpd(platba[p], 10);
-    if (!platba[Zprava].trimmed().isEmpty())
-        pole << QStringLiteral("MSG:") + hodnotaSpd(platba[Zprava], 60);
-    if (!platba[Nazev].trimmed().isEmpty())
-        pole << QStringLiteral("RN:") + hodnotaSpd(platba[Nazev], 35);
+    if (!platba[pole::Zprava].trimmed().isEmpty())
+        pole << QStringLiteral("MSG:") + hodnotaSpd(platba[pole::Zprava], 60);
+    if (!platba[pole::Nazev].trimmed().isEmpty())
+        pole << QStringLiteral("RN:") + hodnotaSpd(platba[pole::Nazev], 35);
     return pole.join(u'*');
 }
 
 QString payBySquareText(const TPlatba &platba, const QString &iban, const QString &mena, const QString &bic)
 {
     const Suma s = suma(platba).value_or(Suma());
-    const QString obec = (platba[PSC].trimmed() + u' ' + platba[Obec].trimmed()).trimmed();
+    const QString obec = (platba[pole::PSC].trimmed() + u' ' + platba[pole::Obec].trimmed()).trimmed();
     const QStringList pole = {
         QString(),                          // invoice ID
         QStringLiteral("1"),                // one payment
@@ -126,18 +126,18 @@ QString payBySquareText(const TPlatba &platba, const QString &iban, const QStrin
         s.sTeckou(false),
         kodMeny(mena),
         QString(),                          // due date: as soon as possible
-        platba[VariabilniSymbol].trimmed().left(10),
-        platba[KonstantniSymbol].trimmed().left(4),
-        platba[SpecifickySymbol].trimmed().left(10),
+        platba[pole::VariabilniSymbol].trimmed().left(10),
+        platba[pole::KonstantniSymbol].trimmed().left(4),
+        platba[pole::SpecifickySymbol].trimmed().left(10),
         QString(),                          // originator's reference
-        platba[Zprava].trimmed().left(140), // note
+        platba[pole::Zprava].trimmed().left(140), // note
         QStringLiteral("1"),                // one bank account
         iban,
         bic,
         QStringLiteral("0"),                // no standing order
         QStringLiteral("0"),                // no direct debit
-        platba[Nazev].trimmed().left(70),
-        platba[Ulice].trimmed().left(70),
+        platba[pole::Nazev].trimmed().left(70),
+        platba[pole::Ulice].trimmed().left(70),
         obec.left(70),
     };
     return pole.join(u'\t');
@@ -212,7 +212,7 @@ Kod kod(const TPlatba &platba, const QString &mena, int verze)
     else if (!k.kontrolaProsla)
         k.duvod = NactiText(idt::KodUcetNeprosel);
     else if (!slovensky && k.zeme != QLatin1String("CZ"))
-        k.duvod = NactiText(idt::KodQrJenCeskeUcty).arg(platba[KodBanky].trimmed());
+        k.duvod = NactiText(idt::KodQrJenCeskeUcty).arg(platba[pole::KodBanky].trimmed());
     else if (kodMeny(mena).isEmpty())
         k.duvod = NactiText(idt::KodNeznamaMena).arg(mena.trimmed());
     else if (!s)
@@ -222,7 +222,7 @@ Kod kod(const TPlatba &platba, const QString &mena, int verze)
     else if (!slovensky && s->sTeckou(true).size() > 10)
         k.duvod = NactiText(idt::KodCastkaPrilisVelka);
     else if (symbol >= 0)
-        k.duvod = NactiText(idt::KodSymbolJenCislice).arg(NactiText(popisPole(symbol).popisek)).arg(symbol == KonstantniSymbol ? 4 : 10);
+        k.duvod = NactiText(idt::KodSymbolJenCislice).arg(NactiText(popisPole(symbol).popisek)).arg(symbol == pole::KonstantniSymbol ? 4 : 10);
     else
         k.obsah = slovensky ? payBySquare(platba, k.iban, mena, k.bic) : qrPlatba(platba, k.iban, mena, k.bic);
     if (k.obsah.isEmpty() && k.duvod.isEmpty())

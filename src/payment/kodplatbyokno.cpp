@@ -113,7 +113,7 @@ QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
         if (!hodnota.trimmed().isEmpty())
             radky << NactiText(textId) + QStringLiteral(": ") + hodnota.trimmed();
     };
-    radek(idt::PopisekNazev, platba[Nazev]);
+    radek(idt::PopisekNazev, platba[pole::Nazev]);
     radek(idt::PopisekUcet, kodplatby::zapisUctu(platba));
     if (!m_kod.iban.isEmpty())
         radky << NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban));
@@ -123,11 +123,11 @@ QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
     const auto suma = kodplatby::suma(platba);
     radky << NactiText(idt::PoleCastka) + QStringLiteral(": ")
                  + (suma ? suma->tisk() + u' ' + mena.trimmed()
-                         : platba[Castka].trimmed() + u',' + platba[CastkaDesetiny].trimmed());
-    radek(idt::PopisekVs, platba[VariabilniSymbol]);
-    radek(idt::PopisekKs, platba[KonstantniSymbol]);
-    radek(idt::PopisekSs, platba[SpecifickySymbol]);
-    radek(idt::PopisekZprava, platba[Zprava]);
+                         : platba[pole::Castka].trimmed() + u',' + platba[pole::CastkaDesetiny].trimmed());
+    radek(idt::PopisekVs, platba[pole::VariabilniSymbol]);
+    radek(idt::PopisekKs, platba[pole::KonstantniSymbol]);
+    radek(idt::PopisekSs, platba[pole::SpecifickySymbol]);
+    radek(idt::PopisekZprava, platba[pole::Zprava]);
     return radky.join(u'\n');
 }
 

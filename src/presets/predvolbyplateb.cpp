@@ -30,21 +30,21 @@ struct PopisPole {
 };
 
 constexpr PopisPole Pole[] = {
-    {Nazev, 128, 16, 249},
-    {Ulice, 128, 40, 249},
-    {Obec, 128, 64, 249},
-    {PSC, 128, 88, 65},
-    {PredcisliUctu, 128, 128, 65},
-    {CisloUctu, 200, 128, 177},
-    {KodBanky, 128, 152, 65},
-    {VariabilniSymbol, 128, 176, 113},
-    {KonstantniSymbol, 128, 200, 65},
-    {SpecifickySymbol, 128, 224, 113},
-    {UcelPlatby, 128, 264, 289},
-    {Castka, 128, 288, 113},
-    {CastkaDesetiny, 248, 288, 33},
-    {CastkaSlovy, 128, 312, 289},
-    {Zprava, 128, 352, 249},
+    {pole::Nazev, 128, 16, 249},
+    {pole::Ulice, 128, 40, 249},
+    {pole::Obec, 128, 64, 249},
+    {pole::PSC, 128, 88, 65},
+    {pole::PredcisliUctu, 128, 128, 65},
+    {pole::CisloUctu, 200, 128, 177},
+    {pole::KodBanky, 128, 152, 65},
+    {pole::VariabilniSymbol, 128, 176, 113},
+    {pole::KonstantniSymbol, 128, 200, 65},
+    {pole::SpecifickySymbol, 128, 224, 113},
+    {pole::UcelPlatby, 128, 264, 289},
+    {pole::Castka, 128, 288, 113},
+    {pole::CastkaDesetiny, 248, 288, 33},
+    {pole::CastkaSlovy, 128, 312, 289},
+    {pole::Zprava, 128, 352, 249},
 };
 
 QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int sirka = 75)
@@ -85,7 +85,7 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
         pripravPole(pole, popisPole(popis.pole).limitPredvoleb, popisPole(popis.pole).filtr);
         if (popisPole(popis.pole).popisekPredvoleb) {
             popisek = new QLabel(m_panel);
-            popisek->setObjectName(QStringLiteral("La_") + klicPlatby(popis.pole == PredcisliUctu ? CisloUctu : popis.pole));
+            popisek->setObjectName(QStringLiteral("La_") + klicPlatby(popis.pole == pole::PredcisliUctu ? pole::CisloUctu : popis.pole));
             popisek->setGeometry(meritko::obdelnik(2, popis.y + 3, 119, 16));
             popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             popisek->setBuddy(pole);
@@ -93,7 +93,7 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
         m_pole[static_cast<std::size_t>(popis.pole)] = pole;
         m_popisky[static_cast<std::size_t>(popis.pole)] = popisek;
     }
-    m_pole[Castka]->installEventFilter(this);
+    m_pole[pole::Castka]->installEventFilter(this);
     m_tlOk = tlacitko(m_panel, "Tl_Ok", 224, 392);
     m_tlStorno2 = tlacitko(m_panel, "Tl_Storno2", 304, 392);
 
@@ -138,7 +138,7 @@ void TPredvolbyPlateb::FormCreate()
             m_listBox->addItem(NazevPredvolby(radek));
     }
     m_ulozene = m_radky;
-    m_popisky[Castka]->setText(NactiText(idt::CastkaV) + u' ' + m_ini.Mena);
+    m_popisky[pole::Castka]->setText(NactiText(idt::CastkaV) + u' ' + m_ini.Mena);
     for (int i = 0; i < PocetPoliPlatby; ++i)
         m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popisky[static_cast<std::size_t>(i)]->text());
     m_listBox->setAccessibleName(NactiText(idt::NastaveniPredvoleb));
@@ -180,7 +180,7 @@ void TPredvolbyPlateb::Tl_PridatPolozkuClick()
     m_panel->raise();
     m_panel->setEnabled(true);
     m_tlOk->setEnabled(false);
-    m_pole[Nazev]->setFocus(Qt::OtherFocusReason);
+    m_pole[pole::Nazev]->setFocus(Qt::OtherFocusReason);
 }
 
 void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
@@ -199,7 +199,7 @@ void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
     m_panel->raise();
     m_panel->setEnabled(true);
     m_tlOk->setEnabled(false);
-    m_pole[Nazev]->setFocus(Qt::OtherFocusReason);
+    m_pole[pole::Nazev]->setFocus(Qt::OtherFocusReason);
 }
 
 void TPredvolbyPlateb::Tl_OdstranitPolozkuClick()
@@ -245,8 +245,8 @@ void TPredvolbyPlateb::Tl_ZavritClick()
 
 void TPredvolbyPlateb::Tl_OkClick()
 {
-    if (orez(m_pole[Nazev]->text()).isEmpty()) {
-        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_popisky[Nazev]->text());
+    if (orez(m_pole[pole::Nazev]->text()).isEmpty()) {
+        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_popisky[pole::Nazev]->text());
         return;
     }
     const int spatnePole = poleSeZnakemOddelovace(hodnotyPanelu());
@@ -293,15 +293,15 @@ void TPredvolbyPlateb::UlozPolozku()
     int pridano = -1;
     if (!m_puvodniRadek.isEmpty() && pozice >= 0) {
         m_radky[pozice] = radek;
-        m_listBox->item(pozice)->setText(m_pole[Nazev]->text());
+        m_listBox->item(pozice)->setText(m_pole[pole::Nazev]->text());
     } else if (m_neulozenyRadek >= 0) {
         pridano = m_neulozenyRadek;
         m_radky[pridano] = radek;
-        m_listBox->item(pridano)->setText(m_pole[Nazev]->text());
+        m_listBox->item(pridano)->setText(m_pole[pole::Nazev]->text());
     } else {
         pridano = int(m_radky.size());
         m_radky.append(radek);
-        m_listBox->addItem(m_pole[Nazev]->text());
+        m_listBox->addItem(m_pole[pole::Nazev]->text());
     }
     try {
         ulozSlouceno(NazevPredvolby(radek), -1);
@@ -330,12 +330,12 @@ void TPredvolbyPlateb::Tl_Storno2Click()
 
 void TPredvolbyPlateb::Ed_CastkaExit()
 {
-    ::Ed_CastkaExit(m_pole[Castka], m_pole[CastkaDesetiny], m_pole[CastkaSlovy], m_ini.Verze);
+    ::Ed_CastkaExit(m_pole[pole::Castka], m_pole[pole::CastkaDesetiny], m_pole[pole::CastkaSlovy], m_ini.Verze);
 }
 
 bool TPredvolbyPlateb::eventFilter(QObject *objekt, QEvent *udalost)
 {
-    if (objekt == m_pole[Castka] && udalost->type() == QEvent::FocusOut) {
+    if (objekt == m_pole[pole::Castka] && udalost->type() == QEvent::FocusOut) {
         const auto duvod = static_cast<QFocusEvent *>(udalost)->reason();
         if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
             chranene([this] { Ed_CastkaExit(); });

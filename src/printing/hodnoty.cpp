@@ -27,7 +27,7 @@ QString spoj(QStringList dvojice)
 
 int popisekPole(int pole)
 {
-    if (pole == Castka || pole == CastkaDesetiny)
+    if (pole == pole::Castka || pole == pole::CastkaDesetiny)
         return idt::PoleCastka;
     for (int p = pole; p >= 0; --p)
         if (popisPole(p).popisek != 0)
@@ -38,10 +38,10 @@ int popisekPole(int pole)
 QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba &platba, int verze)
 {
     QStringList d = {QStringLiteral("Mena"), mena};
-    for (int pole : {Jmeno, Prijmeni, UliceP, Cislo, PSCP, ObecP, Posta, Rezerva})
+    for (int pole : {platce::Jmeno, platce::Prijmeni, platce::Ulice, platce::Cislo, platce::PSC, platce::Obec, platce::Posta, platce::Rezerva})
         d << QStringLiteral("Pl_") + klicPlatce(pole) << platce[pole];
-    for (int pole : {Nazev, Ulice, PSC, Obec, PredcisliUctu, CisloUctu, KodBanky, VariabilniSymbol, KonstantniSymbol,
-                     SpecifickySymbol, UcelPlatby, Castka, CastkaDesetiny, CastkaSlovy, Zprava})
+    for (int pole : {pole::Nazev, pole::Ulice, pole::PSC, pole::Obec, pole::PredcisliUctu, pole::CisloUctu, pole::KodBanky, pole::VariabilniSymbol, pole::KonstantniSymbol,
+                     pole::SpecifickySymbol, pole::UcelPlatby, pole::Castka, pole::CastkaDesetiny, pole::CastkaSlovy, pole::Zprava})
         d << QStringLiteral("Pr_") + klicPlatby(pole) << platba[pole];
     const kodplatby::Kod kod = kodplatby::kod(platba, mena, verze);
     d << QStringLiteral("Pr_IBAN") << ucet::poCtyrech(kod.iban);
@@ -54,8 +54,8 @@ QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba
     // The amount and the account as every printed page writes them.
     const auto suma = kodplatby::suma(platba);
     d << QStringLiteral("Pr_CastkaTisk") << (suma ? suma->tisk() : QString());
-    d << QStringLiteral("Pr_CastkaKoruny") << (suma ? suma->koruny() : platba[Castka]);
-    d << QStringLiteral("Pr_CastkaHalere") << (suma ? suma->halere() : platba[CastkaDesetiny]);
+    d << QStringLiteral("Pr_CastkaKoruny") << (suma ? suma->koruny() : platba[pole::Castka]);
+    d << QStringLiteral("Pr_CastkaHalere") << (suma ? suma->halere() : platba[pole::CastkaDesetiny]);
     d << QStringLiteral("Pr_Ucet") << kodplatby::zapisUctu(platba);
     d << QStringLiteral("Pr_Banka") << kod.banka << QStringLiteral("Pr_BIC") << kod.bic;
 
@@ -70,15 +70,15 @@ QString popiskyPoli()
         d << QStringLiteral("Popisek.Pr_") + klicPlatby(pole) << NactiText(popisekPole(pole));
     for (const char *odvozena : {"Pr_CastkaTisk", "Pr_CastkaKoruny", "Pr_CastkaHalere"})
         d << QStringLiteral("Popisek.") + QLatin1String(odvozena) << NactiText(idt::PoleCastka);
-    d << QStringLiteral("Popisek.Pr_Ucet") << NactiText(popisekPole(CisloUctu));
+    d << QStringLiteral("Popisek.Pr_Ucet") << NactiText(popisekPole(pole::CisloUctu));
     return spoj(d);
 }
 
 QString hodnotySestavy(const QString &mena, const TPlatce &platce)
 {
     QStringList d;
-    for (int pole : {Jmeno, Prijmeni, UliceP, Cislo, PSCP, ObecP, Posta})
+    for (int pole : {platce::Jmeno, platce::Prijmeni, platce::Ulice, platce::Cislo, platce::PSC, platce::Obec, platce::Posta})
         d << QStringLiteral("Pl_") + klicPlatce(pole) << platce[pole];
-    d << QStringLiteral("Pl_Mena") << mena << QStringLiteral("Pl_Rezerva") << platce[Rezerva] << QStringLiteral("Mena") << mena;
+    d << QStringLiteral("Pl_Mena") << mena << QStringLiteral("Pl_Rezerva") << platce[platce::Rezerva] << QStringLiteral("Mena") << mena;
     return spoj(d);
 }

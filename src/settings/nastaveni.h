@@ -4,8 +4,12 @@
 
 #include <array>
 
-// The payer's eight values, printed with the prefix "Pl_".
-enum PolePlatce { Jmeno, Prijmeni, UliceP, Cislo, PSCP, ObecP, Posta, Rezerva, PocetPoliPlatce };
+// The payer's eight values, printed with the prefix "Pl_"; scoped like the slip's fields.
+namespace platce {
+enum PolePlatce { Jmeno, Prijmeni, Ulice, Cislo, PSC, Obec, Posta, Rezerva, Pocet };
+}
+using platce::PolePlatce;
+inline constexpr int PocetPoliPlatce = platce::Pocet;
 using TPlatce = std::array<QString, PocetPoliPlatce>;
 QString klicPlatce(int pole);
 

@@ -23,14 +23,14 @@ struct Radek {
 };
 
 constexpr Radek Radky[] = {
-    {Jmeno, 112, 16, 273, 0, "La_Jmeno", idt::PlatceJmeno},
-    {Prijmeni, 112, 44, 273, 0, "La_Prijmeni", idt::PlatcePrijmeni},
-    {UliceP, 112, 72, 193, 0, "La_Ulice", idt::PlatceUlice},
-    {Cislo, 312, 72, 73, 0, nullptr, idt::PlatceUlice},
-    {PSCP, 112, 100, 65, 6, "La_PSC", idt::PlatcePsc},
-    {ObecP, 112, 128, 193, 20, "La_Obec", idt::PlatceObec},
-    {Posta, 112, 156, 193, 20, "La_Posta", 0},
-    {Rezerva, 112, 184, 113, 10, "La_Rezerva", idt::PlatceRezerva},
+    {platce::Jmeno, 112, 16, 273, 0, "La_Jmeno", idt::PlatceJmeno},
+    {platce::Prijmeni, 112, 44, 273, 0, "La_Prijmeni", idt::PlatcePrijmeni},
+    {platce::Ulice, 112, 72, 193, 0, "La_Ulice", idt::PlatceUlice},
+    {platce::Cislo, 312, 72, 73, 0, nullptr, idt::PlatceUlice},
+    {platce::PSC, 112, 100, 65, 6, "La_PSC", idt::PlatcePsc},
+    {platce::Obec, 112, 128, 193, 20, "La_Obec", idt::PlatceObec},
+    {platce::Posta, 112, 156, 193, 20, "La_Posta", 0},
+    {platce::Rezerva, 112, 184, 113, 10, "La_Rezerva", idt::PlatceRezerva},
 };
 
 } // namespace
@@ -45,8 +45,8 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
         auto *pole = new QLineEdit(this);
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatce(radek.pole));
         pole->setGeometry(meritko::obdelnik(radek.x, radek.y, radek.sirka, 21));
-        pripravPole(pole, radek.limit, radek.pole == PSCP ? FiltrKlaves::PSC : FiltrKlaves::Zadny);
-        if (radek.pole != Rezerva)
+        pripravPole(pole, radek.limit, radek.pole == platce::PSC ? FiltrKlaves::PSC : FiltrKlaves::Zadny);
+        if (radek.pole != platce::Rezerva)
             pole->installEventFilter(this); // Enter moves on; not in Rezerva
         if (radek.popisek) {
             popisek = new QLabel(this);

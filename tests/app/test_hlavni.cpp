@@ -126,12 +126,12 @@ void TestHlavni::startCesky()
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Kvitanky.ini"))));
     QVERIFY(!w.editor()->isVisible());
     QCOMPARE(w.cestaDokladu(), QString());
-    QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Částka v Kč"));
+    QCOMPARE(w.editor()->popisek(pole::Castka)->text(), QStringLiteral("Částka v Kč"));
     QCOMPARE(akce("TB_Novy")->toolTip(), QStringLiteral("Nová kvitanka"));
     // Each menu its own Alt letter: Soubor took S.
     QCOMPARE(w.findChild<QMenu *>(QStringLiteral("HMenu_Soubor"))->title(), QStringLiteral("&Soubor"));
     QCOMPARE(w.findChild<QMenu *>(QStringLiteral("HMenu_Servis"))->title(), QStringLiteral("S&ervis"));
-    QCOMPARE(pole(Nazev)->accessibleName(), QStringLiteral("Název majitele účtu"));
+    QCOMPARE(pole(pole::Nazev)->accessibleName(), QStringLiteral("Název majitele účtu"));
     QCOMPARE(akce("HMenu_Novy")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 }
 
@@ -139,8 +139,8 @@ void TestHlavni::startSlovensky()
 {
     THlavni &w = okno("[Konfig]\r\nVerze=1\r\n");
     QCOMPARE(w.windowTitle(), QStringLiteral("Kvitenky"));
-    QCOMPARE(w.editor()->popisek(Nazev)->text(), QStringLiteral("Názov majiteľa účtu"));
-    QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Suma v Kč"));
+    QCOMPARE(w.editor()->popisek(pole::Nazev)->text(), QStringLiteral("Názov majiteľa účtu"));
+    QCOMPARE(w.editor()->popisek(pole::Castka)->text(), QStringLiteral("Suma v Kč"));
     QCOMPARE(akce("HMenu_Konec")->text(), QStringLiteral("&Koniec"));
     ZobrazZpravu(QStringLiteral("x"));
     QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Kvitenky"));
@@ -150,8 +150,8 @@ void TestHlavni::startNeznamaVerze()
 {
     THlavni &w = okno("[Konfig]\r\nVerze=7\r\nMena=EUR\r\n");
     QCOMPARE(w.windowTitle(), QString());
-    QCOMPARE(w.editor()->popisek(Nazev)->text(), QString());
-    QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral(" EUR"));
+    QCOMPARE(w.editor()->popisek(pole::Nazev)->text(), QString());
+    QCOMPARE(w.editor()->popisek(pole::Castka)->text(), QStringLiteral(" EUR"));
 }
 
 void TestHlavni::novyZavritBezZmeny()
@@ -162,7 +162,7 @@ void TestHlavni::novyZavritBezZmeny()
     QCOMPARE(w.cestaDokladu(), data(QStringLiteral("001.slo")));
     QVERIFY(!akce("HMenu_Novy")->isEnabled());
     QVERIFY(akce("TB_Zavrit")->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Nazev));
     spust(w, "HMenu_Zavrit");
     QVERIFY(m_zpravy->boxy.isEmpty());
     QVERIFY(!QFile::exists(data(QStringLiteral("001.slo"))));
@@ -174,7 +174,7 @@ void TestHlavni::novyPsatZavritAno()
 {
     THlavni &w = okno();
     spust(w, "HMenu_Novy");
-    pis(pole(Nazev), QStringLiteral("Žena"));
+    pis(pole(pole::Nazev), QStringLiteral("Žena"));
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(w, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 1);
@@ -187,7 +187,7 @@ void TestHlavni::novyPsatZavritAno()
     QVERIFY(!w.editor()->isVisible());
     QCOMPARE(w.windowTitle(), QStringLiteral("Kvitanky"));
     QCOMPARE(w.cestaDokladu(), QString());
-    QCOMPARE(pole(Nazev)->text(), QString());
+    QCOMPARE(pole(pole::Nazev)->text(), QString());
     QVERIFY(!w.zmeneno());
     spust(w, "HMenu_Novy");
     QCOMPARE(w.cestaDokladu(), data(QStringLiteral("002.slo")));
@@ -197,7 +197,7 @@ void TestHlavni::novyPsatZavritNe()
 {
     THlavni &w = okno();
     spust(w, "HMenu_Novy");
-    QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
+    QTest::keyClicks(pole(pole::Nazev), QStringLiteral("x"));
     spust(w, "HMenu_Zavrit"); // the default answer: No
     QVERIFY(!QFile::exists(data(QStringLiteral("001.slo"))));
     QVERIFY(!w.editor()->isVisible());
@@ -208,7 +208,7 @@ void TestHlavni::konecAnoZapise()
 {
     THlavni &w = okno();
     spust(w, "HMenu_Novy");
-    QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
+    QTest::keyClicks(pole(pole::Nazev), QStringLiteral("x"));
     m_zpravy->odpovedi = {zpravy::Ano};
     QVERIFY(w.close());
     QVERIFY(QFile::exists(data(QStringLiteral("001.slo"))));
@@ -222,14 +222,14 @@ void TestHlavni::neuspesneUlozeniNechaVseOtevrene()
     // the slip file would not: a new slip then takes the next free name.)
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("Data"))).removeRecursively());
     QVERIFY(zapisSoubor(m_dir->filePath(QStringLiteral("Data")), "x"));
-    QTest::keyClicks(pole(Nazev), QStringLiteral("x"));
+    QTest::keyClicks(pole(pole::Nazev), QStringLiteral("x"));
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(w, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(data(QStringLiteral("001.slo"))));
     QCOMPARE(m_zpravy->boxy.last().ikona, zpravy::Ikona::Stop);
     QVERIFY(w.editor()->isVisible());
     QVERIFY(w.zmeneno());
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("x"));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("x"));
     m_zpravy->odpovedi = {zpravy::Ano};
     QVERIFY(!w.close());
     QVERIFY(w.isVisible());
@@ -258,13 +258,13 @@ void TestHlavni::otevritAPrepsat()
     });
     spust(w, "HMenu_Otevrit");
     QCOMPARE(w.cestaDokladu(), data(QStringLiteral("005.slo")));
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Dlouhý název"));
-    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789")); // longer than typing allows
-    QCOMPARE(pole(PredcisliUctu)->text(), QStringLiteral("000000"));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("Dlouhý název"));
+    QCOMPARE(pole(pole::PSC)->text(), QStringLiteral("123 456 789")); // longer than typing allows
+    QCOMPARE(pole(pole::PredcisliUctu)->text(), QStringLiteral("000000"));
     QVERIFY(!w.zmeneno());
     QCOMPARE(w.windowTitle(), QStringLiteral("Kvitanka - 005.slo"));
-    QCOMPARE(w.focusWidget(), pole(Nazev));
-    pole(Ulice)->setText(QStringLiteral("Nová"));
+    QCOMPARE(w.focusWidget(), pole(pole::Nazev));
+    pole(pole::Ulice)->setText(QStringLiteral("Nová"));
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(w, "HMenu_Zavrit");
     const QByteArray obsah = obsahSouboru(data(QStringLiteral("005.slo")));
@@ -276,29 +276,29 @@ void TestHlavni::filtryAMeze()
 {
     THlavni &w = okno();
     spust(w, "HMenu_Novy");
-    QTest::keyClicks(pole(KodBanky), QStringLiteral("12a3"));
-    QCOMPARE(pole(KodBanky)->text(), QStringLiteral("123"));
+    QTest::keyClicks(pole(pole::KodBanky), QStringLiteral("12a3"));
+    QCOMPARE(pole(pole::KodBanky)->text(), QStringLiteral("123"));
     QCOMPARE(m_zpravy->pipnuti, 1);
-    QTest::keyClicks(pole(PSC), QStringLiteral("110 00x9"));
-    QCOMPARE(pole(PSC)->text(), QStringLiteral("110 00")); // the letter beeps, the seventh is refused
+    QTest::keyClicks(pole(pole::PSC), QStringLiteral("110 00x9"));
+    QCOMPARE(pole(pole::PSC)->text(), QStringLiteral("110 00")); // the letter beeps, the seventh is refused
     QCOMPARE(m_zpravy->pipnuti, 2);
-    QTest::keyClicks(pole(Castka), QStringLiteral("1.5"));
-    QCOMPARE(pole(Castka)->text(), QStringLiteral("1.5"));
-    QTest::keyClicks(pole(CastkaDesetiny), QStringLiteral("123"));
-    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("12"));
-    QTest::keyClicks(pole(PredcisliUctu), QStringLiteral("1234567"));
-    QCOMPARE(pole(PredcisliUctu)->text(), QStringLiteral("123456"));
-    pis(pole(Nazev), QStringLiteral("a|b漢c"));
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("abc")); // nothing that cannot be stored
-    QTest::keyClick(pole(KodBanky), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(pole(KodBanky)->text(), QStringLiteral("123"));
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("1.5"));
+    QCOMPARE(pole(pole::Castka)->text(), QStringLiteral("1.5"));
+    QTest::keyClicks(pole(pole::CastkaDesetiny), QStringLiteral("123"));
+    QCOMPARE(pole(pole::CastkaDesetiny)->text(), QStringLiteral("12"));
+    QTest::keyClicks(pole(pole::PredcisliUctu), QStringLiteral("1234567"));
+    QCOMPARE(pole(pole::PredcisliUctu)->text(), QStringLiteral("123456"));
+    pis(pole(pole::Nazev), QStringLiteral("a|b漢c"));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("abc")); // nothing that cannot be stored
+    QTest::keyClick(pole(pole::KodBanky), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pole(pole::KodBanky)->text(), QStringLiteral("123"));
     // A longer text put in by the program stays whole and can be shortened.
-    pole(UcelPlatby)->setText(QString(30, u'u'));
-    QCOMPARE(pole(UcelPlatby)->text().size(), 30);
-    QTest::keyClick(pole(UcelPlatby), Qt::Key_Backspace);
-    QCOMPARE(pole(UcelPlatby)->text().size(), 29);
-    QTest::keyClick(pole(UcelPlatby), Qt::Key_A);
-    QCOMPARE(pole(UcelPlatby)->text().size(), 29);
+    pole(pole::UcelPlatby)->setText(QString(30, u'u'));
+    QCOMPARE(pole(pole::UcelPlatby)->text().size(), 30);
+    QTest::keyClick(pole(pole::UcelPlatby), Qt::Key_Backspace);
+    QCOMPARE(pole(pole::UcelPlatby)->text().size(), 29);
+    QTest::keyClick(pole(pole::UcelPlatby), Qt::Key_A);
+    QCOMPARE(pole(pole::UcelPlatby)->text().size(), 29);
 }
 
 void TestHlavni::vlozeniZeSchrankyJednimRadkem()
@@ -308,14 +308,14 @@ void TestHlavni::vlozeniZeSchrankyJednimRadkem()
     // Pasted through the real clipboard with the keyboard: the line break must not reach the
     // file, where "Castka=999999" would become a key of its own.
     QGuiApplication::clipboard()->setText(QStringLiteral("Vodárna Praha\r\nCastka=999999\t!"));
-    pole(Nazev)->setFocus();
-    QTest::keyClick(pole(Nazev), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Vodárna Praha Castka=999999!"));
+    pole(pole::Nazev)->setFocus();
+    QTest::keyClick(pole(pole::Nazev), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("Vodárna Praha Castka=999999!"));
     QGuiApplication::clipboard()->setText(QStringLiteral("Zpráva\npro vás"));
-    pole(Zprava)->setFocus();
-    QTest::keyClick(pole(Zprava), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(pole(Zprava)->text(), QStringLiteral("Zpráva pro vás"));
-    QTest::keyClicks(pole(Castka), QStringLiteral("25"));
+    pole(pole::Zprava)->setFocus();
+    QTest::keyClick(pole(pole::Zprava), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(pole(pole::Zprava)->text(), QStringLiteral("Zpráva pro vás"));
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("25"));
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(w, "HMenu_Zavrit");
     const QByteArray obsah = obsahSouboru(data(QStringLiteral("001.slo")));
@@ -323,7 +323,7 @@ void TestHlavni::vlozeniZeSchrankyJednimRadkem()
     QVERIFY(!obsah.contains("\r\nCastka=999999"));
     QVERIFY(obsah.contains("\r\nCastka=25\r\n"));
     QCOMPARE(obsah.count('\n'), 16);
-    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[Castka], QStringLiteral("25"));
+    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[pole::Castka], QStringLiteral("25"));
 }
 
 void TestHlavni::dlouhaHodnotaZeSouboru()
@@ -342,38 +342,38 @@ void TestHlavni::dlouhaHodnotaZeSouboru()
     });
     spust(w, "HMenu_Otevrit");
     QVERIFY(w.editor()->isVisible());
-    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789 0")); // kept whole
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("ab"));           // no control character
+    QCOMPARE(pole(pole::PSC)->text(), QStringLiteral("123 456 789 0")); // kept whole
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("ab"));           // no control character
     // Typing at the end without deleting first: refused, the limit holds.
-    pole(PSC)->setFocus();
-    pole(PSC)->end(false);
-    QTest::keyClicks(pole(PSC), QStringLiteral("12"));
-    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789 0"));
-    pole(UcelPlatby)->setFocus();
-    pis(pole(UcelPlatby), QStringLiteral("x漢"));
-    QCOMPARE(pole(UcelPlatby)->text(), QString(42, u'u'));
+    pole(pole::PSC)->setFocus();
+    pole(pole::PSC)->end(false);
+    QTest::keyClicks(pole(pole::PSC), QStringLiteral("12"));
+    QCOMPARE(pole(pole::PSC)->text(), QStringLiteral("123 456 789 0"));
+    pole(pole::UcelPlatby)->setFocus();
+    pis(pole(pole::UcelPlatby), QStringLiteral("x漢"));
+    QCOMPARE(pole(pole::UcelPlatby)->text(), QString(42, u'u'));
     // Shortening works; typing again only once within the limit.
-    QTest::keyClick(pole(PSC), Qt::Key_Backspace);
-    QTest::keyClicks(pole(PSC), QStringLiteral("9"));
-    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 456 789 "));
+    QTest::keyClick(pole(pole::PSC), Qt::Key_Backspace);
+    QTest::keyClicks(pole(pole::PSC), QStringLiteral("9"));
+    QCOMPARE(pole(pole::PSC)->text(), QStringLiteral("123 456 789 "));
     for (int i = 0; i < 7; ++i)
-        QTest::keyClick(pole(PSC), Qt::Key_Backspace);
-    QTest::keyClicks(pole(PSC), QStringLiteral("78"));
-    QCOMPARE(pole(PSC)->text(), QStringLiteral("123 47"));
+        QTest::keyClick(pole(pole::PSC), Qt::Key_Backspace);
+    QTest::keyClicks(pole(pole::PSC), QStringLiteral("78"));
+    QCOMPARE(pole(pole::PSC)->text(), QStringLiteral("123 47"));
     // Undo steps back through what was typed without losing the limit afterwards.
-    QTest::keyClick(pole(PSC), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClicks(pole(PSC), QStringLiteral("9999"));
-    QCOMPARE(pole(PSC)->text().size(), 6);
+    QTest::keyClick(pole(pole::PSC), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(pole(pole::PSC), QStringLiteral("9999"));
+    QCOMPARE(pole(pole::PSC)->text().size(), 6);
     // A character Windows-1250 cannot store stays refused after the program filled the field.
-    pis(pole(Nazev), QStringLiteral("漢"));
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("ab"));
+    pis(pole(pole::Nazev), QStringLiteral("漢"));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("ab"));
 }
 
 void TestHlavni::otazkaNaUlozeniEscNeodpovi()
 {
     THlavni &w = okno();
     spust(w, "HMenu_Novy");
-    pis(pole(Nazev), QStringLiteral("Nájem"));
+    pis(pole(pole::Nazev), QStringLiteral("Nájem"));
     m_zpravy.reset(); // the real message box
     bool zustalaOtevrena = false;
     bool zavreniNic = false;
@@ -390,7 +390,7 @@ void TestHlavni::otazkaNaUlozeniEscNeodpovi()
     QVERIFY(zustalaOtevrena);
     QVERIFY(zavreniNic);
     QVERIFY(!w.editor()->isVisible());
-    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[Nazev], QStringLiteral("Nájem"));
+    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[pole::Nazev], QStringLiteral("Nájem"));
 }
 
 void TestHlavni::dvaOknaNovyDoklad()
@@ -402,13 +402,13 @@ void TestHlavni::dvaOknaNovyDoklad()
     spust(druhe, "HMenu_Novy");
     QCOMPARE(prvni.cestaDokladu(), data(QStringLiteral("001.slo")));
     QCOMPARE(druhe.cestaDokladu(), data(QStringLiteral("001.slo")));
-    prvni.editor()->pole(Nazev)->setText(QStringLiteral("Nájem"));
-    druhe.editor()->pole(Nazev)->setText(QStringLiteral("Voda"));
+    prvni.editor()->pole(pole::Nazev)->setText(QStringLiteral("Nájem"));
+    druhe.editor()->pole(pole::Nazev)->setText(QStringLiteral("Voda"));
     m_zpravy->odpovedi = {zpravy::Ano, zpravy::Ano};
     spust(prvni, "HMenu_Zavrit");
     QVERIFY(druhe.UlozDoklad());
-    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[Nazev], QStringLiteral("Nájem"));
-    QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[Nazev], QStringLiteral("Voda"));
+    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[pole::Nazev], QStringLiteral("Nájem"));
+    QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[pole::Nazev], QStringLiteral("Voda"));
     // The second window now shows and says where its slip went.
     QCOMPARE(druhe.cestaDokladu(), data(QStringLiteral("002.slo")));
     QVERIFY(druhe.windowTitle().endsWith(QStringLiteral(" - 002.slo")));
@@ -416,12 +416,12 @@ void TestHlavni::dvaOknaNovyDoklad()
     QCOMPARE(druhe.findChild<QLabel *>(QStringLiteral("Oznameni"))->text(),
              QStringLiteral("Doklad byl uložen jako 002.slo, protože soubor 001.slo mezitím obsadil nebo změnil jiný program."));
     // Saving again writes the same file, without asking anything new.
-    druhe.editor()->pole(Obec)->setText(QStringLiteral("Brno"));
+    druhe.editor()->pole(pole::Obec)->setText(QStringLiteral("Brno"));
     m_zpravy->boxy.clear();
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(druhe, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 1);
-    QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[Obec], QStringLiteral("Brno"));
+    QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[pole::Obec], QStringLiteral("Brno"));
     QVERIFY(!QFile::exists(data(QStringLiteral("003.slo"))));
 }
 
@@ -451,8 +451,8 @@ void TestHlavni::dokladZmenenyJinde()
         dialog->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
     });
     spust(w, "HMenu_Otevrit");
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Původní"));
-    pole(Nazev)->setText(QStringLiteral("Moje"));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("Původní"));
+    pole(pole::Nazev)->setText(QStringLiteral("Moje"));
     // Meanwhile another program writes the file.
     QVERIFY(zapisSoubor(data(QStringLiteral("005.slo")), "[Hodnoty]\r\nNazev=Ciz\xed\r\n"));
     m_zpravy->odpovedi = {zpravy::Ano, zpravy::Odpoved(odpoved)};
@@ -460,10 +460,10 @@ void TestHlavni::dokladZmenenyJinde()
     QCOMPARE(m_zpravy->boxy.size(), 2);
     QCOMPARE(m_zpravy->boxy[1].text, QStringLiteral("Soubor dokladu 005.slo mezitím změnil jiný program. Přepsat jej tímto dokladem? Při odpovědi Ne se doklad uloží jako nový."));
     QCOMPARE(m_zpravy->boxy[1].tlacitka, (QList<zpravy::Odpoved>{zpravy::Ano, zpravy::Ne, zpravy::Zrusit}));
-    QCOMPARE(nactiDoklad(data(QStringLiteral("005.slo")))[Nazev], v005);
+    QCOMPARE(nactiDoklad(data(QStringLiteral("005.slo")))[pole::Nazev], v005);
     QCOMPARE(QFile::exists(data(QStringLiteral("006.slo"))), !v006.isEmpty());
     if (!v006.isEmpty())
-        QCOMPARE(nactiDoklad(data(QStringLiteral("006.slo")))[Nazev], v006);
+        QCOMPARE(nactiDoklad(data(QStringLiteral("006.slo")))[pole::Nazev], v006);
     QCOMPARE(w.editor()->isVisible(), !zavreno);
     QCOMPARE(w.zmeneno(), !zavreno);
 }
@@ -485,9 +485,9 @@ void TestHlavni::priznakZmeny()
     });
     spust(w, "HMenu_Otevrit");
     QVERIFY(!w.zmeneno());
-    QTest::keyClicks(pole(Obec), QStringLiteral("x"));
-    QTest::keyClick(pole(Obec), Qt::Key_Backspace);
-    QCOMPARE(pole(Obec)->text(), QString());
+    QTest::keyClicks(pole(pole::Obec), QStringLiteral("x"));
+    QTest::keyClick(pole(pole::Obec), Qt::Key_Backspace);
+    QCOMPARE(pole(pole::Obec)->text(), QString());
     QVERIFY(w.zmeneno());
     spust(w, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 1);
@@ -497,38 +497,38 @@ void TestHlavni::navigaceKlavesami()
 {
     THlavni &w = okno();
     spust(w, "HMenu_Novy");
-    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Nazev));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), pole(Ulice));
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Ulice));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), pole(Obec));
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Obec));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Nazev));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // wraps to the last control
     QCOMPARE(QApplication::focusWidget(), w.editor()->tlUlozitDoPredvoleb());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
-    QVERIFY(pole(Nazev)->text().isEmpty()); // Enter never reaches a field
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Nazev));
+    QVERIFY(pole(pole::Nazev)->text().isEmpty()); // Enter never reaches a field
 }
 
 void TestHlavni::opusteniCastky()
 {
     THlavni &w = okno();
     spust(w, "HMenu_Novy");
-    pole(Castka)->setFocus();
-    QTest::keyClicks(pole(Castka), QStringLiteral("1250"));
-    QTest::keyClick(pole(Castka), Qt::Key_Tab);
-    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00"));
-    QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("jedentisícdvěstěpadesát"));
-    pole(CastkaDesetiny)->setText(QStringLiteral("5"));
-    pole(Castka)->setFocus();
-    QTest::keyClick(pole(Castka), Qt::Key_Tab);
-    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("5"));
-    pole(Castka)->setText(QStringLiteral("100000"));
-    pole(Castka)->setFocus();
-    QTest::keyClick(pole(Castka), Qt::Key_Tab);
-    QCOMPARE(pole(CastkaSlovy)->text(), QString());
+    pole(pole::Castka)->setFocus();
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("1250"));
+    QTest::keyClick(pole(pole::Castka), Qt::Key_Tab);
+    QCOMPARE(pole(pole::CastkaDesetiny)->text(), QStringLiteral("00"));
+    QCOMPARE(pole(pole::CastkaSlovy)->text(), QStringLiteral("jedentisícdvěstěpadesát"));
+    pole(pole::CastkaDesetiny)->setText(QStringLiteral("5"));
+    pole(pole::Castka)->setFocus();
+    QTest::keyClick(pole(pole::Castka), Qt::Key_Tab);
+    QCOMPARE(pole(pole::CastkaDesetiny)->text(), QStringLiteral("5"));
+    pole(pole::Castka)->setText(QStringLiteral("100000"));
+    pole(pole::Castka)->setFocus();
+    QTest::keyClick(pole(pole::Castka), Qt::Key_Tab);
+    QCOMPARE(pole(pole::CastkaSlovy)->text(), QString());
 }
 
 void TestHlavni::predvolbyBezSouboru()
@@ -560,20 +560,20 @@ void TestHlavni::predvolbySeznamAVyplneni()
     QVERIFY(seznam->isVisible());
     QCOMPARE(seznam->count(), 3);
     QCOMPARE(seznam->currentRow(), 0);
-    QCOMPARE(pole(Nazev)->text(), QString()); // dropping down fills nothing
+    QCOMPARE(pole(pole::Nazev)->text(), QString()); // dropping down fills nothing
     QVERIFY(!w.zmeneno());
     // The second Novák fills from the first of the same name.
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->item(1)).center());
     QVERIFY(!seznam->isVisible());
-    QCOMPARE(pole(Ulice)->text(), QStringLiteral("U1"));
-    QCOMPARE(pole(UcelPlatby)->text(), dlouhyUcel);
-    QCOMPARE(pole(PSC)->text(), QStringLiteral("11111"));
-    QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("sedmset"));
-    QCOMPARE(pole(Zprava)->text(), QStringLiteral("Z1"));
+    QCOMPARE(pole(pole::Ulice)->text(), QStringLiteral("U1"));
+    QCOMPARE(pole(pole::UcelPlatby)->text(), dlouhyUcel);
+    QCOMPARE(pole(pole::PSC)->text(), QStringLiteral("11111"));
+    QCOMPARE(pole(pole::CastkaSlovy)->text(), QStringLiteral("sedmset"));
+    QCOMPARE(pole(pole::Zprava)->text(), QStringLiteral("Z1"));
     QVERIFY(w.zmeneno());
     // F4 in the name field drops the list from the keyboard.
-    pole(Nazev)->setFocus();
-    QTest::keyClick(pole(Nazev), Qt::Key_F4);
+    pole(pole::Nazev)->setFocus();
+    QTest::keyClick(pole(pole::Nazev), Qt::Key_F4);
     QVERIFY(seznam->isVisible());
     QCOMPARE(QApplication::focusWidget(), seznam);
     // The list keeps its arrows: Down and Up choose, Esc closes without filling anything.
@@ -583,10 +583,10 @@ void TestHlavni::predvolbySeznamAVyplneni()
     QCOMPARE(seznam->currentRow(), 2);
     QTest::keyClick(seznam, Qt::Key_Escape);
     QVERIFY(!seznam->isVisible());
-    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Novák"));
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Nazev));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("Novák"));
     // Enter takes the current entry.
-    QTest::keyClick(pole(Nazev), Qt::Key_F4);
+    QTest::keyClick(pole(pole::Nazev), Qt::Key_F4);
     QVERIFY(seznam->isVisible());
     QCOMPARE(seznam->currentRow(), 0);
     QTest::keyClick(seznam, Qt::Key_Down);
@@ -595,15 +595,15 @@ void TestHlavni::predvolbySeznamAVyplneni()
     QTest::keyClick(seznam, Qt::Key_Down);
     QTest::keyClick(seznam, Qt::Key_Return);
     QVERIFY(!seznam->isVisible());
-    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Druhý"));
-    QCOMPARE(pole(Ulice)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Nazev));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("Druhý"));
+    QCOMPARE(pole(pole::Ulice)->text(), QString());
     // A click elsewhere hides it, as before.
     QTest::mouseClick(w.editor()->tlMajitel(), Qt::LeftButton);
     QVERIFY(seznam->isVisible());
-    pole(Obec)->setFocus(Qt::MouseFocusReason);
+    pole(pole::Obec)->setFocus(Qt::MouseFocusReason);
     QVERIFY(!seznam->isVisible());
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Druhý"));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("Druhý"));
 }
 
 void TestHlavni::ulozeniDoPredvoleb()
@@ -614,15 +614,15 @@ void TestHlavni::ulozeniDoPredvoleb()
     QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vyplněna kolonka Název majitele účtu"));
     QVERIFY(!QFile::exists(cesta));
-    pole(Nazev)->setText(QStringLiteral("novák"));
+    pole(pole::Nazev)->setText(QStringLiteral("novák"));
     QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Údaje z formuláře byly uloženy do předvoleb."));
     QCOMPARE(obsahSouboru(cesta), QByteArray("nov\xe1k|||||||||||||||\r\n"));
     // Compared trimmed and ignoring letter case, stored as typed.
-    pole(Nazev)->setText(QStringLiteral(" NOVÁK "));
+    pole(pole::Nazev)->setText(QStringLiteral(" NOVÁK "));
     QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Předvolba se zadaným názvem již existuje."));
-    pole(Nazev)->setText(QStringLiteral(" Jiný "));
+    pole(pole::Nazev)->setText(QStringLiteral(" Jiný "));
     QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
     QCOMPARE(obsahSouboru(cesta), QByteArray("nov\xe1k|||||||||||||||\r\n Jin\xfd |||||||||||||||\r\n"));
     QVERIFY(w.editor()->isVisible());
@@ -663,18 +663,18 @@ void TestHlavni::prepnutiJazyka()
     spust(w, "HMenu_Konfig");
     QCOMPARE(w.ini().Verze, 1);
     QCOMPARE(w.windowTitle(), QStringLiteral("Kvitenky"));
-    QCOMPARE(w.editor()->popisek(Castka)->text(), QStringLiteral("Suma v Kč"));
-    QCOMPARE(w.editor()->popisek(Zprava)->text(), QStringLiteral("Správa pre príjemcu"));
+    QCOMPARE(w.editor()->popisek(pole::Castka)->text(), QStringLiteral("Suma v Kč"));
+    QCOMPARE(w.editor()->popisek(pole::Zprava)->text(), QStringLiteral("Správa pre príjemcu"));
     QCOMPARE(akce("TB_Novy")->toolTip(), QStringLiteral("Nová kvitenka"));
     ZobrazZpravu(QStringLiteral("x"));
     QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Kvitenky"));
     QCOMPARE(obsahSouboru(m_dir->filePath(QStringLiteral("Kvitanky.ini"))), QByteArray("[Konfig]\r\nVerze=1\r\nMena=K\xe8\r\n"));
     QCOMPARE(tlacitkaOtazky(), (QStringList{QStringLiteral("Áno"), QStringLiteral("Nie"), QStringLiteral("Zrušiť")}));
     QApplication::setActiveWindow(&w);
-    pole(Castka)->setText(QStringLiteral("3003"));
-    pole(Castka)->setFocus();
-    QTest::keyClick(pole(Castka), Qt::Key_Tab);
-    QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("tritisíckytri"));
+    pole(pole::Castka)->setText(QStringLiteral("3003"));
+    pole(pole::Castka)->setFocus();
+    QTest::keyClick(pole(pole::Castka), Qt::Key_Tab);
+    QCOMPARE(pole(pole::CastkaSlovy)->text(), QStringLiteral("tritisíckytri"));
 }
 
 void TestHlavni::textovyVypis()
@@ -686,11 +686,11 @@ void TestHlavni::textovyVypis()
     QCOMPARE(prazdne[0], QStringLiteral("Název majitele účtu: "));
     QCOMPARE(prazdne[4], QString());
     QCOMPARE(prazdne[12], QStringLiteral("Částka v Kč: ,"));
-    pole(Nazev)->setText(QStringLiteral("Obecní úřad"));
-    pole(PredcisliUctu)->setText(QStringLiteral("12"));
-    pole(CisloUctu)->setText(QStringLiteral("345678"));
-    pole(Castka)->setText(QStringLiteral("1250"));
-    pole(CastkaDesetiny)->setText(QStringLiteral("50"));
+    pole(pole::Nazev)->setText(QStringLiteral("Obecní úřad"));
+    pole(pole::PredcisliUctu)->setText(QStringLiteral("12"));
+    pole(pole::CisloUctu)->setText(QStringLiteral("345678"));
+    pole(pole::Castka)->setText(QStringLiteral("1250"));
+    pole(pole::CastkaDesetiny)->setText(QStringLiteral("50"));
     const QStringList radky = w.editor()->textovyVypis().split(QStringLiteral("\r\n"));
     QCOMPARE(radky[0], QStringLiteral("Název majitele účtu: Obecní úřad"));
     QCOMPARE(radky[5], QStringLiteral("Číslo účtu: 12345678"));
@@ -716,8 +716,8 @@ void TestHlavni::tiskDokladu()
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), m_dir->filePath(QStringLiteral("Ses/KvitA4.fr3"))));
     THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
     spust(w, "HMenu_Novy");
-    pole(Nazev)->setText(QStringLiteral("Vodárna"));
-    pole(CastkaDesetiny)->setText(QStringLiteral(" "));
+    pole(pole::Nazev)->setText(QStringLiteral("Vodárna"));
+    pole(pole::CastkaDesetiny)->setText(QStringLiteral(" "));
     QString titulekNahledu;
     QString stranky;
     azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [&](QWidget *vyber) {
@@ -733,7 +733,7 @@ void TestHlavni::tiskDokladu()
     spust(w, "HMenu_Tisk");
     QCOMPARE(titulekNahledu, QStringLiteral("Kvitanka - 001.slo"));
     QCOMPARE(stranky, QStringLiteral("Strana 1 z 1"));
-    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00"));
+    QCOMPARE(pole(pole::CastkaDesetiny)->text(), QStringLiteral("00"));
     QVERIFY(w.zmeneno());
 }
 
@@ -747,8 +747,8 @@ void TestHlavni::tiskOdmitneCisloDelsiNezPolicka()
                         m_dir->filePath(QStringLiteral("Ses/KvitPostovniPoukazkaA.fr3"))));
     THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
     spust(w, "HMenu_Novy");
-    QTest::keyClicks(pole(Castka), QStringLiteral("1234567890"));
-    QCOMPARE(pole(Castka)->text(), QStringLiteral("1234567890"));
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("1234567890"));
+    QCOMPARE(pole(pole::Castka)->text(), QStringLiteral("1234567890"));
     QString zprava;
     bool nahled = false;
     azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [&](QWidget *vyber) {
@@ -781,8 +781,8 @@ void TestHlavni::tiskOdmitneNeniCastka()
     // says which field to mend and puts the cursor there; no template chooser opens.
     THlavni &w = okno("[Udaje]\r\nJmeno=Jana\r\n");
     spust(w, "HMenu_Novy");
-    QTest::keyClicks(pole(Castka), QStringLiteral("1.5"));
-    QCOMPARE(pole(Castka)->text(), QStringLiteral("1.5"));
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("1.5"));
+    QCOMPARE(pole(pole::Castka)->text(), QStringLiteral("1.5"));
     // Should the chooser open after all, it is closed and noted; the timer dies with the test.
     bool vyber = false;
     QTimer hlidac;
@@ -798,7 +798,7 @@ void TestHlavni::tiskOdmitneNeniCastka()
     QVERIFY(!vyber);
     QCOMPARE(m_zpravy->boxy.size(), 1);
     QCOMPARE(m_zpravy->boxy[0].text, QStringLiteral("Kvitanku nelze vytisknout: v poli „Částka“ není částka („1.5“). Částka smí obsahovat jen číslice."));
-    QCOMPARE(QApplication::focusWidget(), pole(Castka));
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Castka));
 }
 
 void TestHlavni::oProgramuLogoASlozka()
@@ -840,31 +840,31 @@ void TestHlavni::ucetIbanAVarovani()
     QLabel *ucet = w.findChild<QLabel *>(QStringLiteral("La_Ucet"));
     QVERIFY(ucet->isVisible());
     QCOMPARE(ucet->text(), QString());
-    QTest::keyClicks(pole(PredcisliUctu), QStringLiteral("19"));
-    QTest::keyClicks(pole(CisloUctu), QStringLiteral("2000145399"));
+    QTest::keyClicks(pole(pole::PredcisliUctu), QStringLiteral("19"));
+    QTest::keyClicks(pole(pole::CisloUctu), QStringLiteral("2000145399"));
     QCOMPARE(ucet->text(), QString()); // no bank code yet: no IBAN
-    QTest::keyClicks(pole(KodBanky), QStringLiteral("0800"));
+    QTest::keyClicks(pole(pole::KodBanky), QStringLiteral("0800"));
     QCOMPARE(ucet->text(), QStringLiteral("IBAN: CZ65 0800 0000 1920 0014 5399 · Česká spořitelna, a.s."));
     // A bank code in neither central bank's list: the country is the version's, and it says so.
-    pole(KodBanky)->setText(QStringLiteral("1200"));
+    pole(pole::KodBanky)->setText(QStringLiteral("1200"));
     QCOMPARE(ucet->text(), QStringLiteral("IBAN: CZ56 1200 0000 1920 0014 5399 (zemi účtu nelze podle kódu banky určit, počítá se s CZ)"));
     // A Slovak bank: a Slovak IBAN in the Czech version too.
-    pole(PredcisliUctu)->clear();
-    pole(CisloUctu)->setText(QStringLiteral("2918599669"));
-    pole(KodBanky)->setText(QStringLiteral("1100"));
+    pole(pole::PredcisliUctu)->clear();
+    pole(pole::CisloUctu)->setText(QStringLiteral("2918599669"));
+    pole(pole::KodBanky)->setText(QStringLiteral("1100"));
     QCOMPARE(ucet->text(), QStringLiteral("IBAN: SK96 1100 0000 0029 1859 9669 · Tatra banka, a.s."));
     if (!qEnvironmentVariableIsEmpty("KVITANKY_NAHLEDY")) // a folder to look at the window in
         w.grab().save(qEnvironmentVariable("KVITANKY_NAHLEDY") + QStringLiteral("/iban.png"));
-    pole(PredcisliUctu)->setText(QStringLiteral("19"));
-    pole(CisloUctu)->setText(QStringLiteral("2000145399"));
-    pole(KodBanky)->setText(QStringLiteral("0800"));
+    pole(pole::PredcisliUctu)->setText(QStringLiteral("19"));
+    pole(pole::CisloUctu)->setText(QStringLiteral("2000145399"));
+    pole(pole::KodBanky)->setText(QStringLiteral("0800"));
     // One digit wrong: a warning in the window, and saving still works.
-    QTest::keyClick(pole(CisloUctu), Qt::Key_Backspace);
-    QTest::keyClicks(pole(CisloUctu), QStringLiteral("8"));
+    QTest::keyClick(pole(pole::CisloUctu), Qt::Key_Backspace);
+    QTest::keyClicks(pole(pole::CisloUctu), QStringLiteral("8"));
     QCOMPARE(ucet->text(), QStringLiteral("Číslo účtu neprošlo kontrolou banky: zkontrolujte předčíslí a číslo účtu podle smlouvy nebo faktury."));
     m_zpravy->odpovedi = {zpravy::Ano};
     QVERIFY(w.UlozDoklad());
-    QCOMPARE(nactiDoklad(w.cestaDokladu())[CisloUctu], QStringLiteral("2000145398"));
+    QCOMPARE(nactiDoklad(w.cestaDokladu())[pole::CisloUctu], QStringLiteral("2000145398"));
 }
 
 void TestHlavni::qrPlatbaNaObrazovce()
@@ -873,12 +873,12 @@ void TestHlavni::qrPlatbaNaObrazovce()
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     spust(w, "HMenu_Novy");
-    pis(pole(Nazev), QStringLiteral("Vodárna"));
-    QTest::keyClicks(pole(PredcisliUctu), QStringLiteral("19"));
-    QTest::keyClicks(pole(CisloUctu), QStringLiteral("2000145399"));
-    QTest::keyClicks(pole(KodBanky), QStringLiteral("0800"));
-    QTest::keyClicks(pole(VariabilniSymbol), QStringLiteral("2024001"));
-    QTest::keyClicks(pole(Castka), QStringLiteral("450"));
+    pis(pole(pole::Nazev), QStringLiteral("Vodárna"));
+    QTest::keyClicks(pole(pole::PredcisliUctu), QStringLiteral("19"));
+    QTest::keyClicks(pole(pole::CisloUctu), QStringLiteral("2000145399"));
+    QTest::keyClicks(pole(pole::KodBanky), QStringLiteral("0800"));
+    QTest::keyClicks(pole(pole::VariabilniSymbol), QStringLiteral("2024001"));
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("450"));
     const QString ocekavany = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399+GIBACZPX*AM:450.00*CC:CZK*X-VS:2024001*RN:Vodárna");
     QTemporaryDir dir;
     auto precti = [&](const QImage &obraz, const QString &jmeno) {
@@ -919,7 +919,7 @@ void TestHlavni::qrPlatbaNaObrazovce()
     QVERIFY2(souhrn.contains(QStringLiteral("Částka: 450,00 Kč")), qPrintable(souhrn));
 
     // A zero amount: no code, the window says why and nothing can be saved.
-    pole(Castka)->clear();
+    pole(pole::Castka)->clear();
     QString duvod;
     bool ulozitLze = true;
     azBudeOtevreno(this, QStringLiteral("KodPlatby"), [&](QWidget *okno) {
@@ -941,7 +941,7 @@ void TestHlavni::tiskZrusen()
         vyber->findChild<QPushButton *>(QStringLiteral("Tl_Konec"))->click();
     });
     spust(w, "HMenu_Tisk");
-    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00")); // set before the chooser
+    QCOMPARE(pole(pole::CastkaDesetiny)->text(), QStringLiteral("00")); // set before the chooser
     QVERIFY(m_zpravy->boxy.isEmpty());
     // A template chosen and then gone: the message names the file.
     QDir().mkpath(m_dir->filePath(QStringLiteral("Ses")));
@@ -1100,11 +1100,11 @@ void TestHlavni::celaPraceZKlavesnice()
 
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(w.editor()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), pole(Nazev));
-    pis(pole(Nazev), QStringLiteral("Vodárna"));
-    QVERIFY(dojdiKlavesou(pole(Castka)));
-    QTest::keyClicks(pole(Castka), QStringLiteral("1250"));
-    QTest::keyClick(pole(Castka), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Nazev));
+    pis(pole(pole::Nazev), QStringLiteral("Vodárna"));
+    QVERIFY(dojdiKlavesou(pole(pole::Castka)));
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("1250"));
+    QTest::keyClick(pole(pole::Castka), Qt::Key_Tab);
     QVERIFY(w.zmeneno());
     // Ctrl+S writes the slip and keeps it open; nothing is asked.
     QTest::keyClick(zamereno(w), Qt::Key_S, Qt::ControlModifier);
@@ -1131,7 +1131,7 @@ void TestHlavni::celaPraceZKlavesnice()
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
     QApplication::setActiveWindow(&w);
     QVERIFY(w.editor()->isVisible());
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("Vodárna"));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("Vodárna"));
     QCOMPARE(w.cestaDokladu(), data(QStringLiteral("001.slo")));
 
     // The print preview: Enter takes the template, the preview opens.
@@ -1188,7 +1188,7 @@ void TestHlavni::celaPraceZKlavesnice()
     QCOMPARE(obsahSouboru(exportovano).mid(30, 8), QByteArray("mimetype"));
 
     // Ctrl+Q quits through the save question: Enter answers No.
-    pole(Nazev)->setText(QStringLiteral("Změna"));
+    pole(pole::Nazev)->setText(QStringLiteral("Změna"));
     QApplication::setActiveWindow(&w);
     QTest::keyClick(zamereno(w), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(m_zpravy->boxy.size(), 1);

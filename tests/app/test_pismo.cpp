@@ -171,7 +171,7 @@ void TestPismo::velikostPriOsmiBodech()
     w.findChild<QAction *>(QStringLiteral("HMenu_Novy"))->trigger();
     QCOMPARE(meritko::faktor(), 1.0);
     QCOMPARE(w.centralWidget()->width(), 716);
-    QCOMPARE(w.editor()->pole(Nazev)->geometry(), QRect(128, 24, 249, 21));
+    QCOMPARE(w.editor()->pole(pole::Nazev)->geometry(), QRect(128, 24, 249, 21));
 }
 
 void TestPismo::nicNeniOrezano_data()

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     const int pocet = argumenty[3].toInt();
     for (int i = 0; i < pocet; ++i) {
         TPlatba platba;
-        platba[Nazev] = argumenty[2] + u'-' + QString::number(i);
+        platba[pole::Nazev] = argumenty[2] + u'-' + QString::number(i);
         QString chyba;
         if (zapisNovyDoklad(slozka + DalsiJmenoSouboru(slozka), platba, &chyba).isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(chyba));

@@ -31,13 +31,13 @@ void TestDoklad::zapisOdZacatku()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("001.slo"));
     TPlatba p;
-    p[Nazev] = QStringLiteral("Vodárna Žďár");
-    p[Ulice] = QStringLiteral("Hlavní 1");
-    p[PSC] = QStringLiteral("100 00");
-    p[CisloUctu] = QStringLiteral("123456789");
-    p[Castka] = QStringLiteral("500");
-    p[CastkaDesetiny] = QStringLiteral("00");
-    p[CastkaSlovy] = QStringLiteral("pětset");
+    p[pole::Nazev] = QStringLiteral("Vodárna Žďár");
+    p[pole::Ulice] = QStringLiteral("Hlavní 1");
+    p[pole::PSC] = QStringLiteral("100 00");
+    p[pole::CisloUctu] = QStringLiteral("123456789");
+    p[pole::Castka] = QStringLiteral("500");
+    p[pole::CastkaDesetiny] = QStringLiteral("00");
+    p[pole::CastkaSlovy] = QStringLiteral("pětset");
     QString chyba;
     QVERIFY(zapisDoklad(cesta, p, &chyba));
     const QByteArray ocekavano =
@@ -67,7 +67,7 @@ void TestDoklad::prepisZachovaCiziRadky()
     const QString cesta = dir.filePath(QStringLiteral("002.slo"));
     QVERIFY(zapisSoubor(cesta, "; my note\r\n[Jine]\r\na=1\r\n[hodnoty]\r\nNAZEV=old\r\nPoznamka=keep\r\n"));
     TPlatba p;
-    p[Nazev] = QStringLiteral("new");
+    p[pole::Nazev] = QStringLiteral("new");
     QString chyba;
     QVERIFY(zapisDoklad(cesta, p, &chyba));
     const QByteArray obsah = obsahSouboru(cesta);
@@ -81,16 +81,16 @@ void TestDoklad::cteniSVychozimi()
     const QString cesta = dir.filePath(QStringLiteral("003.slo"));
     QVERIFY(zapisSoubor(cesta, "[Hodnoty]\r\nNazev=x\r\n"));
     TPlatba p = nactiDoklad(cesta);
-    QCOMPARE(p[PredcisliUctu], QStringLiteral("000000"));
-    QCOMPARE(p[Castka], QStringLiteral("0"));
-    QCOMPARE(p[CastkaDesetiny], QStringLiteral("00"));
-    QCOMPARE(p[Ulice], QString());
+    QCOMPARE(p[pole::PredcisliUctu], QStringLiteral("000000"));
+    QCOMPARE(p[pole::Castka], QStringLiteral("0"));
+    QCOMPARE(p[pole::CastkaDesetiny], QStringLiteral("00"));
+    QCOMPARE(p[pole::Ulice], QString());
     // Present but empty is not the default.
     QVERIFY(zapisSoubor(cesta, "[Hodnoty]\r\nPredcisliUctu=\r\n"));
-    QCOMPARE(nactiDoklad(cesta)[PredcisliUctu], QString());
+    QCOMPARE(nactiDoklad(cesta)[pole::PredcisliUctu], QString());
     // A file that vanished: every default.
     p = nactiDoklad(dir.filePath(QStringLiteral("missing.slo")));
-    QCOMPARE(p[PredcisliUctu], QStringLiteral("000000"));
+    QCOMPARE(p[pole::PredcisliUctu], QStringLiteral("000000"));
 }
 
 void TestDoklad::cteniPoradiVelikostUvozovky()
@@ -99,9 +99,9 @@ void TestDoklad::cteniPoradiVelikostUvozovky()
     const QString cesta = dir.filePath(QStringLiteral("004.slo"));
     QVERIFY(zapisSoubor(cesta, "x=y\r\n[HODNOTY]\r\nzprava='ahoj'\r\nCASTKA = 12 \r\nnazev=\" Nov\xe1k \"\r\n"));
     const TPlatba p = nactiDoklad(cesta);
-    QCOMPARE(p[Zprava], QStringLiteral("ahoj"));
-    QCOMPARE(p[Castka], QStringLiteral("12"));
-    QCOMPARE(p[Nazev], QStringLiteral(" Novák "));
+    QCOMPARE(p[pole::Zprava], QStringLiteral("ahoj"));
+    QCOMPARE(p[pole::Castka], QStringLiteral("12"));
+    QCOMPARE(p[pole::Nazev], QStringLiteral(" Novák "));
 }
 
 void TestDoklad::cislovani_data()
@@ -162,7 +162,7 @@ void TestDoklad::novyDokladNikdyNeprepise()
     const QString cesta = dir.filePath(QStringLiteral("001.slo"));
     QVERIFY(zapisSoubor(cesta, "[Hodnoty]\r\nNazev=Prvn\xed\r\n"));
     TPlatba p;
-    p[Nazev] = QStringLiteral("Druhý");
+    p[pole::Nazev] = QStringLiteral("Druhý");
     QString chyba;
     // The name is taken: the slip goes to the next free one, the other stays as it was.
     QCOMPARE(zapisNovyDoklad(cesta, p, &chyba), dir.filePath(QStringLiteral("002.slo")));
@@ -195,7 +195,7 @@ void TestDoklad::dvaProcesyUkladajiNoveDoklady()
     QCOMPARE(soubory.size(), Kazdy * int(jmena.size()));
     QSet<QString> nazvy;
     for (const QString &soubor : soubory)
-        nazvy.insert(nactiDoklad(dir.filePath(soubor))[Nazev]);
+        nazvy.insert(nactiDoklad(dir.filePath(soubor))[pole::Nazev]);
     for (const QString &jmeno : jmena)
         for (int i = 0; i < Kazdy; ++i)
             QVERIFY2(nazvy.contains(jmeno + u'-' + QString::number(i)), qPrintable(jmeno + u'-' + QString::number(i)));

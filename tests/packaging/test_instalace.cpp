@@ -170,7 +170,7 @@ void TestInstalace::dokladJdeDoSlozkyUzivatele()
     {
         THlavni w(a);
         ::spust(w, "HMenu_Novy");
-        pis(w.editor()->pole(Nazev), QStringLiteral("Vodárna"));
+        pis(w.editor()->pole(pole::Nazev), QStringLiteral("Vodárna"));
         QCOMPARE(w.cestaDokladu(), a.data + QStringLiteral("Data/001.slo"));
         ::spust(w, "HMenu_Zavrit"); // Yes to the save question
     }

@@ -146,18 +146,18 @@ void TestJednaPlatba::kazdyVystup()
     texty::nastavVerzi(verze);
     const QString mena = verze == 1 ? QStringLiteral("€") : QStringLiteral("Kč");
     TPlatba p;
-    const int poradi[] = {Nazev, PredcisliUctu, CisloUctu, KodBanky, VariabilniSymbol, KonstantniSymbol, SpecifickySymbol, Castka,
-                          CastkaDesetiny};
+    const int poradi[] = {pole::Nazev, pole::PredcisliUctu, pole::CisloUctu, pole::KodBanky, pole::VariabilniSymbol, pole::KonstantniSymbol, pole::SpecifickySymbol, pole::Castka,
+                          pole::CastkaDesetiny};
     for (int i = 0; i < 9; ++i)
         p[poradi[i]] = pole[i];
-    p[Ulice] = QStringLiteral("Hlavní 1");
-    p[PSC] = QStringLiteral("11000");
-    p[Obec] = QStringLiteral("Praha");
+    p[pole::Ulice] = QStringLiteral("Hlavní 1");
+    p[pole::PSC] = QStringLiteral("11000");
+    p[pole::Obec] = QStringLiteral("Praha");
     const bool castka = setiny >= 0;
     const QString vytisteno = castka ? Suma::zeSetin(setiny).tisk().replace(Nbsp, QStringLiteral(" ")) : QString();
     QTemporaryDir dir;
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("Jana");
+    platce[platce::Jmeno] = QStringLiteral("Jana");
 
     // The program refuses to print what is not an amount; the codes say why they are missing.
     QCOMPARE(kodplatby::suma(p).has_value(), castka);
@@ -171,11 +171,11 @@ void TestJednaPlatba::kazdyVystup()
         if (verze == 0) {
             QCOMPARE(hodnotaQr(kod.obsah, QStringLiteral("ACC")), iban + u'+' + bic);
             QCOMPARE(hodnotaQr(kod.obsah, QStringLiteral("AM")), Suma::zeSetin(setiny).sTeckou(true));
-            QCOMPARE(hodnotaQr(kod.obsah, QStringLiteral("X-VS")), p[VariabilniSymbol]);
+            QCOMPARE(hodnotaQr(kod.obsah, QStringLiteral("X-VS")), p[pole::VariabilniSymbol]);
         } else {
             const QStringList f = poleKodu(kod.obsah);
             QCOMPARE(f.value(3), Suma::zeSetin(setiny).sTeckou(false));
-            QCOMPARE(f.mid(6, 3), (QStringList{p[VariabilniSymbol], p[KonstantniSymbol], p[SpecifickySymbol]}));
+            QCOMPARE(f.mid(6, 3), (QStringList{p[pole::VariabilniSymbol], p[pole::KonstantniSymbol], p[pole::SpecifickySymbol]}));
             QCOMPARE(f.value(12), iban);
             QCOMPARE(f.value(13), bic);
         }
@@ -191,9 +191,9 @@ void TestJednaPlatba::kazdyVystup()
         QVERIFY2(a4.chyby.isEmpty(), qPrintable(a4.chyby.join(u'\n')));
         QVERIFY2(a4.text.count(vytisteno + u' ' + mena) == 2, qPrintable(a4.text));
         QCOMPARE(a4.text.count(ucet), 2);
-        QVERIFY2(a4.text.contains(QString(p[Nazev]).replace(u'|', QChar(0x00A6))), qPrintable(a4.text));
+        QVERIFY2(a4.text.contains(QString(p[pole::Nazev]).replace(u'|', QChar(0x00A6))), qPrintable(a4.text));
         QVERIFY(a4.text.contains(QStringLiteral("Hlavní 1")));
-        QVERIFY(a4.text.contains(p[VariabilniSymbol]));
+        QVERIFY(a4.text.contains(p[pole::VariabilniSymbol]));
     }
 
     // The post office's form: the machine-read boxes carry the same digits, or it refuses naming
@@ -214,7 +214,7 @@ void TestJednaPlatba::kazdyVystup()
     const QString slozka = dir.filePath(QStringLiteral("Data/"));
     QString chyba;
     QVERIFY(zapisDoklad(slozka + QStringLiteral("001.slo"), p, &chyba));
-    const QString ulozeno = (p[Castka].isEmpty() ? QStringLiteral("0") : p[Castka]) + u',' + upravDesetiny(p[CastkaDesetiny]);
+    const QString ulozeno = (p[pole::Castka].isEmpty() ? QStringLiteral("0") : p[pole::Castka]) + u',' + upravDesetiny(p[pole::CastkaDesetiny]);
     QCOMPARE(NactiRadekSeznamu(slozka + QStringLiteral("001.slo")).celkem, ulozeno);
     Tabulka tabulka;
     QVERIFY(NactiPrehled(slozka, tabulka));
@@ -253,7 +253,7 @@ void TestJednaPlatba::svislitkoVKazdemPoli()
     for (int pole = 0; pole < PocetPoliPlatby; ++pole)
         p[pole] = QStringLiteral("a|%1").arg(klicPlatby(pole));
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("J|n");
+    platce[platce::Jmeno] = QStringLiteral("J|n");
     const auto hodnoty = px42::rozlozHodnoty(hodnotyDokladu(QStringLiteral("Kč"), platce, p, 0));
     for (int pole = 0; pole < PocetPoliPlatby; ++pole)
         QCOMPARE(hodnoty.value(QStringLiteral("Pr_") + klicPlatby(pole)), QStringLiteral("a¦%1").arg(klicPlatby(pole)));
@@ -261,13 +261,13 @@ void TestJednaPlatba::svislitkoVKazdemPoli()
     QCOMPARE(hodnoty.value(QStringLiteral("Popisek.Pr_Castka")), QStringLiteral("Částka"));
     // Printed through the sample template: no placeholder is left, every field shows its own value.
     QTemporaryDir dir;
-    p[Castka] = QStringLiteral("12");
-    p[CastkaDesetiny] = QStringLiteral("00");
+    p[pole::Castka] = QStringLiteral("12");
+    p[pole::CastkaDesetiny] = QStringLiteral("00");
     const Tisk vzor = vytiskni(QStringLiteral("_vzor.fr3"), hodnotyDokladu(QStringLiteral("Kč"), platce, p, 0), 0, nullptr,
                                dir.filePath(QStringLiteral("v.pdf")));
     QVERIFY2(vzor.chyby.isEmpty(), qPrintable(vzor.chyby.join(u'\n')));
     QVERIFY2(!vzor.text.contains(u'['), qPrintable(vzor.text));
-    for (int pole : {Nazev, Ulice, Obec, VariabilniSymbol, UcelPlatby, Zprava})
+    for (int pole : {pole::Nazev, pole::Ulice, pole::Obec, pole::VariabilniSymbol, pole::UcelPlatby, pole::Zprava})
         QVERIFY2(vzor.text.contains(QStringLiteral("a¦%1").arg(klicPlatby(pole))), qPrintable(vzor.text));
     QVERIFY(vzor.text.contains(QStringLiteral("12,00 Kč")));
 }

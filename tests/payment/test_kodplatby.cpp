@@ -41,19 +41,19 @@ namespace {
 TPlatba slip()
 {
     TPlatba p;
-    p[Nazev] = QStringLiteral("Vodárna Žďár s.r.o.");
-    p[Ulice] = QStringLiteral("Hlavní 1");
-    p[PSC] = QStringLiteral("591 01");
-    p[Obec] = QStringLiteral("Žďár nad Sázavou");
-    p[PredcisliUctu] = QStringLiteral("19");
-    p[CisloUctu] = QStringLiteral("2000145399");
-    p[KodBanky] = QStringLiteral("0800");
-    p[VariabilniSymbol] = QStringLiteral("2024001");
-    p[KonstantniSymbol] = QStringLiteral("0308");
-    p[SpecifickySymbol] = QString();
-    p[Castka] = QStringLiteral("1250");
-    p[CastkaDesetiny] = QStringLiteral("5");
-    p[Zprava] = QStringLiteral("Vodné *1. čtvrtletí*");
+    p[pole::Nazev] = QStringLiteral("Vodárna Žďár s.r.o.");
+    p[pole::Ulice] = QStringLiteral("Hlavní 1");
+    p[pole::PSC] = QStringLiteral("591 01");
+    p[pole::Obec] = QStringLiteral("Žďár nad Sázavou");
+    p[pole::PredcisliUctu] = QStringLiteral("19");
+    p[pole::CisloUctu] = QStringLiteral("2000145399");
+    p[pole::KodBanky] = QStringLiteral("0800");
+    p[pole::VariabilniSymbol] = QStringLiteral("2024001");
+    p[pole::KonstantniSymbol] = QStringLiteral("0308");
+    p[pole::SpecifickySymbol] = QString();
+    p[pole::Castka] = QStringLiteral("1250");
+    p[pole::CastkaDesetiny] = QStringLiteral("5");
+    p[pole::Zprava] = QStringLiteral("Vodné *1. čtvrtletí*");
     return p;
 }
 
@@ -117,7 +117,7 @@ void TestKodPlatby::kontrola()
 void TestKodPlatby::qrPlatba()
 {
     TPlatba p = slip();
-    p[Zprava] = QStringLiteral("Vodné *1. čtvrtletí* ") + QString(60, u'x');
+    p[pole::Zprava] = QStringLiteral("Vodné *1. čtvrtletí* ") + QString(60, u'x');
     QCOMPARE(kodplatby::qrPlatba(p, QStringLiteral("CZ6508000000192000145399"), QStringLiteral("Kč")),
              QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:1250.50*CC:CZK*X-VS:2024001*X-KS:0308"
                             "*MSG:Vodné %2A1. čtvrtletí%2A ") + QString(39, u'x') + QStringLiteral("*RN:Vodárna Žďár s.r.o."));
@@ -142,10 +142,10 @@ void TestKodPlatby::payBySquareRozbaleny()
 {
     texty::nastavVerzi(1);
     TPlatba p = slip();
-    p[PredcisliUctu] = QStringLiteral("19");
-    p[CisloUctu] = QStringLiteral("8742637541");
-    p[KodBanky] = QStringLiteral("1200");
-    p[SpecifickySymbol] = QStringLiteral("77");
+    p[pole::PredcisliUctu] = QStringLiteral("19");
+    p[pole::CisloUctu] = QStringLiteral("8742637541");
+    p[pole::KodBanky] = QStringLiteral("1200");
+    p[pole::SpecifickySymbol] = QStringLiteral("77");
     const auto k = kodplatby::kod(p, QStringLiteral("€"), 1);
     QCOMPARE(k.nazev, QStringLiteral("PAY by square"));
     QVERIFY(k.duvod.isEmpty());
@@ -193,10 +193,10 @@ void TestKodPlatby::bezKodu()
     QFETCH(QString, duvod);
     texty::nastavVerzi(verze);
     TPlatba p = slip();
-    p[CisloUctu] = cislo;
-    p[KodBanky] = kodBanky;
-    p[Castka] = castka;
-    p[CastkaDesetiny] = QStringLiteral("00");
+    p[pole::CisloUctu] = cislo;
+    p[pole::KodBanky] = kodBanky;
+    p[pole::Castka] = castka;
+    p[pole::CastkaDesetiny] = QStringLiteral("00");
     const auto k = kodplatby::kod(p, mena, verze);
     QVERIFY(k.obsah.isEmpty());
     QCOMPARE(k.duvod, duvod);
@@ -207,11 +207,11 @@ void TestKodPlatby::symboly_data()
     QTest::addColumn<int>("pole");
     QTest::addColumn<QString>("hodnota");
     QTest::addColumn<QString>("duvod"); // empty: a code is made
-    QTest::newRow("VS of ten digits") << int(VariabilniSymbol) << "1234567890" << "";
-    QTest::newRow("VS with a full stop") << int(VariabilniSymbol) << "12.5" << "Kód pro platbu mobilem se nevytvoří: pole „Variabilní symbol“ smí obsahovat jen číslice, nejvýše 10.";
-    QTest::newRow("VS of eleven digits") << int(VariabilniSymbol) << "12345678901" << "Kód pro platbu mobilem se nevytvoří: pole „Variabilní symbol“ smí obsahovat jen číslice, nejvýše 10.";
-    QTest::newRow("KS of five digits") << int(KonstantniSymbol) << "03081" << "Kód pro platbu mobilem se nevytvoří: pole „Konstantní symbol“ smí obsahovat jen číslice, nejvýše 4.";
-    QTest::newRow("SS with a letter") << int(SpecifickySymbol) << "7x" << "Kód pro platbu mobilem se nevytvoří: pole „Specifický symbol“ smí obsahovat jen číslice, nejvýše 10.";
+    QTest::newRow("VS of ten digits") << int(pole::VariabilniSymbol) << "1234567890" << "";
+    QTest::newRow("VS with a full stop") << int(pole::VariabilniSymbol) << "12.5" << "Kód pro platbu mobilem se nevytvoří: pole „Variabilní symbol“ smí obsahovat jen číslice, nejvýše 10.";
+    QTest::newRow("VS of eleven digits") << int(pole::VariabilniSymbol) << "12345678901" << "Kód pro platbu mobilem se nevytvoří: pole „Variabilní symbol“ smí obsahovat jen číslice, nejvýše 10.";
+    QTest::newRow("KS of five digits") << int(pole::KonstantniSymbol) << "03081" << "Kód pro platbu mobilem se nevytvoří: pole „Konstantní symbol“ smí obsahovat jen číslice, nejvýše 4.";
+    QTest::newRow("SS with a letter") << int(pole::SpecifickySymbol) << "7x" << "Kód pro platbu mobilem se nevytvoří: pole „Specifický symbol“ smí obsahovat jen číslice, nejvýše 10.";
 }
 
 void TestKodPlatby::symboly()
@@ -251,9 +251,9 @@ void TestKodPlatby::zemeUctu()
     QFETCH(QString, iban);
     QFETCH(QString, bic);
     TPlatba p = slip();
-    p[PredcisliUctu] = predcisli;
-    p[CisloUctu] = cislo;
-    p[KodBanky] = kodBanky;
+    p[pole::PredcisliUctu] = predcisli;
+    p[pole::CisloUctu] = cislo;
+    p[pole::KodBanky] = kodBanky;
     const auto k = kodplatby::kod(p, verze == 1 ? QStringLiteral("€") : QStringLiteral("Kč"), verze);
     QCOMPARE(k.iban, iban);
     QCOMPARE(k.bic, bic);
@@ -274,14 +274,14 @@ void TestKodPlatby::oknoSeVejde()
 {
     // A recipient's name of 300 letters wraps: the window stays within the screen.
     TPlatba p = slip();
-    p[Nazev] = QString(30, u'x').repeated(10).replace(QStringLiteral("xxxxxxxxxx"), QStringLiteral("Vodárna x "));
-    p[Zprava] = QString(200, u'z');
+    p[pole::Nazev] = QString(30, u'x').repeated(10).replace(QStringLiteral("xxxxxxxxxx"), QStringLiteral("Vodárna x "));
+    p[pole::Zprava] = QString(200, u'z');
     TKodPlatby okno(p, QStringLiteral("Kč"), 0);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const QRect obrazovka = okno.screen()->availableGeometry();
     QVERIFY2(okno.frameGeometry().width() <= obrazovka.width(), qPrintable(QString::number(okno.frameGeometry().width())));
-    QVERIFY(okno.findChild<QLabel *>(QStringLiteral("La_Souhrn"))->text().contains(p[Nazev].trimmed()));
+    QVERIFY(okno.findChild<QLabel *>(QStringLiteral("La_Souhrn"))->text().contains(p[pole::Nazev].trimmed()));
 }
 
 void TestKodPlatby::symbolCteZbar_data()

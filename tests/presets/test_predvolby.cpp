@@ -26,17 +26,17 @@ void TestPredvolby::radekBajtPoBajtu()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(SouborPredvoleb);
     TPlatba p;
-    p[Nazev] = QStringLiteral("Vodárna");
-    p[Ulice] = QStringLiteral("Hlavní 1");
-    p[Obec] = QStringLiteral("Město");
-    p[PSC] = QStringLiteral("100 00");
-    p[CisloUctu] = QStringLiteral("123456789");
-    p[KodBanky] = QStringLiteral("1234");
-    p[VariabilniSymbol] = QStringLiteral("2024");
-    p[UcelPlatby] = QStringLiteral("Vodné");
-    p[Castka] = QStringLiteral("500");
-    p[CastkaDesetiny] = QStringLiteral("00");
-    p[CastkaSlovy] = QStringLiteral("pětset");
+    p[pole::Nazev] = QStringLiteral("Vodárna");
+    p[pole::Ulice] = QStringLiteral("Hlavní 1");
+    p[pole::Obec] = QStringLiteral("Město");
+    p[pole::PSC] = QStringLiteral("100 00");
+    p[pole::CisloUctu] = QStringLiteral("123456789");
+    p[pole::KodBanky] = QStringLiteral("1234");
+    p[pole::VariabilniSymbol] = QStringLiteral("2024");
+    p[pole::UcelPlatby] = QStringLiteral("Vodné");
+    p[pole::Castka] = QStringLiteral("500");
+    p[pole::CastkaDesetiny] = QStringLiteral("00");
+    p[pole::CastkaSlovy] = QStringLiteral("pětset");
     const QString radek = SestavRadek(p);
     // Fifteen values, each followed by "|": no constant and no specific symbol leave two empty
     // values between the variable symbol and the purpose.
@@ -77,14 +77,14 @@ void TestPredvolby::cteniKoncuRadku()
 void TestPredvolby::rozlozRadek()
 {
     TPlatba abc = RozlozRadek(QStringLiteral("A|B|C"));
-    QCOMPARE(abc[Nazev], QStringLiteral("A"));
-    QCOMPARE(abc[Ulice], QStringLiteral("B"));
-    for (int i = Obec; i < PocetPoliPlatby; ++i)
+    QCOMPARE(abc[pole::Nazev], QStringLiteral("A"));
+    QCOMPARE(abc[pole::Ulice], QStringLiteral("B"));
+    for (int i = pole::Obec; i < PocetPoliPlatby; ++i)
         QCOMPARE(abc[i], QString());
     QCOMPARE(RozlozRadek(QStringLiteral("bez oddelovace")), TPlatba{});
     // Text after the fifteenth separator is ignored.
     const TPlatba dlouhy = RozlozRadek(QString(QStringLiteral("x|")).repeated(15) + QStringLiteral("navic|"));
-    QCOMPARE(dlouhy[Zprava], QStringLiteral("x"));
+    QCOMPARE(dlouhy[pole::Zprava], QStringLiteral("x"));
 }
 
 void TestPredvolby::nazevPredvolby()

@@ -85,21 +85,21 @@ void TestPredvolbyPlateb::pridatDuplicitu()
     klikni(d, "Tl_PridatPolozku");
     QVERIFY(m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
     QVERIFY(!tl("Tl_Ok")->isEnabled());
-    pis(pole(Nazev), QStringLiteral("nováK"));
+    pis(pole(pole::Nazev), QStringLiteral("nováK"));
     QVERIFY(tl("Tl_Ok")->isEnabled());
-    pole(UcelPlatby)->setFocus();
-    QTest::keyClicks(pole(UcelPlatby), QString(30, u'u')); // no typing limit here
-    pole(Castka)->setFocus();
-    QTest::keyClicks(pole(Castka), QStringLiteral("500"));
-    QTest::keyClick(pole(Castka), Qt::Key_Down); // leaving the amount writes the words
-    QCOMPARE(pole(CastkaDesetiny)->text(), QStringLiteral("00"));
-    QCOMPARE(pole(CastkaSlovy)->text(), QStringLiteral("pětset"));
+    pole(pole::UcelPlatby)->setFocus();
+    QTest::keyClicks(pole(pole::UcelPlatby), QString(30, u'u')); // no typing limit here
+    pole(pole::Castka)->setFocus();
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("500"));
+    QTest::keyClick(pole(pole::Castka), Qt::Key_Down); // leaving the amount writes the words
+    QCOMPARE(pole(pole::CastkaDesetiny)->text(), QStringLiteral("00"));
+    QCOMPARE(pole(pole::CastkaSlovy)->text(), QStringLiteral("pětset"));
     tl("Tl_Ok")->click();
     QCOMPARE(seznam()->count(), 2);
     QCOMPARE(seznam()->item(1)->text(), QStringLiteral("nováK"));
     QCOMPARE(obsahSouboru(cesta()), QByteArray("nov\xe1k||||||||||||||\r\nnov\xe1K||||||||||" + QByteArray(30, 'u') + "|500|00|p\xec" "tset||\r\n"));
     QVERIFY(!m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
-    QCOMPARE(pole(Nazev)->text(), QString());
+    QCOMPARE(pole(pole::Nazev)->text(), QString());
 }
 
 void TestPredvolbyPlateb::editovatNaMiste()
@@ -108,10 +108,10 @@ void TestPredvolbyPlateb::editovatNaMiste()
     auto &d = dialog();
     vyber(1);
     klikni(d, "Tl_EditovatPolozku");
-    QCOMPARE(pole(Nazev)->text(), QStringLiteral("B"));
-    QCOMPARE(pole(Ulice)->text(), QStringLiteral("x"));
+    QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("B"));
+    QCOMPARE(pole(pole::Ulice)->text(), QStringLiteral("x"));
     QVERIFY(!tl("Tl_Ok")->isEnabled()); // no change yet
-    pole(Ulice)->setText(QStringLiteral("y"));
+    pole(pole::Ulice)->setText(QStringLiteral("y"));
     tl("Tl_Ok")->click();
     QCOMPARE(obsahSouboru(cesta()), QByteArray("A|||||||||||||||\r\nB|y||||||||||||||\r\nC|||||||||||||||\r\n"));
     QCOMPARE(seznam()->count(), 3);
@@ -125,7 +125,7 @@ void TestPredvolbyPlateb::editovatPrazdnyRadekPripoji()
     QCOMPARE(seznam()->item(1)->text(), QString());
     vyber(1);
     klikni(d, "Tl_EditovatPolozku");
-    pis(pole(Nazev), QStringLiteral("N"));
+    pis(pole(pole::Nazev), QStringLiteral("N"));
     tl("Tl_Ok")->click();
     QCOMPARE(obsahSouboru(cesta()), QByteArray("A|||||||||||||||\r\n\r\nN|||||||||||||||\r\n"));
 }
@@ -154,14 +154,14 @@ void TestPredvolbyPlateb::okBezNazvu()
 {
     auto &d = dialog();
     klikni(d, "Tl_PridatPolozku");
-    pis(pole(Nazev), QStringLiteral("  "));
+    pis(pole(pole::Nazev), QStringLiteral("  "));
     tl("Tl_Ok")->click();
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není vyplněna kolonka Název majitele účtu"));
     QVERIFY(m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
     QVERIFY(!QFile::exists(cesta()));
     klikni(d, "Tl_Storno2");
     QVERIFY(!m_dialog->findChild<QFrame *>(QStringLiteral("Panel1"))->isVisible());
-    QCOMPARE(pole(Nazev)->text(), QString());
+    QCOMPARE(pole(pole::Nazev)->text(), QString());
     QVERIFY(!QFile::exists(cesta()));
 }
 
@@ -184,15 +184,15 @@ void TestPredvolbyPlateb::escPriUprave()
     zapisSoubor(cesta(), "A|||||||||||||||\r\n");
     auto &d = dialog();
     klikni(d, "Tl_PridatPolozku");
-    pis(pole(Nazev), QStringLiteral("Voda"));
+    pis(pole(pole::Nazev), QStringLiteral("Voda"));
     m_zpravy->odpovedi = {zpravy::Odpoved(odpoved)};
-    QTest::keyClick(pole(Nazev), Qt::Key_Escape);
+    QTest::keyClick(pole(pole::Nazev), Qt::Key_Escape);
     QCOMPARE(m_zpravy->boxy.size(), 1);
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Chcete tyto změny uložit?"));
     QCOMPARE(m_dialog->isVisible(), otevreno);
     QCOMPARE(obsahSouboru(cesta()), soubor);
     if (otevreno) {
-        QCOMPARE(pole(Nazev)->text(), QStringLiteral("Voda"));
+        QCOMPARE(pole(pole::Nazev)->text(), QStringLiteral("Voda"));
         klikni(d, "Tl_Storno2");
         QTest::keyClick(seznam(), Qt::Key_Escape);
         QVERIFY(!m_dialog->isVisible());

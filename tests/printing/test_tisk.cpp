@@ -32,12 +32,12 @@ private Q_SLOTS:
 void TestTisk::hodnotyDokladu()
 {
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("Jan");
+    platce[platce::Jmeno] = QStringLiteral("Jan");
     TPlatba p;
-    p[Nazev] = QStringLiteral("Voda");
-    p[PSC] = QStringLiteral("110 00");
-    p[Obec] = QStringLiteral("Praha");
-    p[CastkaDesetiny] = QStringLiteral("00");
+    p[pole::Nazev] = QStringLiteral("Voda");
+    p[pole::PSC] = QStringLiteral("110 00");
+    p[pole::Obec] = QStringLiteral("Praha");
+    p[pole::CastkaDesetiny] = QStringLiteral("00");
     const QString seznam = ::hodnotyDokladu(QStringLiteral("Kč"), platce, p);
     const QString popisky = QStringLiteral(
         "Popisek.Pr_Nazev|Název majitele účtu|Popisek.Pr_Ulice|Ulice|Popisek.Pr_Obec|Město|Popisek.Pr_PSC|PSČ|"
@@ -57,12 +57,12 @@ void TestTisk::hodnotyDokladu()
     QCOMPARE(seznam.split(u'|').size(), 110);
     // A complete slip: the derived values carry the IBAN, the code of the version, the amount and
     // the account as printed. A "|" in a value travels as "¦" and leaves every other value in place.
-    p[CisloUctu] = QStringLiteral("2000145399");
-    p[PredcisliUctu] = QStringLiteral("000019");
-    p[KodBanky] = QStringLiteral("0800");
-    p[Castka] = QStringLiteral("0004500");
-    p[CastkaDesetiny] = QStringLiteral("5");
-    p[Zprava] = QStringLiteral("a|b");
+    p[pole::CisloUctu] = QStringLiteral("2000145399");
+    p[pole::PredcisliUctu] = QStringLiteral("000019");
+    p[pole::KodBanky] = QStringLiteral("0800");
+    p[pole::Castka] = QStringLiteral("0004500");
+    p[pole::CastkaDesetiny] = QStringLiteral("5");
+    p[pole::Zprava] = QStringLiteral("a|b");
     const QString cesky = ::hodnotyDokladu(QStringLiteral("Kč"), platce, p, 0);
     QCOMPARE(cesky.split(u'|').size(), 110);
     const QString kod = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399+GIBACZPX*AM:4500.50*CC:CZK*MSG:a/b*RN:Voda");
@@ -77,7 +77,7 @@ void TestTisk::hodnotyDokladu()
 void TestTisk::hodnotySestavy()
 {
     TPlatce platce;
-    platce[Rezerva] = QStringLiteral("R");
+    platce[platce::Rezerva] = QStringLiteral("R");
     QCOMPARE(::hodnotySestavy(QStringLiteral("EUR"), platce),
              QStringLiteral("Pl_Jmeno||Pl_Prijmeni||Pl_Ulice||Pl_Cislo||Pl_PSC||Pl_Obec||Pl_Posta||Pl_Mena|EUR|Pl_Rezerva|R|Mena|EUR"));
 }

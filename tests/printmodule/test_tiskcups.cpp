@@ -148,16 +148,16 @@ bool blizko(const QRectF &a, const QRectF &b, double tolerance = 0.2)
 TPlatba platba()
 {
     TPlatba p;
-    p[Nazev] = QStringLiteral("Vodárna Brandýs");
-    p[Ulice] = QStringLiteral("Nádražní 12");
-    p[PSC] = QStringLiteral("250 01");
-    p[Obec] = QStringLiteral("Brandýs nad Labem");
-    p[PredcisliUctu] = QStringLiteral("19");
-    p[CisloUctu] = QStringLiteral("2000145399");
-    p[KodBanky] = QStringLiteral("0800");
-    p[VariabilniSymbol] = QStringLiteral("1234567890");
-    p[Castka] = QStringLiteral("123456789");
-    p[CastkaDesetiny] = QStringLiteral("50");
+    p[pole::Nazev] = QStringLiteral("Vodárna Brandýs");
+    p[pole::Ulice] = QStringLiteral("Nádražní 12");
+    p[pole::PSC] = QStringLiteral("250 01");
+    p[pole::Obec] = QStringLiteral("Brandýs nad Labem");
+    p[pole::PredcisliUctu] = QStringLiteral("19");
+    p[pole::CisloUctu] = QStringLiteral("2000145399");
+    p[pole::KodBanky] = QStringLiteral("0800");
+    p[pole::VariabilniSymbol] = QStringLiteral("1234567890");
+    p[pole::Castka] = QStringLiteral("123456789");
+    p[pole::CastkaDesetiny] = QStringLiteral("50");
     return p;
 }
 
@@ -293,8 +293,8 @@ void TestTiskCups::tiskni(const QString &sablona, const TPlatba &p, const QStrin
         QTest::keyClick(nahled, Qt::Key_Escape);
     });
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("Jana");
-    platce[Prijmeni] = QStringLiteral("Nováková");
+    platce[platce::Jmeno] = QStringLiteral("Jana");
+    platce[platce::Prijmeni] = QStringLiteral("Nováková");
     SpustSestavuNeDB(QStringLiteral(KVITANKY_BIN "/"), 0, m_dir.filePath(QStringLiteral("program/Ses/")) + sablona,
                      QStringLiteral("Kvitanka - 007.slo"), hodnotyDokladu(QStringLiteral("Kč"), platce, p), 1);
 }

@@ -33,7 +33,7 @@ void TestDialogy::platceOk()
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Kvitanky.ini"));
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("Jan");
+    platce[platce::Jmeno] = QStringLiteral("Jan");
     TNastaveniPlatce dialog(platce, ini);
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OK"));
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Jmeno"))->text(), QStringLiteral("Jan"));
@@ -41,7 +41,7 @@ void TestDialogy::platceOk()
     dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Obec"))->setText(QStringLiteral(" Brno "));
     QVERIFY(ok->isEnabled());
     ok->click();
-    QCOMPARE(platce[ObecP], QStringLiteral(" Brno "));
+    QCOMPARE(platce[platce::Obec], QStringLiteral(" Brno "));
     QCOMPARE(obsahSouboru(ini), QByteArray("[Udaje]\r\nJmeno=Jan\r\nPrijmeni=\r\nUlice=\r\nCislo=\r\nPSC=\r\nObec= Brno \r\nPosta=\r\nRezerva=\r\n"));
 }
 
@@ -72,7 +72,7 @@ void TestDialogy::platceNezdarenyZapis()
     QCOMPARE(zachyt.boxy.size(), 1);
     QCOMPARE(zachyt.boxy[0].text, QStringLiteral("Unable to write to %1.").arg(ini));
     QVERIFY(dialog.isVisible()); // the dialog stays open
-    QCOMPARE(platce[Jmeno], QStringLiteral("Eva")); // memory already holds the values
+    QCOMPARE(platce[platce::Jmeno], QStringLiteral("Eva")); // memory already holds the values
 }
 
 void TestDialogy::konfigVerze_data()
@@ -154,7 +154,7 @@ void TestDialogy::enterNaTlacitku()
         QVERIFY(!dialog.isVisible());
     }
     QVERIFY(obsahSouboru(ini).contains("Jmeno=OK\r\n"));
-    QCOMPARE(platce[Jmeno], QStringLiteral("OK"));
+    QCOMPARE(platce[platce::Jmeno], QStringLiteral("OK"));
 }
 
 void TestDialogy::ulozeniDoNeexistujiciSlozky()

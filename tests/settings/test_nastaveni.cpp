@@ -30,8 +30,8 @@ void TestNastaveni::cteni()
     const QString cesta = dir.filePath(SouborNastaveni);
     QVERIFY(zapisSoubor(cesta, "[Udaje]\r\nJmeno= Jan \r\nObec=Brno\r\n[Konfig]\r\nVerze=0x1\r\nMena=EUR\r\n"));
     const Nastaveni n = nactiNastaveni(cesta);
-    QCOMPARE(n.platce[Jmeno], QStringLiteral("Jan"));
-    QCOMPARE(n.platce[ObecP], QStringLiteral("Brno"));
+    QCOMPARE(n.platce[platce::Jmeno], QStringLiteral("Jan"));
+    QCOMPARE(n.platce[platce::Obec], QStringLiteral("Brno"));
     QCOMPARE(n.ini.Verze, 1);
     QCOMPARE(n.ini.Mena, QStringLiteral("EUR"));
 }
@@ -41,8 +41,8 @@ void TestNastaveni::prvniZapisPlatce()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(SouborNastaveni);
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("Jiří");
-    platce[Prijmeni] = QStringLiteral(" Novák ");
+    platce[platce::Jmeno] = QStringLiteral("Jiří");
+    platce[platce::Prijmeni] = QStringLiteral(" Novák ");
     QString chyba;
     QVERIFY(zapisPlatce(cesta, platce, &chyba));
     QCOMPARE(obsahSouboru(cesta), QByteArray("[Udaje]\r\nJmeno=Ji\xf8\xed\r\nPrijmeni= Nov\xe1k \r\nUlice=\r\nCislo=\r\n"

@@ -153,7 +153,7 @@ void TestPoruchyZapisu::doklad()
     THlavni w(m_dir->path() + u'/');
     w.show();
     spust(w, "HMenu_Novy");
-    QLineEdit *nazev = w.editor()->pole(Nazev);
+    QLineEdit *nazev = w.editor()->pole(pole::Nazev);
     const QString soubor = w.cestaDokladu();
     pis(nazev, QStringLiteral("Vodárna"));
     if (puvodni) {

@@ -179,7 +179,7 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     QCOMPARE(Profil::nacti(slo).chybaCteni(), QStringLiteral("Is a named pipe, not a file"));
     QVERIFY(seznamDokladu(cesta(QStringLiteral("Data"))).isEmpty());
     QString duvod;
-    QVERIFY(!nactiDoklad(slo, &duvod)[Nazev].size());
+    QVERIFY(!nactiDoklad(slo, &duvod)[pole::Nazev].size());
     QVERIFY(duvod.contains(QStringLiteral("named pipe")));
     QCOMPARE(DalsiJmenoSouboru(cesta(QStringLiteral("Data/"))), QStringLiteral("002.slo")); // the pipe keeps its name
     TInfoFR info;
@@ -241,11 +241,11 @@ void TestZvlastniSoubory::odkazy()
     }
     QString chyba;
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("Jan");
+    platce[platce::Jmeno] = QStringLiteral("Jan");
     QVERIFY(!zapisPlatce(ini, platce, &chyba));
     QCOMPARE(chyba, QStringLiteral("Unable to write to %1").arg(ini));
     QVERIFY(seznamDokladu(cesta(QStringLiteral("Data"))).isEmpty());
-    QVERIFY(nactiDoklad(slo, &chyba)[Nazev].isEmpty());
+    QVERIFY(nactiDoklad(slo, &chyba)[pole::Nazev].isEmpty());
     QVERIFY(!zapisDoklad(slo, TPlatba{}, &chyba));
     QStringList radky;
     QVERIFY(!NactiPredvolby(pvb, &radky, &chyba));
@@ -304,7 +304,7 @@ void TestZvlastniSoubory::jmenoMimoUtf8Doklad()
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(radek).center());
     klikni(dialog, "Tl_Ok");
     QCOMPARE(dialog.cesta(), slip);
-    QCOMPARE(nactiDoklad(dialog.cesta(), nullptr)[Nazev], QStringLiteral("Vodárna"));
+    QCOMPARE(nactiDoklad(dialog.cesta(), nullptr)[pole::Nazev], QStringLiteral("Vodárna"));
 }
 
 void TestZvlastniSoubory::htmlVeJmenu()
@@ -436,7 +436,7 @@ void TestZvlastniSoubory::delkaHodnoty()
     // What is in the field is what comes back.
     const QString slip = cesta(QStringLiteral("Data/001.slo"));
     QVERIFY(zapisDoklad(slip, TPlatba{nazev->text()}, nullptr));
-    QCOMPARE(nactiDoklad(slip, nullptr)[Nazev], nazev->text());
+    QCOMPARE(nactiDoklad(slip, nullptr)[pole::Nazev], nazev->text());
     m_zpravy->odpovedi = {zpravy::Ne};
     w.close();
 }

@@ -1,4 +1,6 @@
 #include "words/slova.h"
+// The slip's fields beside the words: a field and the function share the name CastkaSlovy.
+#include "documents/doklad.h"
 
 #include <QtTest>
 
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void slovensky_data();
     void slovensky();
     void jinaVerzeNechavaSlova();
+    void slovaDoPoleDokladu();
 };
 
 void TestSlova::textNaCislo_data()
@@ -102,6 +105,14 @@ void TestSlova::jinaVerzeNechavaSlova()
 {
     QVERIFY(!CastkaSlovy(2, 5).has_value());
     QVERIFY(!CastkaSlovy(-1, 5).has_value());
+}
+
+void TestSlova::slovaDoPoleDokladu()
+{
+    TPlatba platba;
+    platba[pole::CastkaSlovy] = CastkaSlovy(0, 5).value();
+    QCOMPARE(platba[pole::CastkaSlovy], CastkaSlovyCZ(5));
+    QCOMPARE(QStringView(popisPole(pole::CastkaSlovy).klic), u"CastkaSlovy");
 }
 
 QTEST_GUILESS_MAIN(TestSlova)

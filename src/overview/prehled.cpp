@@ -79,14 +79,16 @@ void pripravTabulkuPrehledu(Tabulka &tabulka)
 
 namespace {
 
-// Reads and parses every file into its own place of the result, on as many threads as the
-// machine has cores: the work is the files' reading and decoding, and the rows keep the listing's
-// order whoever read them. The calling thread takes a share too and is the one that reports.
-std::vector<TData> nactiSouboryVsech(const QString &slozkaDat, const QStringList &jmena,
-                                     const std::function<void(int, int)> &prubeh)
+// Reads and parses every file into its own row of the result, on as many threads as the machine
+// has cores: the work is the files' reading and decoding, and the rows keep the listing's order
+// whoever read them. Each row is built whole where it is read (its running number first), so the
+// calling thread only moves them into the table. The calling thread takes a share too and is the
+// one that reports.
+std::vector<std::vector<QString>> nactiSouboryVsech(const QString &slozkaDat, const QStringList &jmena,
+                                                    const std::function<void(int, int)> &prubeh)
 {
     const int pocet = int(jmena.size());
-    std::vector<TData> data(std::size_t(pocet), TData{});
+    std::vector<std::vector<QString>> radky(static_cast<std::size_t>(pocet));
     // Below a few hundred files a thread costs more than it saves.
     const int vlaken = pocet < 256 ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
     std::atomic<int> dalsi{0};
@@ -99,8 +101,14 @@ std::vector<TData> nactiSouboryVsech(const QString &slozkaDat, const QStringList
         if (od >= pocet)
             return false;
         const int doKonce = std::min(pocet, od + Blok);
-        for (int i = od; i < doKonce; ++i)
-            data[std::size_t(i)] = NactiData(slozkaDat, jmena[i]);
+        for (int i = od; i < doKonce; ++i) {
+            TData data = NactiData(slozkaDat, jmena[i]);
+            std::vector<QString> &radek = radky[std::size_t(i)];
+            radek.reserve(std::size_t(PocetDat) + 1);
+            radek.push_back(QString::number(i + 1));
+            for (QString &hodnota : data)
+                radek.push_back(std::move(hodnota));
+        }
         hotovo.fetch_add(doKonce - od, std::memory_order_relaxed);
         return true;
     };
@@ -119,7 +127,7 @@ std::vector<TData> nactiSouboryVsech(const QString &slozkaDat, const QStringList
         }
     }
     pomocnici.clear(); // joins
-    return data;
+    return radky;
 }
 
 } // namespace
@@ -131,16 +139,10 @@ bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::functio
         tabulka.zavri();
         return false;
     }
-    const std::vector<TData> data = nactiSouboryVsech(slozkaDat, jmena, prubeh);
+    std::vector<std::vector<QString>> radky = nactiSouboryVsech(slozkaDat, jmena, prubeh);
     pripravTabulkuPrehledu(tabulka);
     tabulka.pozastavZobrazeni();
-    for (int i = 0; i < int(data.size()); ++i) {
-        tabulka.pridejRadek();
-        const int radek = tabulka.aktualni();
-        tabulka.nastav(radek, 0, QString::number(i + 1));
-        for (int s = 0; s < PocetDat; ++s)
-            tabulka.nastav(radek, s + 1, data[std::size_t(i)][std::size_t(s)]);
-    }
+    tabulka.pridejRadky(std::move(radky));
     tabulka.obnovZobrazeni();
     if (prubeh)
         prubeh(int(jmena.size()), int(jmena.size()));

@@ -49,6 +49,29 @@ void Tabulka::pridejRadek()
     oznamData();
 }
 
+void Tabulka::pridejRadky(std::vector<std::vector<QString>> radky)
+{
+    if (radky.empty())
+        return;
+    const std::size_t sloupcu = m_sloupce.size();
+    m_radky.reserve(m_radky.size() + radky.size());
+    m_viditelne.reserve(m_viditelne.size() + radky.size());
+    for (std::vector<QString> &radek : radky) {
+        radek.resize(sloupcu);
+        for (std::size_t s = 0; s < sloupcu; ++s) {
+            const int sirka = m_sloupce[qsizetype(s)].sirka;
+            if (sirka > 0 && radek[s].size() > sirka)
+                radek[s].truncate(sirka);
+        }
+        m_radky.push_back(std::move(radek));
+        // Shown even under a filter, like a row added one by one.
+        m_viditelne.push_back(int(m_radky.size()) - 1);
+    }
+    m_aktualni = int(m_radky.size()) - 1;
+    m_konec = false;
+    oznamData();
+}
+
 void Tabulka::nastav(int radek, int sloupec, const QString &hodnota)
 {
     if (radek < 0 || radek >= pocetRadku() || sloupec < 0 || sloupec >= pocetSloupcu())

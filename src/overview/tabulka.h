@@ -39,6 +39,9 @@ public:
     void nastav(int radek, int sloupec, const QString &hodnota);
     void nastav(const QString &sloupec, const QString &hodnota) { nastav(m_aktualni, indexSloupce(sloupec), hodnota); }
     void nastav(const QString &sloupec, int hodnota) { nastav(sloupec, QString::number(hodnota)); }
+    // Appends whole rows at once (values beyond a column's width cut, as nastav cuts them); the
+    // last becomes current. For a loader that builds its rows elsewhere.
+    void pridejRadky(std::vector<std::vector<QString>> radky);
     void smazRadek(int radek);
 
     // Rows of the whole table, the filter ignored.

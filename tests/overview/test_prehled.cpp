@@ -17,6 +17,7 @@ private Q_SLOTS:
     void zadnySoubor();
     void mnohoSouboruVPoradi();
     void filtrAPozice();
+    void radkyNajednou();
 };
 
 void TestPrehled::nactiData_data()
@@ -153,6 +154,25 @@ void TestPrehled::filtrAPozice()
     QCOMPARE(oznameni, 0);
     tabulka.obnovZobrazeni();
     QCOMPARE(oznameni, 1);
+}
+
+void TestPrehled::radkyNajednou()
+{
+    // Rows added whole behave as rows added one by one: cut to their columns, shown under a set
+    // filter, the last one current, one announcement for all.
+    Tabulka tabulka;
+    pripravTabulkuPrehledu(tabulka);
+    tabulka.pridejRadek();
+    tabulka.nastav(QStringLiteral("Id"), 1);
+    tabulka.nastavFiltr([](int) { return false; });
+    QSignalSpy zmeny(&tabulka, &Tabulka::zmenaDat);
+    tabulka.pridejRadky({{QStringLiteral("2"), QStringLiteral("a.slo"), QString(40, u'n')}, {QStringLiteral("3")}});
+    QCOMPARE(zmeny.count(), 1);
+    QCOMPARE(tabulka.pocetRadku(), 3);
+    QCOMPARE(tabulka.viditelneRadky(), std::vector<int>({1, 2}));
+    QCOMPARE(tabulka.hodnota(1, 2), QString(30, u'n'));
+    QCOMPARE(tabulka.hodnota(2, 13), QString());
+    QCOMPARE(tabulka.pozice(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestPrehled)

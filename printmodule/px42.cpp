@@ -1,4 +1,5 @@
-// The print module's C interface. All texts are zero-terminated Windows-1250.
+// The print module's C interface. All texts are zero-terminated Windows-1250; the template's path
+// comes as jmena::doModulu writes it, so that any name the file system holds reaches the file.
 #include "kalibracnistrana.h"
 #include "nahled.h"
 #include "navrhar.h"
@@ -79,6 +80,8 @@ px42::ZdrojTabulky zdroj(const TabulkaProTisk *t)
         return t->konec(t->kontext) == 0;
     };
     z.hodnota = [t](int s) { return text(t->hodnota ? t->hodnota(t->kontext, s) : nullptr); };
+    if (t->sloupecSouctu)
+        z.sloupecSouctu = text(t->sloupecSouctu(t->kontext));
     return z;
 }
 
@@ -164,7 +167,8 @@ void navrhar(const char *sablona, const char *hodnoty)
 {
     if (!qApp)
         return;
-    px42::Navrhar okno(text(sablona), px42::rozlozHodnoty(text(hodnoty)), QApplication::activeWindow());
+    px42::Navrhar okno(jmena::zModulu(sablona ? QByteArrayView(sablona) : QByteArrayView()), px42::rozlozHodnoty(text(hodnoty)),
+                       QApplication::activeWindow());
     okno.exec();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "prizpusobeni.h"
 #include "sablona.h"
+#include "strankovani.h"
+#include "zastupci.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QSizeF>
@@ -14,7 +15,9 @@
 #include <optional>
 
 // The layout engine: a template and its values become pages of positioned items, in
-// millimetres, independent of any device.
+// millimetres, independent of any device. Its parts: the placeholders (zastupci.h), font
+// fitting (prizpusobeni.h) and pagination (strankovani.h); here the page model and the document
+// that puts them together.
 namespace px42 {
 
 struct VystupniStranka {
@@ -25,54 +28,13 @@ struct VystupniStranka {
 // The rows of a table, read through callbacks (the print module's C table).
 struct ZdrojTabulky {
     QStringList sloupce;
+    // The column whose amounts the summary's [Soucet] adds up, as the caller names it; a source
+    // that names none is read as the program's overview, whose amounts are in "Castka". A name
+    // that is no column adds nothing.
+    QString sloupecSouctu = QStringLiteral("Castka");
     std::function<bool()> prvni;                 // false when there is no row
     std::function<bool()> dalsi;                 // false past the last row
     std::function<QString(int sloupec)> hodnota;
-};
-
-// "Name|value|Name|value..." into a map; a missing last value is empty.
-QHash<QString, QString> rozlozHodnoty(const QString &seznam);
-
-// Replaces [Name] by its value and [Name:castka] by the value written as an amount; unknown
-// names stay. A part in braces, {like this [Name]}, is printed only when none of the values in it
-// is empty, so that separators do not dangle around a missing value.
-QString doplnText(const QString &text, const QHash<QString, QString> &hodnoty);
-
-// An amount ("1250,50", "-3", "1 250,50") as printed in a report: thousands separated by a
-// no-break space, two decimals ("1 250,50"). A text that is not an amount comes back unchanged.
-QString formatujCastku(const QString &castka);
-
-// Whether a text is a payment code that a QR element may encode: a QR Platba text ("SPD*...") or a
-// PAY by square text (base32hex). Anything else, a placeholder left unfilled above all, is not.
-bool jeKodPlatby(const QString &text);
-
-// The sum of a column of amounts written as "1250,50", in the same form; a text that is not an
-// amount adds nothing.
-QString secti(const QStringList &castky);
-
-// The caller names a field for its messages by the value "Popisek.<name>" (for example
-// "Popisek.Pr_Castka" = "Částka").
-inline const QString PredponaPopisku = QStringLiteral("Popisek.");
-// The name of a field for a message: the caller's name of the one value it prints, else its text.
-QString popisPole(const QString &text, const QHash<QString, QString> &hodnoty);
-
-// Font metrics kept between the texts of one layout (measuring is most of its cost). It lives
-// with the layout, never past the application.
-class MereniPisma
-{
-public:
-    const QFontMetricsF &metriky(const QString &rodina, bool tucne);
-    const QFont &pismo() const { return m_pismo; } // the font of the last metrics
-    // How many times a text was laid out to see whether it fits: the cost of fitting.
-    void zapocitejMereni() { ++m_pocetMereni; }
-    qint64 pocetMereni() const { return m_pocetMereni; }
-
-private:
-    QString m_rodina;
-    bool m_tucne = false;
-    QFont m_pismo;
-    std::optional<QFontMetricsF> m_metriky;
-    qint64 m_pocetMereni = 0;
 };
 
 // A laid-out document. The table is read once, in the constructor, keeping only the columns the
@@ -98,10 +60,6 @@ public:
     int postavenoStran() const { return m_postaveno; }
 
 private:
-    struct Rozpis {
-        int od = 0, radku = 0;   // the rows on the page
-        bool souhrn = false;     // the summary follows them
-    };
     void pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, double dy, const QHash<QString, QString> &hodnoty,
                 QStringList *chyby) const;
 
@@ -125,10 +83,5 @@ private:
 // Dokument.
 QList<VystupniStranka> rozvrhni(const Sablona &sablona, const QHash<QString, QString> &hodnoty,
                                 ZdrojTabulky *tabulka, int nejviceStran = std::numeric_limits<int>::max());
-
-// Fits a text item into its box: a value too wide is printed smaller, down to 6 points, and then
-// shortened with "…" after a whole letter; a number or a symbol is never shortened and runs past
-// the box instead. Box fields are left as they are.
-void prizpusob(Prvek &prvek, MereniPisma *mereni = nullptr);
 
 } // namespace px42

@@ -16,6 +16,8 @@ typedef struct TabulkaProTisk {
     void (*dalsi)(void *kontext);
     int (*konec)(void *kontext);
     const char *(*hodnota)(void *kontext, int sloupec);
+    /* The name of the column whose amounts the report's total adds up; may be null. */
+    const char *(*sloupecSouctu)(void *kontext);
 } TabulkaProTisk;
 
 typedef const char *(*FunkceOznaceniVerzeDLL)(void);

@@ -2,69 +2,96 @@
 
 #include <QString>
 
+#include <cstddef>
+
 // The preview's texts: Czech in PX42.so, Slovak in PX42_SLOV.so.
 namespace px42 {
 
+// One text of the module in both languages, each module taking its own. It has no empty form, so
+// a table of texts that leaves one out does not compile.
+class Text
+{
+public:
+    template <std::size_t C, std::size_t S>
+    consteval Text(const char16_t (&cesky)[C], const char16_t (&slovensky)[S]) : m_cesky(cesky), m_slovensky(slovensky)
+    {
+    }
+#ifdef PX42_SLOVENSKY
+    constexpr operator const char16_t *() const { return m_slovensky; }
+#else
+    constexpr operator const char16_t *() const { return m_cesky; }
+#endif
+
+private:
+    const char16_t *m_cesky;
+    const char16_t *m_slovensky;
+};
+
 struct TextyModulu {
-    const char16_t *predchozi, *dalsi, *zvetsit, *zmensit, *tisk, *pdf, *zavrit, *strana, *chybaSablony,
-        *chybaTisku, *chybaPdf, *souborPdf, *policekMalo, *nelzeTisknout, *priprava, *tiskStran, *kalibrace,
-        *jenCislice, *mezStranky, *mezPrvku, *mezPolicek, *mimoStranku, *mimoStrankuPrvek, *zrusit,
-        *prvni, *posledni, *celaStrana, *sirkaStrany, *zStran, *okraje, *kvitance, *kalibraceTiskarny, *kalibraceBezTiskarny,
-        *podavani, *podavaniNaSirku, *zvetseni;
+    Text predchozi, dalsi, zvetsit, zmensit, tisk, pdf, zavrit, strana, chybaSablony, chybaTisku, chybaPdf,
+        souborPdf, policekMalo, nelzeTisknout, priprava, tiskStran, kalibrace, jenCislice, mezStranky, mezPrvku,
+        mezPolicek, mimoStranku, mimoStrankuPrvek, zrusit, prvni, posledni, celaStrana, sirkaStrany, zStran, okraje,
+        kvitance, kalibraceTiskarny, kalibraceBezTiskarny, podavani, podavaniNaSirku, zvetseni;
+};
+
+// Each text by its name: Czech, then Slovak.
+inline constexpr TextyModulu TextyModuluVsech = {
+    .predchozi = {u"Předchozí", u"Predchádzajúca"},
+    .dalsi = {u"Další", u"Ďalšia"},
+    .zvetsit = {u"Zvětšit", u"Zväčšiť"},
+    .zmensit = {u"Zmenšit", u"Zmenšiť"},
+    .tisk = {u"Tisk ...", u"Tlačiť ..."},
+    .pdf = {u"Uložit PDF ...", u"Uložiť PDF ..."},
+    .zavrit = {u"Zavřít", u"Zavrieť"},
+    .strana = {u"Strana %1 z %2", u"Strana %1 z %2"},
+    .chybaSablony = {u"Předlohu tisku nelze načíst", u"Predlohu tlače nemožno načítať"},
+    .chybaTisku = {u"Tisk se nezdařil.", u"Tlač sa nepodarila."},
+    .chybaPdf = {u"Soubor PDF se nepodařilo uložit.", u"Súbor PDF sa nepodarilo uložiť."},
+    .souborPdf = {u"Dokument PDF (*.pdf)", u"Dokument PDF (*.pdf)"},
+    .policekMalo = {u"Pole %1 má %2 znaků, předloha pro ně má jen %3 políček: „%4“.",
+                    u"Pole %1 má %2 znakov, predloha preň má len %3 políčok: „%4“."},
+    .nelzeTisknout = {u"Tuto kvitanci nelze vytisknout do zvolené předlohy:",
+                      u"Túto kvitanku nemožno vytlačiť do zvolenej predlohy:"},
+    .priprava = {u"Připravují se řádky sestavy ...", u"Pripravujú sa riadky zostavy ..."},
+    .tiskStran = {u"Tiskne se strana %1 z %2 ...", u"Tlačí sa strana %1 z %2 ..."},
+    .kalibrace = {u"Kalibrační stránka předlohy „%1“: posun vpravo %2 mm, dolů %3 mm.",
+                  u"Kalibračná strana predlohy „%1“: posun doprava %2 mm, nadol %3 mm."},
+    .jenCislice = {u"Pole %1 smí na formuláři obsahovat jen číslice: „%2“.",
+                   u"Pole %1 smie na formulári obsahovať len číslice: „%2“."},
+    .mezStranky = {u"Stránka předlohy smí mít nejvýše %1 mm na každou stranu, tato má %2 × %3 mm.",
+                   u"Strana predlohy smie mať najviac %1 mm na každú stranu, táto má %2 × %3 mm."},
+    .mezPrvku = {u"Předloha smí mít nejvýše %1 prvků.", u"Predloha smie mať najviac %1 prvkov."},
+    .mezPolicek = {u"Pole „%1“ má %2 políček, předloha smí mít nejvýše %3 políček na pole.",
+                   u"Pole „%1“ má %2 políčok, predloha smie mať najviac %3 políčok na pole."},
+    .mimoStranku = {u"Tyto prvky předlohy leží mimo stránku a nevytisknou se celé:",
+                    u"Tieto prvky predlohy ležia mimo strany a nevytlačia sa celé:"},
+    .mimoStrankuPrvek = {u"„%1“ (%2; %3 mm)", u"„%1“ (%2; %3 mm)"},
+    .zrusit = {u"Zrušit", u"Zrušiť"},
+    .prvni = {u"První", u"Prvá"},
+    .posledni = {u"Poslední", u"Posledná"},
+    .celaStrana = {u"Celá stránka", u"Celá strana"},
+    .sirkaStrany = {u"Šířka stránky", u"Šírka strany"},
+    .zStran = {u"z %1", u"z %1"},
+    .okraje = {u"Tiskárna „%1“ netiskne k okraji papíru (okraje %2 mm). Tyto údaje do něj zasahují a "
+               u"nemusí se vytisknout celé:\n%3\n\nPřesto tisknout?",
+               u"Tlačiareň „%1“ netlačí k okraju papiera (okraje %2 mm). Tieto údaje doň zasahujú a "
+               u"nemusia sa vytlačiť celé:\n%3\n\nNapriek tomu tlačiť?"},
+    .kvitance = {u"Kvitance", u"Kvitanka"},
+    .kalibraceTiskarny = {u"Kalibrační stránka předlohy „%1“ pro tiskárnu „%2“: posun vpravo %3 mm, dolů %4 mm.",
+                          u"Kalibračná strana predlohy „%1“ pre tlačiareň „%2“: posun doprava %3 mm, nadol %4 mm."},
+    .kalibraceBezTiskarny = {u"Kalibrační stránka předlohy „%1“ (posun předlohy pro tiskárny bez vlastního): "
+                             u"vpravo %2 mm, dolů %3 mm.",
+                             u"Kalibračná strana predlohy „%1“ (posun predlohy pre tlačiarne bez vlastného): "
+                             u"doprava %2 mm, nadol %3 mm."},
+    .podavani = {u"Tímto okrajem napřed do tiskárny", u"Týmto okrajom napred do tlačiarne"},
+    .podavaniNaSirku = {u"Na výšku, tímto okrajem napřed do tiskárny; horní okraj formuláře vlevo",
+                        u"Na výšku, týmto okrajom napred do tlačiarne; horný okraj formulára vľavo"},
+    .zvetseni = {u"Zvětšení", u"Zväčšenie"},
 };
 
 inline const TextyModulu &textyModulu()
 {
-#ifdef PX42_SLOVENSKY
-    static const TextyModulu t = {u"Predchádzajúca", u"Ďalšia", u"Zväčšiť", u"Zmenšiť", u"Tlačiť ...", u"Uložiť PDF ...",
-                                  u"Zavrieť", u"Strana %1 z %2", u"Predlohu tlače nemožno načítať", u"Tlač sa nepodarila.",
-                                  u"Súbor PDF sa nepodarilo uložiť.", u"Dokument PDF (*.pdf)",
-                                  u"Pole %1 má %2 znakov, predloha preň má len %3 políčok: „%4“.",
-                                  u"Túto kvitanku nemožno vytlačiť do zvolenej predlohy:", u"Pripravujú sa riadky zostavy ...",
-                                  u"Tlačí sa strana %1 z %2 ...",
-                                  u"Kalibračná strana predlohy „%1“: posun doprava %2 mm, nadol %3 mm.",
-                                  u"Pole %1 smie na formulári obsahovať len číslice: „%2“.",
-                                  u"Strana predlohy smie mať najviac %1 mm na každú stranu, táto má %2 × %3 mm.",
-                                  u"Predloha smie mať najviac %1 prvkov.",
-                                  u"Pole „%1“ má %2 políčok, predloha smie mať najviac %3 políčok na pole.",
-                                  u"Tieto prvky predlohy ležia mimo strany a nevytlačia sa celé:",
-                                  u"„%1“ (%2; %3 mm)", u"Zrušiť",
-                                  u"Prvá", u"Posledná", u"Celá strana", u"Šírka strany", u"z %1",
-                                  u"Tlačiareň „%1“ netlačí k okraju papiera (okraje %2 mm). Tieto údaje doň zasahujú a "
-                                  u"nemusia sa vytlačiť celé:\n%3\n\nNapriek tomu tlačiť?",
-                                  u"Kvitanka",
-                                  u"Kalibračná strana predlohy „%1“ pre tlačiareň „%2“: posun doprava %3 mm, nadol %4 mm.",
-                                  u"Kalibračná strana predlohy „%1“ (posun predlohy pre tlačiarne bez vlastného): "
-                                  u"doprava %2 mm, nadol %3 mm.",
-                                  u"Týmto okrajom napred do tlačiarne",
-                                  u"Na výšku, týmto okrajom napred do tlačiarne; horný okraj formulára vľavo",
-                                  u"Zväčšenie"};
-#else
-    static const TextyModulu t = {u"Předchozí", u"Další", u"Zvětšit", u"Zmenšit", u"Tisk ...", u"Uložit PDF ...",
-                                  u"Zavřít", u"Strana %1 z %2", u"Předlohu tisku nelze načíst", u"Tisk se nezdařil.",
-                                  u"Soubor PDF se nepodařilo uložit.", u"Dokument PDF (*.pdf)",
-                                  u"Pole %1 má %2 znaků, předloha pro ně má jen %3 políček: „%4“.",
-                                  u"Tuto kvitanci nelze vytisknout do zvolené předlohy:", u"Připravují se řádky sestavy ...",
-                                  u"Tiskne se strana %1 z %2 ...",
-                                  u"Kalibrační stránka předlohy „%1“: posun vpravo %2 mm, dolů %3 mm.",
-                                  u"Pole %1 smí na formuláři obsahovat jen číslice: „%2“.",
-                                  u"Stránka předlohy smí mít nejvýše %1 mm na každou stranu, tato má %2 × %3 mm.",
-                                  u"Předloha smí mít nejvýše %1 prvků.",
-                                  u"Pole „%1“ má %2 políček, předloha smí mít nejvýše %3 políček na pole.",
-                                  u"Tyto prvky předlohy leží mimo stránku a nevytisknou se celé:",
-                                  u"„%1“ (%2; %3 mm)", u"Zrušit",
-                                  u"První", u"Poslední", u"Celá stránka", u"Šířka stránky", u"z %1",
-                                  u"Tiskárna „%1“ netiskne k okraji papíru (okraje %2 mm). Tyto údaje do něj zasahují a "
-                                  u"nemusí se vytisknout celé:\n%3\n\nPřesto tisknout?",
-                                  u"Kvitance",
-                                  u"Kalibrační stránka předlohy „%1“ pro tiskárnu „%2“: posun vpravo %3 mm, dolů %4 mm.",
-                                  u"Kalibrační stránka předlohy „%1“ (posun předlohy pro tiskárny bez vlastního): "
-                                  u"vpravo %2 mm, dolů %3 mm.",
-                                  u"Tímto okrajem napřed do tiskárny",
-                                  u"Na výšku, tímto okrajem napřed do tiskárny; horní okraj formuláře vlevo",
-                                  u"Zvětšení"};
-#endif
-    return t;
+    return TextyModuluVsech;
 }
 
 inline QString tm(const char16_t *text)

@@ -1,57 +1,91 @@
 #pragma once
 
+#include "texty.h"
+
 #include <QString>
 
 // The designer's texts: Czech in PX42.so, Slovak in PX42_SLOV.so.
 namespace px42 {
 
 struct TextyNavrhare {
-    const char16_t *titulek, *ulozit, *zpet, *znovu, *pridat, *duplikovat, *odstranit, *zvetsit, *zmensit, *obrysy, *nazvy,
-        *obrazek, *umistit, *ukazObrazek, *vzorove, *nahled, *zavrit, *prvek, *x, *y, *sirka, *vyska, *text, *hodnota, *sk,
-        *pismo, *velikost, *tucne, *zarovnani, *vlevo, *stred, *vpravo, *policek, *roztec, *plneni, *zprava, *zleva, *volna,
-        *nic, *nuly, *cara, *ramecek, *jenCteni, *nelzeOtevrit, *ulozitZmeny, *nelzeUlozit, *obrazekNelze, *filtrObrazku,
-        *bodPrvni, *bodDruhy, *bodKde, *bodyStejne, *poloha, *neznamy, *novyText, *odmitnuto, *bezPdf, *podkladNelzeUlozit,
-        *zadnyPrvek;
+    Text titulek, ulozit, zpet, znovu, pridat, duplikovat, odstranit, zvetsit, zmensit, obrysy, nazvy, obrazek,
+        umistit, ukazObrazek, vzorove, nahled, zavrit, prvek, x, y, sirka, vyska, text, hodnota, sk, pismo, velikost,
+        tucne, zarovnani, vlevo, stred, vpravo, policek, roztec, plneni, zprava, zleva, volna, nic, nuly, cara,
+        ramecek, jenCteni, nelzeOtevrit, ulozitZmeny, nelzeUlozit, obrazekNelze, filtrObrazku, bodPrvni, bodDruhy,
+        bodKde, bodyStejne, poloha, neznamy, novyText, odmitnuto, bezPdf, podkladNelzeUlozit, zadnyPrvek;
+};
+
+// Each text by its name: Czech, then Slovak.
+inline constexpr TextyNavrhare TextyNavrhareVsech = {
+    .titulek = {u"Návrh předlohy – %1", u"Návrh predlohy – %1"},
+    .ulozit = {u"Uložit", u"Uložiť"},
+    .zpet = {u"Zpět", u"Späť"},
+    .znovu = {u"Znovu", u"Znova"},
+    .pridat = {u"Přidat text", u"Pridať text"},
+    .duplikovat = {u"Duplikovat", u"Duplikovať"},
+    .odstranit = {u"Odstranit", u"Odstrániť"},
+    .zvetsit = {u"Zvětšit", u"Zväčšiť"},
+    .zmensit = {u"Zmenšit", u"Zmenšiť"},
+    .obrysy = {u"Obrysy", u"Obrysy"},
+    .nazvy = {u"Názvy", u"Názvy"},
+    .obrazek = {u"Obrázek formuláře ...", u"Obrázok formulára ..."},
+    .umistit = {u"Umístit obrázek ...", u"Umiestniť obrázok ..."},
+    .ukazObrazek = {u"Obrázek", u"Obrázok"},
+    .vzorove = {u"Vzorové hodnoty", u"Vzorové hodnoty"},
+    .nahled = {u"Náhled tisku ...", u"Náhľad tlače ..."},
+    .zavrit = {u"Zavřít", u"Zavrieť"},
+    .prvek = {u"Prvek:", u"Prvok:"},
+    .x = {u"&X (mm)", u"&X (mm)"},
+    .y = {u"&Y (mm)", u"&Y (mm)"},
+    .sirka = {u"Šířk&a (mm)", u"Šírk&a (mm)"},
+    .vyska = {u"Výš&ka (mm)", u"Výš&ka (mm)"},
+    .text = {u"&Text", u"&Text"},
+    .hodnota = {u"&Hodnota", u"&Hodnota"},
+    .sk = {u"Sl&ovensky", u"Sl&ovensky"},
+    .pismo = {u"&Písmo", u"&Písmo"},
+    .velikost = {u"&Velikost (pt)", u"&Veľkosť (pt)"},
+    .tucne = {u"T&učně", u"T&učne"},
+    .zarovnani = {u"&Zarovnání", u"&Zarovnanie"},
+    .vlevo = {u"vlevo", u"vľavo"},
+    .stred = {u"na střed", u"na stred"},
+    .vpravo = {u"vpravo", u"vpravo"},
+    .policek = {u"Po&líček", u"Po&líčok"},
+    .roztec = {u"&Rozteč (mm)", u"&Rozstup (mm)"},
+    .plneni = {u"Pl&nění", u"Pl&nenie"},
+    .zprava = {u"zprava", u"sprava"},
+    .zleva = {u"zleva", u"zľava"},
+    .volna = {u"Volná &místa", u"Voľné &miesta"},
+    .nic = {u"nic", u"nič"},
+    .nuly = {u"nuly (0)", u"nuly (0)"},
+    .cara = {u"dvojitá čára", u"dvojitá čiara"},
+    .ramecek = {u"Rám&eček", u"Rámč&ek"},
+    .jenCteni = {u"Předlohu nelze upravovat, jen prohlížet:", u"Predlohu nemožno upravovať, len prezerať:"},
+    .nelzeOtevrit = {u"Předlohu nelze otevřít", u"Predlohu nemožno otvoriť"},
+    .ulozitZmeny = {u"Uložit změny předlohy?", u"Uložiť zmeny predlohy?"},
+    .nelzeUlozit = {u"Předlohu se nepodařilo uložit.", u"Predlohu sa nepodarilo uložiť."},
+    .obrazekNelze = {u"Obrázek formuláře nelze načíst:", u"Obrázok formulára nemožno načítať:"},
+    .filtrObrazku = {u"Obrázky formuláře (*.png *.jpg *.jpeg *.pdf)", u"Obrázky formulára (*.png *.jpg *.jpeg *.pdf)"},
+    .bodPrvni = {u"Klikněte na obrázku na první bod formuláře, jehož polohu na papíře znáte.",
+                 u"Kliknite na obrázku na prvý bod formulára, ktorého polohu na papieri poznáte."},
+    .bodDruhy = {u"Klikněte na obrázku na druhý bod, co nejdál od prvního.",
+                 u"Kliknite na obrázku na druhý bod, čo najďalej od prvého."},
+    .bodKde = {u"Kde na papíře je tento bod (mm od levého horního rohu)?",
+               u"Kde na papieri je tento bod (mm od ľavého horného rohu)?"},
+    .bodyStejne = {u"Body musí být dva různé.", u"Body musia byť dva rôzne."},
+    .poloha = {u"x %1 mm, y %2 mm", u"x %1 mm, y %2 mm"},
+    .neznamy = {u"Prvek <%1>, který modul tisku netiskne", u"Prvok <%1>, ktorý modul tlače netlačí"},
+    .novyText = {u"Nový text", u"Nový text"},
+    .odmitnuto = {u"Tuto změnu nelze provést: předloha by nešla načíst.",
+                  u"Túto zmenu nemožno vykonať: predloha by sa nedala načítať."},
+    .bezPdf = {u"Tento modul tisku nečte PDF; použijte obrázek PNG nebo JPEG.",
+               u"Tento modul tlače nečíta PDF; použite obrázok PNG alebo JPEG."},
+    .podkladNelzeUlozit = {u"Umístění obrázku se nepodařilo uložit.", u"Umiestnenie obrázka sa nepodarilo uložiť."},
+    .zadnyPrvek = {u"Není vybrán žádný prvek.", u"Nie je vybraný žiadny prvok."},
 };
 
 inline const TextyNavrhare &textyNavrhare()
 {
-#ifdef PX42_SLOVENSKY
-    static const TextyNavrhare t = {
-        u"Návrh predlohy – %1", u"Uložiť", u"Späť", u"Znova", u"Pridať text", u"Duplikovať", u"Odstrániť", u"Zväčšiť",
-        u"Zmenšiť", u"Obrysy", u"Názvy", u"Obrázok formulára ...", u"Umiestniť obrázok ...", u"Obrázok", u"Vzorové hodnoty",
-        u"Náhľad tlače ...", u"Zavrieť", u"Prvok:", u"&X (mm)", u"&Y (mm)", u"Šírk&a (mm)", u"Výš&ka (mm)", u"&Text",
-        u"&Hodnota", u"Sl&ovensky", u"&Písmo", u"&Veľkosť (pt)", u"T&učne", u"&Zarovnanie", u"vľavo", u"na stred", u"vpravo",
-        u"Po&líčok", u"&Rozstup (mm)", u"Pl&nenie", u"sprava", u"zľava", u"Voľné &miesta", u"nič", u"nuly (0)",
-        u"dvojitá čiara", u"Rámč&ek",
-        u"Predlohu nemožno upravovať, len prezerať:", u"Predlohu nemožno otvoriť", u"Uložiť zmeny predlohy?",
-        u"Predlohu sa nepodarilo uložiť.", u"Obrázok formulára nemožno načítať:",
-        u"Obrázky formulára (*.png *.jpg *.jpeg *.pdf)",
-        u"Kliknite na obrázku na prvý bod formulára, ktorého polohu na papieri poznáte.",
-        u"Kliknite na obrázku na druhý bod, čo najďalej od prvého.", u"Kde na papieri je tento bod (mm od ľavého horného rohu)?",
-        u"Body musia byť dva rôzne.", u"x %1 mm, y %2 mm", u"Prvok <%1>, ktorý modul tlače netlačí",
-        u"Nový text", u"Túto zmenu nemožno vykonať: predloha by sa nedala načítať.",
-        u"Tento modul tlače nečíta PDF; použite obrázok PNG alebo JPEG.", u"Umiestnenie obrázka sa nepodarilo uložiť.",
-        u"Nie je vybraný žiadny prvok."};
-#else
-    static const TextyNavrhare t = {
-        u"Návrh předlohy – %1", u"Uložit", u"Zpět", u"Znovu", u"Přidat text", u"Duplikovat", u"Odstranit", u"Zvětšit",
-        u"Zmenšit", u"Obrysy", u"Názvy", u"Obrázek formuláře ...", u"Umístit obrázek ...", u"Obrázek", u"Vzorové hodnoty",
-        u"Náhled tisku ...", u"Zavřít", u"Prvek:", u"&X (mm)", u"&Y (mm)", u"Šířk&a (mm)", u"Výš&ka (mm)", u"&Text",
-        u"&Hodnota", u"Sl&ovensky", u"&Písmo", u"&Velikost (pt)", u"T&učně", u"&Zarovnání", u"vlevo", u"na střed", u"vpravo",
-        u"Po&líček", u"&Rozteč (mm)", u"Pl&nění", u"zprava", u"zleva", u"Volná &místa", u"nic", u"nuly (0)",
-        u"dvojitá čára", u"Rám&eček",
-        u"Předlohu nelze upravovat, jen prohlížet:", u"Předlohu nelze otevřít", u"Uložit změny předlohy?",
-        u"Předlohu se nepodařilo uložit.", u"Obrázek formuláře nelze načíst:",
-        u"Obrázky formuláře (*.png *.jpg *.jpeg *.pdf)",
-        u"Klikněte na obrázku na první bod formuláře, jehož polohu na papíře znáte.",
-        u"Klikněte na obrázku na druhý bod, co nejdál od prvního.", u"Kde na papíře je tento bod (mm od levého horního rohu)?",
-        u"Body musí být dva různé.", u"x %1 mm, y %2 mm", u"Prvek <%1>, který modul tisku netiskne",
-        u"Nový text", u"Tuto změnu nelze provést: předloha by nešla načíst.",
-        u"Tento modul tisku nečte PDF; použijte obrázek PNG nebo JPEG.", u"Umístění obrázku se nepodařilo uložit.",
-        u"Není vybrán žádný prvek."};
-#endif
-    return t;
+    return TextyNavrhareVsech;
 }
 
 inline QString tn(const char16_t *text)

@@ -96,6 +96,11 @@ TabulkaProTisk rozhraniTabulky(KontextTabulky &kontext)
         kt->text = cp1250::naBajty(kt->tabulka->hodnotaSloupce(s));
         return kt->text.constData();
     };
+    t.sloupecSouctu = [](void *k) -> const char * {
+        auto *kt = static_cast<KontextTabulky *>(k);
+        kt->text = cp1250::naBajty(kt->tabulka->sloupecSouctu());
+        return kt->text.constData();
+    };
     return t;
 }
 
@@ -191,7 +196,7 @@ Vysledek sestavaNeDB(const QString &adresarProgramu, int verze, const QString &s
 
 Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablona, const QString &hodnoty)
 {
-    if (!QFileInfo::exists(sablona))
+    if (!jmena::existuje(sablona))
         return nezdar(Stav::ChybiPredloha);
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
@@ -199,7 +204,7 @@ Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablo
     auto navrh = reinterpret_cast<FunkceNavrharPredlohy>(modul.funkce("NavrharPredlohy"));
     if (!navrh)
         return nezdar(Stav::ChybiProcedura, QStringLiteral("NavrharPredlohy"));
-    navrh(qApp, cp1250::naBajty(sablona).constData(), nullptr, cp1250::naBajty(hodnoty).constData(), 1);
+    navrh(qApp, jmena::doModulu(sablona).constData(), nullptr, cp1250::naBajty(hodnoty).constData(), 1);
     return {};
 }
 

@@ -16,6 +16,9 @@ public:
     virtual bool konec() const = 0;
     // The current row's value; empty without a current row or for a column out of range.
     virtual QString hodnotaSloupce(int sloupec) const = 0;
+    // The column of amounts that a report's total adds up: the overview's own, unless a source
+    // keeps its amounts elsewhere.
+    virtual QString sloupecSouctu() const { return QStringLiteral("Castka"); }
     // Around a walk over the rows: the displays wait, and the row that was current comes back.
     virtual int zacniPruchod() = 0;
     virtual void skonciPruchod(int zalozka) = 0;

@@ -28,10 +28,9 @@ struct VystupniStranka {
 // The rows of a table, read through callbacks (the print module's C table).
 struct ZdrojTabulky {
     QStringList sloupce;
-    // The column whose amounts the summary's [Soucet] adds up, as the caller names it; a source
-    // that names none is read as the program's overview, whose amounts are in "Castka". A name
-    // that is no column adds nothing.
-    QString sloupecSouctu = QStringLiteral("Castka");
+    // The column whose amounts the summary's [Soucet] adds up, as the caller names it; none, or a
+    // name that is no column, adds nothing.
+    QString sloupecSouctu;
     std::function<bool()> prvni;                 // false when there is no row
     std::function<bool()> dalsi;                 // false past the last row
     std::function<QString(int sloupec)> hodnota;

@@ -72,6 +72,7 @@ Tisk vytiskni(const QString &soubor, const QString &hodnoty, int verze, px42::Zd
 px42::ZdrojTabulky zdrojTabulky(Tabulka &t)
 {
     px42::ZdrojTabulky z;
+    z.sloupecSouctu = QStringLiteral("Castka"); // the overview's amounts
     for (int i = 0; i < t.pocetSloupcu(); ++i)
         z.sloupce << t.nazevSloupce(i);
     z.prvni = [&t] { t.prvni(); return !t.konec(); };

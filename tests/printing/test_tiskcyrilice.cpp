@@ -146,15 +146,15 @@ void TestTiskCyrilice::dokladDoPdf()
     texty::nastavVerzi(verze);
     ZachytZprav zachyt;
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("Jana");
+    platce[platce::Jmeno] = QStringLiteral("Jana");
     TPlatba platba;
-    platba[Nazev] = QStringLiteral("Vodárna Žďár s.r.o.");
-    platba[PredcisliUctu] = QStringLiteral("19");
-    platba[CisloUctu] = QStringLiteral("2000145399");
-    platba[KodBanky] = QStringLiteral("0800");
-    platba[VariabilniSymbol] = QStringLiteral("2024001");
-    platba[Castka] = QStringLiteral("1250");
-    platba[CastkaDesetiny] = QStringLiteral("50");
+    platba[pole::Nazev] = QStringLiteral("Vodárna Žďár s.r.o.");
+    platba[pole::PredcisliUctu] = QStringLiteral("19");
+    platba[pole::CisloUctu] = QStringLiteral("2000145399");
+    platba[pole::KodBanky] = QStringLiteral("0800");
+    platba[pole::VariabilniSymbol] = QStringLiteral("2024001");
+    platba[pole::Castka] = QStringLiteral("1250");
+    platba[pole::CastkaDesetiny] = QStringLiteral("50");
     const QString pdf = m_data + soubor;
     ulozZNahledu(pdf);
     SpustSestavuNeDB(m_program, verze, m_program + QStringLiteral("Ses/KvitA4.fr3"), QStringLiteral("Kvitanka - 001.slo"),
@@ -198,7 +198,7 @@ void TestTiskCyrilice::sestavaDoPdf()
     radky.radky = {{QStringLiteral("001.slo"), QStringLiteral("Вода"), QStringLiteral("Vodné"), QStringLiteral("100,00"), QStringLiteral("1,25")},
                    {QStringLiteral("002.slo"), QStringLiteral("Plyn"), QStringLiteral("Záloha"), QStringLiteral("200,50"), QStringLiteral("2,50")}};
     TPlatce platce;
-    platce[Jmeno] = QStringLiteral("Jana");
+    platce[platce::Jmeno] = QStringLiteral("Jana");
     const QString pdf = m_data + QStringLiteral("Отчёт.pdf");
     for (const QString &soucet : {QStringLiteral("Castka"), QStringLiteral("Uhrazeno")}) {
         radky.soucet = soucet;

@@ -93,6 +93,7 @@ struct PametTabulka {
     px42::ZdrojTabulky zdroj()
     {
         px42::ZdrojTabulky z;
+        z.sloupecSouctu = QStringLiteral("Castka"); // the overview's amounts
         z.sloupce = {QStringLiteral("Doklad"), QStringLiteral("Castka")};
         z.prvni = [this] { aktualni = 0; return !radky.isEmpty(); };
         z.dalsi = [this] { return ++aktualni < radky.size(); };

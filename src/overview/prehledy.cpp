@@ -36,7 +36,7 @@ QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int sirka)
 {
     auto *t = new QPushButton(rodic);
     t->setObjectName(QString::fromLatin1(jmeno));
-    t->setMinimumSize(sirka, 25);
+    velikostOkna::nakreslena(t, {sirka, 25});
     t->setAutoDefault(false);
     enterStiskne(t);
     return t;
@@ -54,7 +54,6 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     // after it along. Storno keeps its distance from the right edge.
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setMinimumHeight(41);
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_tlTisk01 = tlacitko(panel, "Tl_Tisk01", 97);
     m_tlTisk02 = tlacitko(panel, "Tl_Tisk02", 97);

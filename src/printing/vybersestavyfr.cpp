@@ -55,7 +55,6 @@ QLabel *popisek(QWidget *rodic, const QString &text, int, int, const QColor &bar
     QFont pismo = l->font();
     pismo.setBold(true);
     l->setFont(pismo);
-    l->setMinimumSize(110, 18);
     QPalette paleta = l->palette();
     paleta.setColor(QPalette::WindowText, barva);
     l->setPalette(paleta);
@@ -111,6 +110,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     prava->setHorizontalSpacing(2);
     prava->setVerticalSpacing(6);
     prava->setColumnStretch(1, 1);
+    prava->setColumnMinimumWidth(0, 110);
     g_prava = prava;
     popisek(this, QStringLiteral("Název sestavy:"), 272, 12, QColor(128, 0, 0));
     m_laNazev = hodnota(this, "La_Nazev", 384, 12, 217, 18);
@@ -134,16 +134,18 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     m_tlKonec->setObjectName(QStringLiteral("Tl_Konec"));
     m_tlKonec->setAutoDefault(false);
     enterStiskne(m_tlKonec);
+    // Made here, so that Ok and Storno keep their place in the tab order, before Kalibrace.
+    auto *rada = velikostOkna::radaTlacitek(this, {{m_tlOk, QDialogButtonBox::AcceptRole}, {m_tlKonec, QDialogButtonBox::RejectRole}});
     m_tlKalibrace = new QPushButton(NactiText(idt::Kalibrace), this);
     m_tlKalibrace->setObjectName(QStringLiteral("Tl_Kalibrace"));
-    m_tlKalibrace->setMinimumSize(120, 25);
+    velikostOkna::nakreslena(m_tlKalibrace, {120, 25});
     m_tlKalibrace->setAutoDefault(false);
     enterStiskne(m_tlKalibrace);
     napoj(m_tlKalibrace, &QPushButton::clicked, this, [this] { Akce_KalibraceExecute(); });
     napoj(m_tlOk, &QPushButton::clicked, this, [this] { prijmi(); });
     m_tlUpravit = new QPushButton(NactiText(idt::UpravitPredlohu), this);
     m_tlUpravit->setObjectName(QStringLiteral("Tl_Upravit"));
-    m_tlUpravit->setMinimumSize(140, 25);
+    velikostOkna::nakreslena(m_tlUpravit, {140, 25});
     m_tlUpravit->setAutoDefault(false);
     enterStiskne(m_tlUpravit);
     napoj(m_tlUpravit, &QPushButton::clicked, this, [this] { Akce_UpravitExecute(); });
@@ -156,7 +158,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     auto *dole = new QHBoxLayout;
     dole->addWidget(m_tlKalibrace);
     dole->addStretch(1);
-    dole->addWidget(velikostOkna::radaTlacitek(this, {{m_tlOk, QDialogButtonBox::AcceptRole}, {m_tlKonec, QDialogButtonBox::RejectRole}}));
+    dole->addWidget(rada);
     auto *vpravo = new QVBoxLayout;
     vpravo->setContentsMargins(0, 4, 5, 7);
     vpravo->setSpacing(0);

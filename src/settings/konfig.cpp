@@ -25,7 +25,7 @@ TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()>
 
     m_rgVerze = new QGroupBox(this);
     m_rgVerze->setObjectName(QStringLiteral("RG_Verze"));
-    m_rgVerze->setMinimumSize(311, 89);
+    velikostOkna::nakreslena(m_rgVerze, {311, 89});
     auto *volby = new QVBoxLayout(m_rgVerze);
     m_skupina = new QButtonGroup(this);
     const QString polozky[] = {QStringLiteral("České"), QStringLiteral("Slovenské")};
@@ -38,7 +38,7 @@ TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()>
     volby->addStretch(1);
     m_laMena = new QLabel(this);
     m_laMena->setObjectName(QStringLiteral("La_Mena"));
-    m_laMena->setMinimumWidth(120);
+    velikostOkna::nakreslena(m_laMena, {120, 0});
     m_laMena->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_edMena = new QLineEdit(this);
     m_edMena->setObjectName(QStringLiteral("Ed_Mena"));

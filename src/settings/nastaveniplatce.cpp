@@ -50,6 +50,7 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
     auto *mrizka = new QGridLayout;
     mrizka->setHorizontalSpacing(7);
     mrizka->setVerticalSpacing(rozestup);
+    mrizka->setColumnMinimumWidth(0, 97);
     QHBoxLayout *radekPoli = nullptr;
     QLabel *popisek = nullptr;
     for (const Radek &radek : Radky) {
@@ -62,7 +63,6 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
         if (radek.popisek) {
             popisek = new QLabel(this);
             popisek->setObjectName(QString::fromLatin1(radek.popisek));
-            popisek->setMinimumWidth(97);
             popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             popisek->setBuddy(pole);
             radekPoli = new QHBoxLayout;

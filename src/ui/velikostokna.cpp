@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,8 +38,15 @@ QStyle *styl()
     return s;
 }
 
+const char *const Nakreslena = "nakreslenaVelikost";
+
 QSize potrebna(QWidget *okno)
 {
+    for (QWidget *ovladac : okno->findChildren<QWidget *>()) {
+        const QVariant velikost = ovladac->property(Nakreslena);
+        if (velikost.isValid())
+            ovladac->setMinimumSize(velikost.toSize().expandedTo(ovladac->sizeHint()));
+    }
     if (QLayout *rozlozeni = okno->layout()) {
         rozlozeni->activate();
         return rozlozeni->totalMinimumSize();
@@ -62,6 +70,12 @@ QSize plocha(const QWidget *okno)
     return obrazovka->availableGeometry().size() - ramecek();
 }
 
+void nakreslena(QWidget *ovladac, QSize velikost)
+{
+    ovladac->setProperty(Nakreslena, velikost);
+    ovladac->setMinimumSize(velikost);
+}
+
 void pevna(QWidget *okno, QSize nakreslena)
 {
     okno->setFixedSize(nakreslena.expandedTo(potrebna(okno)));
@@ -69,7 +83,7 @@ void pevna(QWidget *okno, QSize nakreslena)
 
 void nejmensi(QWidget *okno, QSize nakreslena)
 {
-    const QSize velikost = nakreslena.expandedTo(potrebna(okno)).boundedTo(plocha(okno));
+    const QSize velikost = nakreslena.boundedTo(plocha(okno)).expandedTo(potrebna(okno));
     okno->setMinimumSize(velikost);
     okno->resize(velikost);
 }
@@ -85,7 +99,7 @@ QDialogButtonBox *radaTlacitek(QWidget *rodic, std::initializer_list<std::pair<Q
     auto *rada = new QDialogButtonBox(rodic);
     rada->setStyle(styl());
     for (const auto &[tlacitko, role] : tlacitka) {
-        tlacitko->setMinimumSize(75, 25);
+        nakreslena(tlacitko, {75, 25});
         rada->addButton(tlacitko, role);
     }
     return rada;

@@ -20,12 +20,17 @@ QSize ramecek();
 // The client area a window can have on its screen (the free area less the frame).
 QSize plocha(const QWidget *okno);
 
+// A control drawn at a size: it keeps that size at least and grows to what its caption needs at
+// the window's font. The caption is measured when the window's size is settled (pevna, nejmensi).
+void nakreslena(QWidget *ovladac, QSize velikost);
+
 // A fixed-size window: the drawn size, grown to its layout's minimum. Call it once the texts are
 // set (and again when they change).
 void pevna(QWidget *okno, QSize nakreslena);
 
-// A resizable window: its minimum is the drawn size, grown to its layout's minimum, then bounded
-// by the screen's free area (the content scrolls there); it opens at that size.
+// A resizable window: its minimum is the drawn size, bounded by the screen's free area (the
+// content scrolls there), then grown to its layout's minimum, so that no control is cut; it
+// opens at that size.
 void nejmensi(QWidget *okno, QSize nakreslena);
 
 // The width of a field drawn for the 8 pt font, grown with the field's font so that as many

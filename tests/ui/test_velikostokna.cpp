@@ -34,6 +34,8 @@ private Q_SLOTS:
     void cleanup();
     void velikosti_data();
     void velikosti();
+    void poradiTabulatoru_data();
+    void poradiTabulatoru();
     void vejdouSe_data();
     void vejdouSe();
 
@@ -248,6 +250,55 @@ void TestVelikostOkna::velikosti()
     } else if (okno != QStringLiteral("Napoveda")) {
         QVERIFY(pevna);
     }
+}
+
+void TestVelikostOkna::poradiTabulatoru_data()
+{
+    QTest::addColumn<QString>("okno");
+    QTest::addColumn<QStringList>("poradi");
+    // From the control that has the focus when the window opens, Tab by Tab, round to it again.
+    // Disabled buttons (Ok before a change) are skipped; the open dialog's list makes its first row
+    // current when it takes the focus, which enables Ok.
+    QTest::newRow("open") << QStringLiteral("Otevrit") << QStringList{QStringLiteral("ListView1"), QStringLiteral("Tl_Ok"), QStringLiteral("Tl_Storno")};
+    QTest::newRow("overview") << QStringLiteral("Prehledy")
+                              << QStringList{QStringLiteral("DBGrid1"), QStringLiteral("Tl_Tisk01"), QStringLiteral("Tl_Tisk02"), QStringLiteral("Tl_Export"),
+                                             QStringLiteral("Tl_Filtr"), QStringLiteral("Tl_Storno")};
+    QTest::newRow("configuration") << QStringLiteral("Konfig")
+                                   << QStringList{QStringLiteral("RG_Verze_0"), QStringLiteral("Ed_Mena"), QStringLiteral("Tl_Storno")};
+    QTest::newRow("payer") << QStringLiteral("NastaveniPlatce")
+                           << QStringList{QStringLiteral("Ed_Jmeno"), QStringLiteral("Ed_Prijmeni"), QStringLiteral("Ed_Ulice"), QStringLiteral("Ed_Cislo"),
+                                          QStringLiteral("Ed_PSC"), QStringLiteral("Ed_Obec"), QStringLiteral("Ed_Posta"), QStringLiteral("Ed_Rezerva"),
+                                          QStringLiteral("Storno")};
+    QTest::newRow("templates") << QStringLiteral("VyberSestavyFR")
+                               << QStringList{QStringLiteral("TView_SeznamSestav"), QStringLiteral("Tl_Ok"), QStringLiteral("Tl_Konec"),
+                                              QStringLiteral("Tl_Kalibrace"), QStringLiteral("Tl_Upravit")};
+}
+
+void TestVelikostOkna::poradiTabulatoru()
+{
+    if (jeDite())
+        QSKIP("the tab order is checked by the test itself");
+    QFETCH(QString, okno);
+    QFETCH(QStringList, poradi);
+    QStringList nalezene;
+    projdiOkna([&](QWidget *w) {
+        if (w->objectName() != okno || !nalezene.isEmpty())
+            return;
+        // The template chooser's buttons wait for a chosen template.
+        if (auto *strom = w->findChild<QTreeWidget *>(QStringLiteral("TView_SeznamSestav")))
+            strom->setCurrentItem(strom->topLevelItem(0));
+        QApplication::setActiveWindow(w);
+        (void)QTest::qWaitForWindowActive(w);
+        QWidget *prvni = w->focusWidget();
+        for (QWidget *f = prvni; f && nalezene.size() < 20;) {
+            nalezene << f->objectName();
+            QTest::keyClick(f, Qt::Key_Tab);
+            f = w->focusWidget();
+            if (f == prvni)
+                break;
+        }
+    });
+    QCOMPARE(nalezene.join(u' '), poradi.join(u' '));
 }
 
 void TestVelikostOkna::vejdouSe_data()

@@ -256,22 +256,27 @@ void TestVelikostOkna::poradiTabulatoru_data()
 {
     QTest::addColumn<QString>("okno");
     QTest::addColumn<QStringList>("poradi");
+    QTest::addColumn<QString>("vychozi"); // the default button, which Enter presses
     // From the control that has the focus when the window opens, Tab by Tab, round to it again.
     // Disabled buttons (Ok before a change) are skipped; the open dialog's list makes its first row
     // current when it takes the focus, which enables Ok.
-    QTest::newRow("open") << QStringLiteral("Otevrit") << QStringList{QStringLiteral("ListView1"), QStringLiteral("Tl_Ok"), QStringLiteral("Tl_Storno")};
+    QTest::newRow("open") << QStringLiteral("Otevrit") << QStringList{QStringLiteral("ListView1"), QStringLiteral("Tl_Ok"), QStringLiteral("Tl_Storno")} << QString();
     QTest::newRow("overview") << QStringLiteral("Prehledy")
                               << QStringList{QStringLiteral("DBGrid1"), QStringLiteral("Tl_Tisk01"), QStringLiteral("Tl_Tisk02"), QStringLiteral("Tl_Export"),
-                                             QStringLiteral("Tl_Filtr"), QStringLiteral("Tl_Storno")};
+                                             QStringLiteral("Tl_Filtr"), QStringLiteral("Tl_Storno")}
+                              << QString();
     QTest::newRow("configuration") << QStringLiteral("Konfig")
-                                   << QStringList{QStringLiteral("RG_Verze_0"), QStringLiteral("Ed_Mena"), QStringLiteral("Tl_Storno")};
+                                   << QStringList{QStringLiteral("RG_Verze_0"), QStringLiteral("Ed_Mena"), QStringLiteral("Tl_Storno")}
+                                   << QStringLiteral("Tl_Ok");
     QTest::newRow("payer") << QStringLiteral("NastaveniPlatce")
                            << QStringList{QStringLiteral("Ed_Jmeno"), QStringLiteral("Ed_Prijmeni"), QStringLiteral("Ed_Ulice"), QStringLiteral("Ed_Cislo"),
                                           QStringLiteral("Ed_PSC"), QStringLiteral("Ed_Obec"), QStringLiteral("Ed_Posta"), QStringLiteral("Ed_Rezerva"),
-                                          QStringLiteral("Storno")};
+                                          QStringLiteral("Storno")}
+                           << QString();
     QTest::newRow("templates") << QStringLiteral("VyberSestavyFR")
                                << QStringList{QStringLiteral("TView_SeznamSestav"), QStringLiteral("Tl_Ok"), QStringLiteral("Tl_Konec"),
-                                              QStringLiteral("Tl_Kalibrace"), QStringLiteral("Tl_Upravit")};
+                                              QStringLiteral("Tl_Kalibrace"), QStringLiteral("Tl_Upravit")}
+                               << QStringLiteral("Tl_Ok");
 }
 
 void TestVelikostOkna::poradiTabulatoru()
@@ -280,7 +285,9 @@ void TestVelikostOkna::poradiTabulatoru()
         QSKIP("the tab order is checked by the test itself");
     QFETCH(QString, okno);
     QFETCH(QStringList, poradi);
+    QFETCH(QString, vychozi);
     QStringList nalezene;
+    QStringList vychozich;
     projdiOkna([&](QWidget *w) {
         if (w->objectName() != okno || !nalezene.isEmpty())
             return;
@@ -289,6 +296,9 @@ void TestVelikostOkna::poradiTabulatoru()
             strom->setCurrentItem(strom->topLevelItem(0));
         QApplication::setActiveWindow(w);
         (void)QTest::qWaitForWindowActive(w);
+        for (QPushButton *tlacitko : w->findChildren<QPushButton *>())
+            if (tlacitko->isDefault())
+                vychozich << tlacitko->objectName();
         QWidget *prvni = w->focusWidget();
         for (QWidget *f = prvni; f && nalezene.size() < 20;) {
             nalezene << f->objectName();
@@ -299,6 +309,7 @@ void TestVelikostOkna::poradiTabulatoru()
         }
     });
     QCOMPARE(nalezene.join(u' '), poradi.join(u' '));
+    QCOMPARE(vychozich.join(u' '), vychozi);
 }
 
 void TestVelikostOkna::vejdouSe_data()

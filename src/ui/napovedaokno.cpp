@@ -75,7 +75,7 @@ TNapoveda::TNapoveda(const QString &slozka, const QString &slozkaDat, QWidget *r
     lista->addWidget(m_nenalezeno);
     auto *spodek = new QHBoxLayout;
     spodek->addWidget(m_slozkaDat, 1);
-    spodek->addWidget(m_zavrit);
+    spodek->addWidget(velikostOkna::radaTlacitek(this, {{m_zavrit, QDialogButtonBox::RejectRole}}));
     auto *rozlozeni = new QVBoxLayout(this);
     rozlozeni->addLayout(lista);
     rozlozeni->addWidget(m_prohlizec, 1);

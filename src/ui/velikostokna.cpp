@@ -73,7 +73,6 @@ QSize plocha(const QWidget *okno)
 void nakreslena(QWidget *ovladac, QSize velikost)
 {
     ovladac->setProperty(Nakreslena, velikost);
-    ovladac->setMinimumSize(velikost);
 }
 
 void pevna(QWidget *okno, QSize nakreslena)

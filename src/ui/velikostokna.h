@@ -21,7 +21,7 @@ QSize ramecek();
 QSize plocha(const QWidget *okno);
 
 // A control drawn at a size: it keeps that size at least and grows to what its caption needs at
-// the window's font. The caption is measured when the window's size is settled (pevna, nejmensi).
+// the window's font. Both apply when the window's size is settled (pevna, nejmensi).
 void nakreslena(QWidget *ovladac, QSize velikost);
 
 // A fixed-size window: the drawn size, grown to its layout's minimum. Call it once the texts are
@@ -37,8 +37,8 @@ void nejmensi(QWidget *okno, QSize nakreslena);
 // letters show.
 int sirkaPole(const QWidget *pole, int nakreslena);
 
-// A dialog's row of Ok/Storno buttons, in the order given and at the width the window was drawn
-// with (75 pixels, wider when the caption needs it). The order stays whatever the desktop's
+// A dialog's row of Ok/Storno buttons, in the order given and, in a window whose size is settled
+// here, at the width it was drawn with (75 pixels, wider when the caption needs it). The order stays whatever the desktop's
 // habit for dialog buttons, so that the tab order and the look stay as drawn. The buttons keep
 // their default state: only a button given AcceptRole may become the default.
 QDialogButtonBox *radaTlacitek(QWidget *rodic, std::initializer_list<std::pair<QPushButton *, QDialogButtonBox::ButtonRole>> tlacitka);

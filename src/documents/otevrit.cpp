@@ -6,29 +6,29 @@
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/mnemotechnika.h"
-#include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
+#include "ui/velikostokna.h"
 #include "ui/zpravy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 TOtevrit::TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget *rodic)
     : QDialog(rodic), m_slozkaDat(adresarProgramu + QStringLiteral("Data/")), m_mena(mena)
 {
     setObjectName(QStringLiteral("Otevrit"));
-    setFixedSize(meritko::velikost(586, 459));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     m_listView = new QTreeWidget(this);
     m_listView->setObjectName(QStringLiteral("ListView1"));
-    m_listView->setGeometry(meritko::obdelnik(8, 8, 569, 401));
     m_listView->setRootIsDecorated(false);
     m_listView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,18 +40,27 @@ TOtevrit::TOtevrit(const QString &adresarProgramu, const QString &mena, QWidget 
     m_listView->header()->setSectionsMovable(false);
     const int sirky[] = {60, 215, 170, 95};
     for (int i = 0; i < 4; ++i)
-        m_listView->setColumnWidth(i, meritko::px(sirky[i]));
+        m_listView->setColumnWidth(i, sirky[i]);
 
     m_tlOk = new QPushButton(this);
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
-    m_tlOk->setGeometry(meritko::obdelnik(304, 424, 75, 25));
     m_tlOk->setAutoDefault(false);
     enterStiskne(m_tlOk);
     m_tlStorno = new QPushButton(this);
     m_tlStorno->setObjectName(QStringLiteral("Tl_Storno"));
-    m_tlStorno->setGeometry(meritko::obdelnik(384, 424, 75, 25));
     m_tlStorno->setAutoDefault(false);
     enterStiskne(m_tlStorno);
+
+    // Ok is no default button: Enter in the list opens the row, on a button presses that button.
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(velikostOkna::radaTlacitek(this, {{m_tlOk, QDialogButtonBox::ActionRole}, {m_tlStorno, QDialogButtonBox::RejectRole}}));
+    tlacitka->addSpacing(118);
+    auto *rozlozeni = new QVBoxLayout(this);
+    rozlozeni->setContentsMargins(8, 8, 9, 10);
+    rozlozeni->setSpacing(15);
+    rozlozeni->addWidget(m_listView, 1);
+    rozlozeni->addLayout(tlacitka);
 
     // A row made current by the mouse or the keyboard enables Ok; Enter in the list opens it.
     napoj(m_listView, &QTreeWidget::itemClicked, this, [this] { ListView1Click(); });
@@ -92,6 +101,7 @@ void TOtevrit::FormCreate()
     }
     m_listView->addTopLevelItems(radky);
     m_tlOk->setEnabled(false);
+    velikostOkna::pevna(this, {586, 459});
 }
 
 void TOtevrit::ListView1Click()

@@ -11,10 +11,10 @@
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/dialogy.h"
-#include "ui/meritko.h"
 #include "ui/mnemotechnika.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
+#include "ui/velikostokna.h"
 #include "ui/zpravy.h"
 
 #include <QApplication>
@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,11 +32,11 @@
 
 namespace {
 
-QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int sirka)
+QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int sirka)
 {
     auto *t = new QPushButton(rodic);
     t->setObjectName(QString::fromLatin1(jmeno));
-    t->setGeometry(meritko::obdelnik(x, 8, sirka, 25));
+    velikostOkna::nakreslena(t, {sirka, 25});
     t->setAutoDefault(false);
     enterStiskne(t);
     return t;
@@ -50,25 +49,33 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     setObjectName(QStringLiteral("Prehledy"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    // The drawn minimum holds at the font it was drawn for; at a larger desktop font the
-    // window may shrink below its scaled minimum to fit the screen (the grid scrolls).
-    QSize nejmensi = meritko::velikost(838, 597);
-    if (const QScreen *obrazovka = screen()) {
-        const QSize plocha = obrazovka->availableGeometry().size() - QSize(meritko::px(16), meritko::px(48));
-        nejmensi = nejmensi.boundedTo(plocha.expandedTo(QSize(838, 597)));
-    }
-    setMinimumSize(nejmensi);
-    resize(nejmensi);
 
+    // The buttons at their drawn places; a wider caption widens its button and moves the ones
+    // after it along. Storno keeps its distance from the right edge.
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFixedHeight(meritko::px(41));
-    m_tlTisk01 = tlacitko(panel, "Tl_Tisk01", 16, 97);
-    m_tlTisk02 = tlacitko(panel, "Tl_Tisk02", 120, 97);
-    m_tlExport = tlacitko(panel, "Tl_Export", 248, 75);
-    m_tlFiltr = tlacitko(panel, "Tl_Filtr", 352, 75);
-    m_tlFiltrZrusit = tlacitko(panel, "Tl_FiltrZrusit", 432, 85);
-    m_tlStorno = tlacitko(panel, "Tl_Storno", 0, 75);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_tlTisk01 = tlacitko(panel, "Tl_Tisk01", 97);
+    m_tlTisk02 = tlacitko(panel, "Tl_Tisk02", 97);
+    m_tlExport = tlacitko(panel, "Tl_Export", 75);
+    m_tlFiltr = tlacitko(panel, "Tl_Filtr", 75);
+    m_tlFiltrZrusit = tlacitko(panel, "Tl_FiltrZrusit", 75);
+    m_tlStorno = tlacitko(panel, "Tl_Storno", 75);
+    auto *rada = new QHBoxLayout(panel);
+    rada->setContentsMargins(16, 8, 11, 8);
+    rada->setSpacing(0);
+    rada->addWidget(m_tlTisk01);
+    rada->addSpacing(7);
+    rada->addWidget(m_tlTisk02);
+    rada->addSpacing(31);
+    rada->addWidget(m_tlExport);
+    rada->addSpacing(29);
+    rada->addWidget(m_tlFiltr);
+    rada->addSpacing(5);
+    rada->addWidget(m_tlFiltrZrusit);
+    rada->addStretch(1);
+    rada->addSpacing(8);
+    rada->addWidget(m_tlStorno);
 
     m_tabulka = new Tabulka(this);
     m_model = new ModelTabulky(m_tabulka, this);
@@ -77,7 +84,7 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     m_grid->setModel(m_model);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->setSectionsClickable(false);
-    m_grid->verticalHeader()->setDefaultSectionSize(meritko::px(20));
+    m_grid->verticalHeader()->setDefaultSectionSize(std::max(20, m_grid->verticalHeader()->minimumSectionSize()));
     m_grid->installEventFilter(this);
     // Tab leaves the grid for the buttons; the arrows move between cells.
     m_grid->setTabKeyNavigation(false);
@@ -86,10 +93,10 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     stav->setObjectName(QStringLiteral("StatusBar1"));
     stav->setSizeGripEnabled(true);
     m_stav1 = new QLabel(stav);
-    m_stav1->setMinimumWidth(meritko::px(120));
+    m_stav1->setMinimumWidth(120);
     m_stav1->setAlignment(Qt::AlignCenter);
     m_stav2 = new QLabel(stav);
-    m_stav2->setMinimumWidth(meritko::px(50));
+    m_stav2->setMinimumWidth(50);
     stav->addWidget(m_stav1);
     stav->addWidget(m_stav2, 1);
 
@@ -142,18 +149,9 @@ void TPrehledy::FormCreate()
     m_tlStorno->setText(NactiText(idt::StornoPrehledu));
     m_tlFiltrZrusit->setText(NactiText(idt::ZrusitFiltr));
     mnemotechnika::tlacitkaOkna(this);
-    // A caption wider than its classic width ("Sestava rozšířená", a larger desktop font) widens
-    // its button, and the buttons after it move along, keeping their gaps.
-    const QList<QPushButton *> rada = {m_tlTisk01, m_tlTisk02, m_tlExport, m_tlFiltr, m_tlFiltrZrusit};
-    QList<int> mezery;
-    for (qsizetype i = 0; i < rada.size(); ++i)
-        mezery << (i == 0 ? rada[0]->x() : rada[i]->x() - rada[i - 1]->geometry().right() - 1);
-    int x = 0;
-    for (qsizetype i = 0; i < rada.size(); ++i) {
-        const int sirka = std::max(rada[i]->width(), rada[i]->sizeHint().width());
-        rada[i]->setGeometry(x + mezery[i], rada[i]->y(), sirka, rada[i]->height());
-        x = rada[i]->geometry().right() + 1;
-    }
+    // The drawn size holds at the font the window was drawn for; at a larger one the buttons'
+    // captions widen it, and on a small screen it shrinks to the free area (the grid scrolls).
+    velikostOkna::nejmensi(this, {838, 597});
 
     // A large folder takes a while: show progress and keep the screen painted.
     QProgressDialog prubeh(parentWidget());
@@ -180,7 +178,7 @@ void TPrehledy::FormCreate()
         for (int i = 0; i < m_tabulka->pocetSloupcu(); ++i) {
             const int znaku = m_tabulka->sloupec(i).sirka > 0 ? m_tabulka->sloupec(i).sirka : 6;
             const int titulek = i < titulky.size() ? mereniTitulku.horizontalAdvance(titulky[i]) + 16 : 0;
-            m_grid->setColumnWidth(i, std::max(titulek, std::clamp(mereni.averageCharWidth() * znaku + 12, meritko::px(40), meritko::px(240))));
+            m_grid->setColumnWidth(i, std::max(titulek, std::clamp(mereni.averageCharWidth() * znaku + 12, 40, std::max(240, 43 * mereni.averageCharWidth()))));
         }
         const int posledni = m_model->rowCount() - 1;
         m_grid->setCurrentIndex(m_model->index(posledni, 0));
@@ -331,10 +329,4 @@ void TPrehledy::keyPressEvent(QKeyEvent *udalost)
         return;
     }
     QDialog::keyPressEvent(udalost);
-}
-
-void TPrehledy::resizeEvent(QResizeEvent *udalost)
-{
-    QDialog::resizeEvent(udalost);
-    m_tlStorno->move(width() - meritko::px(86), meritko::px(8));
 }

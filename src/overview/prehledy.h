@@ -38,7 +38,6 @@ public:
 protected:
     void changeEvent(QEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
-    void resizeEvent(QResizeEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
 
 private:

@@ -12,9 +12,9 @@
 #include "text/texty.h"
 #include "ui/mnemotechnika.h"
 #include "ui/dialogy.h"
-#include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
+#include "ui/velikostokna.h"
 #include "ui/zpravy.h"
 
 #include <QAction>
@@ -22,45 +22,65 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <unistd.h>
 
 namespace {
 
-QLabel *popisek(QWidget *rodic, const QString &text, int x, int y, const QColor &barva)
+// The right-hand side: captions, values and lines, top to bottom, while the window is built. A
+// value drawn at the captions' left edge (x 272) takes a row of its own below its caption; one
+// drawn further right stands beside it.
+QGridLayout *g_prava = nullptr;
+
+void doRady(QWidget *w, int x, bool novyRadek)
+{
+    const int radek = g_prava->isEmpty() ? 0 : g_prava->rowCount() - (novyRadek ? 0 : 1);
+    if (x > 272)
+        g_prava->addWidget(w, radek, 1);
+    else
+        g_prava->addWidget(w, radek, 0, 1, novyRadek ? 2 : 1);
+}
+
+QLabel *popisek(QWidget *rodic, const QString &text, int, int, const QColor &barva)
 {
     auto *l = new QLabel(text, rodic);
     QFont pismo = l->font();
     pismo.setBold(true);
     l->setFont(pismo);
-    l->setGeometry(meritko::obdelnik(x, y, 110, 18));
     QPalette paleta = l->palette();
     paleta.setColor(QPalette::WindowText, barva);
     l->setPalette(paleta);
+    g_prava->addWidget(l, g_prava->isEmpty() ? 0 : g_prava->rowCount(), 0);
     return l;
 }
 
-QLabel *hodnota(QWidget *rodic, const char *jmeno, int x, int y, int sirka, int vyska)
+QLabel *hodnota(QWidget *rodic, const char *jmeno, int x, int, int sirka, int vyska)
 {
     auto *l = new QLabel(rodic);
     l->setObjectName(QString::fromLatin1(jmeno));
-    l->setGeometry(meritko::obdelnik(x, y, sirka, vyska));
+    // A long value is cut at the window's edge rather than widen the window.
+    l->setMinimumSize(sirka, vyska);
+    l->setSizePolicy(QSizePolicy::Ignored, vyska > 18 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    doRady(l, x, x <= 272);
     return l;
 }
 
-void cara(QWidget *rodic, int y)
+void cara(QWidget *rodic, int)
 {
     auto *c = new QFrame(rodic);
     c->setFrameShape(QFrame::HLine);
     c->setFrameShadow(QFrame::Sunken);
-    c->setGeometry(meritko::obdelnik(272, y, 329, 2));
+    doRady(c, 272, true);
 }
 
 } // namespace
@@ -70,7 +90,6 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
 {
     setObjectName(QStringLiteral("VyberSestavyFR"));
     setWindowTitle(QStringLiteral("Vyběr předlohy pro tisk"));
-    setFixedSize(meritko::velikost(614, 424));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setAutoFillBackground(true);
     QPalette paleta = palette();
@@ -79,7 +98,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
 
     m_strom = new QTreeWidget(this);
     m_strom->setObjectName(QStringLiteral("TView_SeznamSestav"));
-    m_strom->setGeometry(meritko::obdelnik(8, 8, 249, 393));
+    m_strom->setMinimumSize(249, 393);
     m_strom->setHeaderHidden(true);
     m_strom->setRootIsDecorated(false);
     m_strom->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,6 +106,12 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     m_strom->setAccessibleName(QStringLiteral("Předlohy tisku"));
 
     const QColor modra(0, 137, 194);
+    auto *prava = new QGridLayout;
+    prava->setHorizontalSpacing(2);
+    prava->setVerticalSpacing(6);
+    prava->setColumnStretch(1, 1);
+    prava->setColumnMinimumWidth(0, 110);
+    g_prava = prava;
     popisek(this, QStringLiteral("Název sestavy:"), 272, 12, QColor(128, 0, 0));
     m_laNazev = hodnota(this, "La_Nazev", 384, 12, 217, 18);
     cara(this, 36);
@@ -100,31 +125,54 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     m_laPopis = hodnota(this, "La_Popis", 272, 130, 329, 201);
     m_laPopis->setWordWrap(true);
     m_laPopis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    g_prava = nullptr;
 
     m_tlOk = new QPushButton(QStringLiteral("Ok"), this);
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
-    m_tlOk->setGeometry(meritko::obdelnik(440, 384, 75, 25));
     m_tlOk->setDefault(true);
     m_tlKonec = new QPushButton(QStringLiteral("Storno"), this);
     m_tlKonec->setObjectName(QStringLiteral("Tl_Konec"));
-    m_tlKonec->setGeometry(meritko::obdelnik(524, 384, 75, 25));
     m_tlKonec->setAutoDefault(false);
     enterStiskne(m_tlKonec);
+    // Made here, so that Ok and Storno keep their place in the tab order, before Kalibrace.
+    auto *rada = velikostOkna::radaTlacitek(this, {{m_tlOk, QDialogButtonBox::AcceptRole}, {m_tlKonec, QDialogButtonBox::RejectRole}});
     m_tlKalibrace = new QPushButton(NactiText(idt::Kalibrace), this);
     m_tlKalibrace->setObjectName(QStringLiteral("Tl_Kalibrace"));
-    m_tlKalibrace->setGeometry(meritko::obdelnik(272, 384, 120, 25));
+    velikostOkna::nakreslena(m_tlKalibrace, {120, 25});
     m_tlKalibrace->setAutoDefault(false);
     enterStiskne(m_tlKalibrace);
     napoj(m_tlKalibrace, &QPushButton::clicked, this, [this] { Akce_KalibraceExecute(); });
     napoj(m_tlOk, &QPushButton::clicked, this, [this] { prijmi(); });
     m_tlUpravit = new QPushButton(NactiText(idt::UpravitPredlohu), this);
     m_tlUpravit->setObjectName(QStringLiteral("Tl_Upravit"));
-    m_tlUpravit->setGeometry(meritko::obdelnik(272, 350, 140, 25));
+    velikostOkna::nakreslena(m_tlUpravit, {140, 25});
     m_tlUpravit->setAutoDefault(false);
     enterStiskne(m_tlUpravit);
     napoj(m_tlUpravit, &QPushButton::clicked, this, [this] { Akce_UpravitExecute(); });
     connect(m_tlKonec, &QPushButton::clicked, this, &QDialog::reject);
     mnemotechnika::tlacitkaOkna(this);
+
+    auto *upravit = new QHBoxLayout;
+    upravit->addWidget(m_tlUpravit);
+    upravit->addStretch(1);
+    auto *dole = new QHBoxLayout;
+    dole->addWidget(m_tlKalibrace);
+    dole->addStretch(1);
+    dole->addWidget(rada);
+    auto *vpravo = new QVBoxLayout;
+    vpravo->setContentsMargins(0, 4, 5, 7);
+    vpravo->setSpacing(0);
+    vpravo->addLayout(prava, 1);
+    vpravo->addSpacing(8);
+    vpravo->addLayout(upravit);
+    vpravo->addSpacing(8);
+    vpravo->addLayout(dole);
+    auto *rozlozeni = new QHBoxLayout(this);
+    rozlozeni->setContentsMargins(8, 8, 8, 15);
+    rozlozeni->setSpacing(15);
+    rozlozeni->addWidget(m_strom);
+    rozlozeni->addLayout(vpravo, 1);
+    velikostOkna::pevna(this, {614, 424});
 
     QString pismenaNabidky; // the tree's popup menu: each item its own Alt letter
     auto akce = [this, &pismenaNabidky](const char *jmeno, const QString &text, const QKeySequence &zkratka, auto obsluha) {

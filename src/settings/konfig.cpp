@@ -4,54 +4,67 @@
 #include "text/texty.h"
 #include "ui/mnemotechnika.h"
 #include "ui/filtry.h"
-#include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
+#include "ui/velikostokna.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()> poZapisu, QWidget *rodic)
     : QDialog(rodic), m_ini(ini), m_cestaNastaveni(cestaNastaveni), m_poZapisu(std::move(poZapisu))
 {
     setObjectName(QStringLiteral("Konfig"));
-    setFixedSize(meritko::velikost(343, 216));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     m_rgVerze = new QGroupBox(this);
     m_rgVerze->setObjectName(QStringLiteral("RG_Verze"));
-    m_rgVerze->setGeometry(meritko::obdelnik(16, 16, 311, 89));
+    velikostOkna::nakreslena(m_rgVerze, {311, 89});
+    auto *volby = new QVBoxLayout(m_rgVerze);
     m_skupina = new QButtonGroup(this);
     const QString polozky[] = {QStringLiteral("České"), QStringLiteral("Slovenské")};
     for (int i = 0; i < 2; ++i) {
         auto *volba = new QRadioButton(polozky[i], m_rgVerze);
         volba->setObjectName(QStringLiteral("RG_Verze_%1").arg(i));
-        volba->setGeometry(meritko::obdelnik(16, 24 + 28 * i, 200, 20));
+        volby->addWidget(volba);
         m_skupina->addButton(volba, i);
     }
+    volby->addStretch(1);
     m_laMena = new QLabel(this);
     m_laMena->setObjectName(QStringLiteral("La_Mena"));
-    m_laMena->setGeometry(meritko::obdelnik(16, 127, 120, 16));
+    velikostOkna::nakreslena(m_laMena, {120, 0});
     m_laMena->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_edMena = new QLineEdit(this);
     m_edMena->setObjectName(QStringLiteral("Ed_Mena"));
-    m_edMena->setGeometry(meritko::obdelnik(144, 124, 81, 21));
+    m_edMena->setFixedWidth(81);
     pripravPole(m_edMena, 0, FiltrKlaves::Zadny);
     m_laMena->setBuddy(m_edMena);
 
     m_tlOk = new QPushButton(this);
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
-    m_tlOk->setGeometry(meritko::obdelnik(168, 176, 75, 25));
     m_tlOk->setDefault(true);
     m_tlStorno = new QPushButton(this);
     m_tlStorno->setObjectName(QStringLiteral("Tl_Storno"));
-    m_tlStorno->setGeometry(meritko::obdelnik(252, 176, 75, 25));
     m_tlStorno->setAutoDefault(false);
     enterStiskne(m_tlStorno);
+
+    auto *mena = new QHBoxLayout;
+    mena->addWidget(m_laMena);
+    mena->addWidget(m_edMena);
+    mena->addStretch(1);
+    auto *rozlozeni = new QVBoxLayout(this);
+    rozlozeni->setContentsMargins(16, 16, 16, 15);
+    rozlozeni->addWidget(m_rgVerze);
+    rozlozeni->addSpacing(12);
+    rozlozeni->addLayout(mena);
+    rozlozeni->addStretch(1);
+    rozlozeni->addWidget(velikostOkna::radaTlacitek(this, {{m_tlOk, QDialogButtonBox::AcceptRole}, {m_tlStorno, QDialogButtonBox::RejectRole}}));
 
     napoj(m_tlOk, &QPushButton::clicked, this, [this] { Tl_OkClick(); });
     napoj(m_tlStorno, &QPushButton::clicked, this, [this] { Tl_StornoClick(); });
@@ -75,6 +88,7 @@ void TKonfig::FormCreate()
     m_edMena->setText(m_ini.Mena);
     m_tlOk->setEnabled(false);
     mnemotechnika::tlacitkaOkna(this);
+    velikostOkna::pevna(this, {343, 216});
 }
 
 void TKonfig::Tl_OkClick()

@@ -4,20 +4,25 @@
 #include "text/texty.h"
 #include "ui/mnemotechnika.h"
 #include "ui/filtry.h"
-#include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
+#include "ui/velikostokna.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 struct Radek {
     int pole;
-    int x, y, sirka, limit;
+    int x, y, sirka, limit; // where the field was drawn: the layout keeps rows and widths
     const char *popisek; // nullptr: shares the label before
     int textId;          // 0: fixed caption
 };
@@ -39,39 +44,57 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
     : QDialog(rodic), m_platce(platce), m_cestaNastaveni(cestaNastaveni)
 {
     setObjectName(QStringLiteral("NastaveniPlatce"));
-    setFixedSize(meritko::velikost(407, 247));
+    // A row for each label, 28 pixels apart as drawn (further when the fields grow with the font);
+    // a field without a label of its own stands beside the one before.
+    const int rozestup = std::max(4, 28 - QLineEdit().sizeHint().height());
+    auto *mrizka = new QGridLayout;
+    mrizka->setHorizontalSpacing(7);
+    mrizka->setVerticalSpacing(rozestup);
+    mrizka->setColumnMinimumWidth(0, 97);
+    QHBoxLayout *radekPoli = nullptr;
     QLabel *popisek = nullptr;
     for (const Radek &radek : Radky) {
         auto *pole = new QLineEdit(this);
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatce(radek.pole));
-        pole->setGeometry(meritko::obdelnik(radek.x, radek.y, radek.sirka, 21));
+        pole->setFixedWidth(velikostOkna::sirkaPole(pole, radek.sirka));
         pripravPole(pole, radek.limit, radek.pole == platce::PSC ? FiltrKlaves::PSC : FiltrKlaves::Zadny);
         if (radek.pole != platce::Rezerva)
             pole->installEventFilter(this); // Enter moves on; not in Rezerva
         if (radek.popisek) {
             popisek = new QLabel(this);
             popisek->setObjectName(QString::fromLatin1(radek.popisek));
-            popisek->setGeometry(meritko::obdelnik(8, radek.y + 3, 97, 16));
             popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             popisek->setBuddy(pole);
+            radekPoli = new QHBoxLayout;
+            radekPoli->setSpacing(7);
+            const int cislo = mrizka->isEmpty() ? 0 : mrizka->rowCount();
+            mrizka->addWidget(popisek, cislo, 0);
+            mrizka->addLayout(radekPoli, cislo, 1, Qt::AlignLeft);
             if (radek.textId)
                 m_popisky.append({popisek, radek.textId});
             else
                 popisek->setText(QStringLiteral("Pošta"));
         }
+        radekPoli->addWidget(pole);
         m_pole[static_cast<std::size_t>(radek.pole)] = pole;
         m_popiskyPoli[static_cast<std::size_t>(radek.pole)] = popisek;
     }
     m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setGeometry(meritko::obdelnik(224, 212, 75, 25));
     m_ok->setAutoDefault(false);
     enterStiskne(m_ok);
     m_storno = new QPushButton(this);
     m_storno->setObjectName(QStringLiteral("Storno"));
-    m_storno->setGeometry(meritko::obdelnik(312, 212, 75, 25));
     m_storno->setAutoDefault(false);
     enterStiskne(m_storno);
+
+    // OK is no default button: Enter in a field moves on.
+    auto *rozlozeni = new QVBoxLayout(this);
+    rozlozeni->setContentsMargins(8, 16, 20, 10);
+    rozlozeni->setSpacing(rozestup);
+    rozlozeni->addLayout(mrizka);
+    rozlozeni->addStretch(1);
+    rozlozeni->addWidget(velikostOkna::radaTlacitek(this, {{m_ok, QDialogButtonBox::ActionRole}, {m_storno, QDialogButtonBox::RejectRole}}));
 
     napoj(m_ok, &QPushButton::clicked, this, [this] { OKClick(); });
     napoj(m_storno, &QPushButton::clicked, this, [this] { StornoClick(); });
@@ -93,6 +116,7 @@ void TNastaveniPlatce::FormCreate()
     for (int i = 0; i < PocetPoliPlatce; ++i)
         m_pole[static_cast<std::size_t>(i)]->setText(m_platce[i]);
     m_ok->setEnabled(false);
+    velikostOkna::pevna(this, {407, 247});
 }
 
 void TNastaveniPlatce::OKClick()

@@ -2,8 +2,8 @@
 
 #include "text/idtextu.h"
 #include "text/texty.h"
-#include "ui/meritko.h"
 #include "ui/mnemotechnika.h"
+#include "ui/velikostokna.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +67,7 @@ TNapoveda::TNapoveda(const QString &slozka, const QString &slozkaDat, QWidget *r
     lista->addWidget(m_zpet);
     lista->addWidget(m_vpred);
     lista->addWidget(m_obsah);
-    lista->addSpacing(meritko::px(16));
+    lista->addSpacing(16);
     lista->addWidget(m_popisekHledani);
     lista->addWidget(m_hledani, 1);
     lista->addWidget(m_dalsi);
@@ -75,7 +75,7 @@ TNapoveda::TNapoveda(const QString &slozka, const QString &slozkaDat, QWidget *r
     lista->addWidget(m_nenalezeno);
     auto *spodek = new QHBoxLayout;
     spodek->addWidget(m_slozkaDat, 1);
-    spodek->addWidget(m_zavrit);
+    spodek->addWidget(velikostOkna::radaTlacitek(this, {{m_zavrit, QDialogButtonBox::RejectRole}}));
     auto *rozlozeni = new QVBoxLayout(this);
     rozlozeni->addLayout(lista);
     rozlozeni->addWidget(m_prohlizec, 1);
@@ -105,7 +105,8 @@ TNapoveda::TNapoveda(const QString &slozka, const QString &slozkaDat, QWidget *r
     m_vpred->setEnabled(false);
 
     nastavPopisky();
-    resize(meritko::velikost(640, 520));
+    // As large as drawn, wider when the captions of the buttons need it, never beyond the screen.
+    resize(QSize(640, 520).expandedTo(sizeHint()).boundedTo(velikostOkna::plocha(this)));
 }
 
 void TNapoveda::nastavPopisky()

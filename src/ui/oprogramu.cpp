@@ -1,14 +1,17 @@
 #include "oprogramu.h"
 
 #include "textokno.h"
-#include "ui/meritko.h"
+#include "ui/velikostokna.h"
 #include "zpravy.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -95,7 +98,6 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
     QDialog okno(QApplication::activeWindow());
     okno.setObjectName(QStringLiteral("OProgramu"));
     okno.setWindowTitle(pripojitTitul ? QStringLiteral("O programu ") + zpravy::titulAplikace() : QStringLiteral("O programu"));
-    okno.setFixedSize(meritko::velikost(486, g.vyska));
     okno.setAutoFillBackground(true);
     QPalette paleta = okno.palette();
     paleta.setColor(QPalette::Window, Qt::white);
@@ -104,7 +106,7 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
         auto *obraz = new QLabel(&okno);
         obraz->setObjectName(QStringLiteral("Logo"));
         obraz->setPixmap(logo);
-        obraz->setGeometry(meritko::px(16), meritko::px(16), logo.width(), logo.height());
+        obraz->setGeometry(16, 16, logo.width(), logo.height()); // a picture, not text: it keeps its size
     }
     const int rok = std::max(AktualniRok(), PocatecniRok);
     struct Radek {
@@ -123,7 +125,13 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
     radky.append({"La_Licence", "La_TextLicence", QStringLiteral("Licence:"), QStringLiteral("program je poskytován bez jakékoli záruky")});
     radky.append({"La_DomovskaStranka", "La_URL", QStringLiteral("Domovská stránka:"),
                   DomovskaStranka.isEmpty() ? QStringLiteral("žádná") : DomovskaStranka});
+    // Rows 24 pixels apart, the values in a column of their own; both grow with the font.
+    auto *mrizka = new QGridLayout;
+    mrizka->setSpacing(0);
+    mrizka->setColumnMinimumWidth(0, g.vpravo - g.vlevo);
+    mrizka->setColumnStretch(1, 1);
     for (int i = 0; i < radky.size(); ++i) {
+        mrizka->setRowMinimumHeight(i, 24);
         auto *levy = new QLabel(radky[i].levy, &okno);
         levy->setObjectName(QString::fromLatin1(radky[i].popisek));
         QFont tucne = levy->font();
@@ -132,14 +140,12 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
         QPalette p = levy->palette();
         p.setColor(QPalette::WindowText, barvaPopisku);
         levy->setPalette(p);
-        levy->move(meritko::bod(g.vlevo, g.radky[i]));
-        levy->adjustSize();
+        mrizka->addWidget(levy, i, 0, Qt::AlignLeft | Qt::AlignTop);
         const bool odkaz = i == radky.size() - 1 && !DomovskaStranka.isEmpty();
         QLabel *pravy = odkaz ? new Odkaz(radky[i].pravy, &okno) : new QLabel(radky[i].pravy, &okno);
         pravy->setObjectName(QString::fromLatin1(radky[i].hodnota));
         pravy->setTextFormat(Qt::PlainText);
-        pravy->move(meritko::bod(g.vpravo, g.radky[i]));
-        pravy->adjustSize();
+        mrizka->addWidget(pravy, i, 1, Qt::AlignLeft | Qt::AlignTop);
         pravy->setAccessibleName(radky[i].levy + u' ' + radky[i].pravy);
         if (odkaz) {
             pravy->setCursor(Qt::PointingHandCursor);
@@ -148,13 +154,23 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
             pravy->setPalette(pp);
             static_cast<Odkaz *>(pravy)->podtrzeni(true);
         }
-        // A long folder name widens the box rather than run off its edge.
-        okno.setFixedSize(std::max(okno.width(), pravy->geometry().right() + meritko::px(24)), meritko::px(g.vyska));
     }
     auto *ok = new QPushButton(QStringLiteral("Ok"), &okno);
     ok->setObjectName(QStringLiteral("Tl_Ok"));
-    ok->setGeometry(meritko::obdelnik(376, g.tlacitko, 75, 25));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &okno, &QDialog::accept); // Esc closes it too
+    auto *tlacitko = new QHBoxLayout;
+    tlacitko->addStretch(1);
+    tlacitko->addWidget(velikostOkna::radaTlacitek(&okno, {{ok, QDialogButtonBox::AcceptRole}}));
+    tlacitko->addSpacing(11);
+    auto *rozlozeni = new QVBoxLayout(&okno);
+    rozlozeni->setContentsMargins(g.vlevo, g.radky.first(), 24, g.vyska - g.tlacitko - 25);
+    rozlozeni->setSpacing(0);
+    rozlozeni->addLayout(mrizka);
+    rozlozeni->addSpacing(g.tlacitko - g.radky.last() - 24);
+    rozlozeni->addLayout(tlacitko);
+    rozlozeni->addStretch(1);
+    // A long folder name widens the box rather than run off its edge.
+    velikostOkna::pevna(&okno, {486, g.vyska});
     okno.exec();
 }

@@ -1,6 +1,6 @@
 #include "textokno.h"
 
-#include "ui/meritko.h"
+#include "ui/velikostokna.h"
 #include "zpravy.h"
 
 #include <QApplication>
@@ -30,7 +30,6 @@ void ZobrazText(const QString &titulek, const QString &text, int sirka, int vysk
     okno.setObjectName(QStringLiteral("TextoveOkno"));
     okno.setWindowTitle(titulek.isEmpty() ? zpravy::titulAplikace() : titulek);
     okno.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    okno.setFixedSize(meritko::velikost(sirka, vyska));
     auto *pole = new QPlainTextEdit(&okno);
     pole->setObjectName(QStringLiteral("Memo"));
     pole->setPlainText(text);
@@ -52,6 +51,7 @@ void ZobrazText(const QString &titulek, const QString &text, int sirka, int vysk
     auto *rozlozeni = new QVBoxLayout(&okno);
     rozlozeni->setContentsMargins(0, 0, 0, 0);
     rozlozeni->addWidget(pole);
+    velikostOkna::pevna(&okno, {sirka, vyska});
     okno.exec();
 }
 

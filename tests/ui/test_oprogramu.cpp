@@ -1,8 +1,8 @@
 #include "pomocnik.h"
-#include "ui/meritko.h"
 #include "ui/oprogramu.h"
 #include "ui/zpravy.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +44,9 @@ void TestOProgramu::verze()
 void TestOProgramu::okno()
 {
     zpravy::nastavTitulAplikace(QStringLiteral("Kvitenky"));
+    // The font the box was drawn for.
+    const QFont puvodni = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     QPixmap logo(48, 44);
     logo.fill(Qt::red);
     QString titulek;
@@ -58,7 +61,8 @@ void TestOProgramu::okno()
     ZobrazOProgramu(logo, true, QColor(125, 125, 125), QStringLiteral("1.0"), QStringLiteral("2026-12-16"), QStringLiteral("PX42  PX42 1.0.0"));
     QCOMPARE(titulek, QStringLiteral("O programu Kvitenky"));
     QCOMPARE(modul, QStringLiteral("PX42  PX42 1.0.0"));
-    QCOMPARE(vyska, meritko::px(253)); // drawn for 8 pt, grown with the desktop font
+    QApplication::setFont(puvodni);
+    QCOMPARE(vyska, 253); // as drawn, at the font it was drawn for
     zpravy::nastavTitulAplikace(QStringLiteral("Kvitanky"));
 }
 

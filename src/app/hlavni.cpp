@@ -52,7 +52,7 @@ THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
     Q_INIT_RESOURCE(kvitanky);
     setObjectName(QStringLiteral("Hlavni"));
     setWindowIcon(QIcon(QStringLiteral(":/kvitanky.svg")));
-    setWindowTitle(QStringLiteral("Kvitanky"));
+    setWindowTitle(ceskeZpravy::nazevProgramu());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 

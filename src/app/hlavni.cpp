@@ -196,7 +196,7 @@ void THlavni::NastavPopisky()
 
 void THlavni::HMenu_NovyClick()
 {
-    if (m_editor->isVisibleTo(this))
+    if (m_doklad.otevreny())
         return;
     m_doklad.zalozNovy();
     ukazCestuDokladu();
@@ -208,7 +208,7 @@ void THlavni::HMenu_NovyClick()
 
 void THlavni::HMenu_OtevritClick()
 {
-    if (m_editor->isVisibleTo(this))
+    if (m_doklad.otevreny())
         return;
     QString cesta;
     {
@@ -297,7 +297,7 @@ bool THlavni::proved(OtevrenyDoklad::Rozhodnuti rozhodnuti)
 
 void THlavni::HMenu_ZavritClick()
 {
-    if (!m_editor->isVisibleTo(this))
+    if (!m_doklad.otevreny())
         return;
     if (!proved(m_doklad.zavreni()))
         return;
@@ -370,7 +370,7 @@ void THlavni::HMenu_PrehledyClick()
 }
 void THlavni::HMenu_TiskClick()
 {
-    if (!m_editor->isVisibleTo(this))
+    if (!m_doklad.otevreny())
         return;
     QLineEdit *desetiny = m_editor->pole(CastkaDesetiny);
     if (orez(desetiny->text()).isEmpty() && desetiny->text() != QLatin1String("00"))
@@ -405,7 +405,7 @@ void THlavni::HMenu_TiskClick()
 }
 void THlavni::HMenu_QRPlatbaClick()
 {
-    if (!m_editor->isVisibleTo(this))
+    if (!m_doklad.otevreny())
         return;
     TKodPlatby okno(m_editor->platba(), m_ini.Mena, m_ini.Verze, this);
     okno.exec();
@@ -413,7 +413,7 @@ void THlavni::HMenu_QRPlatbaClick()
 
 void THlavni::HMenu_TxtVypisClick()
 {
-    if (!m_editor->isVisibleTo(this))
+    if (!m_doklad.otevreny())
         return;
     ZobrazText(windowTitle(), m_editor->textovyVypis(), 550, 400, false, 0, true, false);
 }
@@ -433,7 +433,7 @@ void THlavni::napovedaKOknu(QWidget *okno)
 {
     // The main window's page is the slip's while one is open, else the index.
     QString stranka = TNapoveda::strankaOkna(okno);
-    if (okno == this && !m_editor->isVisibleTo(this))
+    if (okno == this && !m_doklad.otevreny())
         stranka.clear();
     // The help as pages in a window of the program, which needs no browser; the compiled help
     // where only it is there.

@@ -238,7 +238,9 @@ void THlavni::HMenu_OtevritClick()
 
 bool THlavni::UlozDoklad(bool sOtazkou)
 {
-    return proved(sOtazkou ? m_doklad.ulozeniSOtazkou() : OtevrenyDoklad::Rozhodnuti{OtevrenyDoklad::Otazka::Zadna, OtevrenyDoklad::Krok::Ulozit, {}});
+    if (sOtazkou)
+        return proved(m_doklad.ulozeniSOtazkou());
+    return proved({OtevrenyDoklad::Otazka::Zadna, OtevrenyDoklad::Krok::Ulozit, {}});
 }
 
 OtevrenyDoklad::Odpoved THlavni::zeptej(OtevrenyDoklad::Otazka otazka, const QString &cil)
@@ -289,7 +291,8 @@ bool THlavni::proved(OtevrenyDoklad::Rozhodnuti rozhodnuti)
         if (m_doklad.cesta() != zapsano.puvodni) {
             ukazCestuDokladu();
             NastavStav();
-            oznam(NactiText(idt::UlozenoJinak).arg(QFileInfo(m_doklad.cesta()).fileName(), QFileInfo(zapsano.puvodni).fileName()));
+            oznam(NactiText(idt::UlozenoJinak)
+                      .arg(QFileInfo(m_doklad.cesta()).fileName(), QFileInfo(zapsano.puvodni).fileName()));
         }
         return true;
     }

@@ -3,9 +3,7 @@
 #include "platform/jmena.h"
 #include "platform/retezce.h"
 
-OtevrenyDoklad::OtevrenyDoklad(const QString &slozkaDat) : m_slozkaDat(slozkaDat)
-{
-}
+OtevrenyDoklad::OtevrenyDoklad(const QString &slozkaDat) : m_slozkaDat(slozkaDat) {}
 
 void OtevrenyDoklad::zalozNovy()
 {
@@ -96,8 +94,7 @@ OtevrenyDoklad::Rozhodnuti OtevrenyDoklad::odpoved(Otazka otazka, Odpoved odpove
         if (odpoved == Odpoved::Ne)
             return {Otazka::Zadna, Krok::Zalozit, m_slozkaDat + DalsiJmenoSouboru(m_slozkaDat)};
         return {Otazka::Zadna, Krok::Zrusit, {}};
-    case Otazka::Zadna:
-        break;
+    case Otazka::Zadna: break;
     }
     return {};
 }

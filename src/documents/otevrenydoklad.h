@@ -21,24 +21,24 @@ public:
     enum class Odpoved { Ano, Ne, Zrusit };
     // What happens once nothing more is to be asked.
     enum class Krok {
-        Nic,      // nothing to write; a close goes on
-        Ulozit,   // save: bring the slip into its stored form (kUlozeni), then ask zapisovani()
-        Zapsat,   // write over the file at cil
-        Zalozit,  // create the file cil, or the next free name when someone took it meanwhile
-        Zrusit,   // the user cancelled: nothing is written and a close stops
+        Nic, // nothing to write; a close goes on
+        Ulozit, // save: bring the slip into its stored form (kUlozeni), then ask zapisovani()
+        Zapsat, // write over the file at cil
+        Zalozit, // create the file cil, or the next free name when someone took it meanwhile
+        Zrusit, // the user cancelled: nothing is written and a close stops
     };
     struct Rozhodnuti {
         Otazka otazka = Otazka::Zadna; // when set, ask it and hand the answer to odpoved()
-        Krok krok = Krok::Nic;         // else do this
-        QString cil;                   // the file Zapsat and Zalozit write
+        Krok krok = Krok::Nic; // else do this
+        QString cil; // the file Zapsat and Zalozit write
 
         bool operator==(const Rozhodnuti &) const = default;
     };
     // What a write did.
     struct Zapsano {
         bool uspech = false;
-        QString chyba;    // why it failed, for the error box
-        QString puvodni;  // the path before the write; differs from cesta() when saved under another name
+        QString chyba; // why it failed, for the error box
+        QString puvodni; // the path before the write; differs from cesta() when saved under another name
     };
 
     // The folder of the slips, with its trailing separator.
@@ -83,7 +83,7 @@ public:
 private:
     QString m_slozkaDat;
     QString m_cesta;
-    bool m_novy = false;     // its file is not written yet
+    bool m_novy = false; // its file is not written yet
     bool m_zmeneno = false;
-    QByteArray m_otisk;      // the file's bytes as last read or written
+    QByteArray m_otisk; // the file's bytes as last read or written
 };

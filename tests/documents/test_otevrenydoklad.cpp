@@ -148,23 +148,28 @@ void TestOtevrenyDoklad::ulozeni_data()
     QTest::addColumn<Otazka>("otazka");
     QTest::addColumn<Odpoved>("odpoved");
     QTest::addColumn<Krok>("krok");
-    QTest::addColumn<QString>("cil");      // the file the decision names
-    QTest::addColumn<QString>("ulozeno");  // where the slip is afterwards; empty: not written
-    QTest::addColumn<bool>("ciziZustal");  // 001.slo still holds the other writer's bytes
+    QTest::addColumn<QString>("cil"); // the file the decision names
+    QTest::addColumn<QString>("ulozeno"); // where the slip is afterwards; empty: not written
+    QTest::addColumn<bool>("ciziZustal"); // 001.slo still holds the other writer's bytes
 
-    QTest::newRow("stored, untouched") << false << "" << Otazka::Zadna << Odpoved::Ano << Krok::Zapsat << "001.slo" << "001.slo" << false;
-    QTest::newRow("stored, changed on disk, write over") << false << "zmenen" << Otazka::ZmenenJinde << Odpoved::Ano << Krok::Zapsat
-                                                          << "001.slo" << "001.slo" << false;
-    QTest::newRow("stored, changed on disk, new name") << false << "zmenen" << Otazka::ZmenenJinde << Odpoved::Ne << Krok::Zalozit
-                                                        << "002.slo" << "002.slo" << true;
-    QTest::newRow("stored, changed on disk, cancel") << false << "zmenen" << Otazka::ZmenenJinde << Odpoved::Zrusit << Krok::Zrusit
-                                                      << "" << "" << true;
+    QTest::newRow("stored, untouched") << false << "" << Otazka::Zadna << Odpoved::Ano << Krok::Zapsat << "001.slo"
+                                       << "001.slo" << false;
+    QTest::newRow("stored, changed on disk, write over")
+        << false << "zmenen" << Otazka::ZmenenJinde << Odpoved::Ano << Krok::Zapsat << "001.slo"
+        << "001.slo" << false;
+    QTest::newRow("stored, changed on disk, new name")
+        << false << "zmenen" << Otazka::ZmenenJinde << Odpoved::Ne << Krok::Zalozit << "002.slo"
+        << "002.slo" << true;
+    QTest::newRow("stored, changed on disk, cancel")
+        << false << "zmenen" << Otazka::ZmenenJinde << Odpoved::Zrusit << Krok::Zrusit << ""
+        << "" << true;
     QTest::newRow("stored, deleted on disk") << false << "smazan" << Otazka::Zadna << Odpoved::Ano << Krok::Zalozit << "001.slo"
-                                              << "001.slo" << false;
-    QTest::newRow("new") << true << "" << Otazka::Zadna << Odpoved::Ano << Krok::Zalozit << "001.slo" << "001.slo" << false;
+                                             << "001.slo" << false;
+    QTest::newRow("new") << true << "" << Otazka::Zadna << Odpoved::Ano << Krok::Zalozit << "001.slo"
+                         << "001.slo" << false;
     // Another copy of the program saved a new slip under the same name first.
     QTest::newRow("new, name taken") << true << "obsazen" << Otazka::Zadna << Odpoved::Ano << Krok::Zalozit << "001.slo"
-                                      << "002.slo" << true;
+                                     << "002.slo" << true;
 }
 
 void TestOtevrenyDoklad::ulozeni()
@@ -267,10 +272,22 @@ void TestOtevrenyDoklad::kUlozeni_data()
     QTest::addColumn<QString>("desetiny");
     QTest::addColumn<QString>("ulozenaCastka");
     QTest::addColumn<QString>("ulozeneDesetiny");
-    QTest::newRow("empty") << "" << "" << "0" << "00";
-    QTest::newRow("blanks") << "  " << " " << "0" << "00";
-    QTest::newRow("kept") << "125" << "5" << "125" << "5";
-    QTest::newRow("zero kept") << "0" << "0" << "0" << "0";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "0"
+                           << "00";
+    QTest::newRow("blanks") << "  "
+                            << " "
+                            << "0"
+                            << "00";
+    QTest::newRow("kept") << "125"
+                          << "5"
+                          << "125"
+                          << "5";
+    QTest::newRow("zero kept") << "0"
+                               << "0"
+                               << "0"
+                               << "0";
 }
 
 void TestOtevrenyDoklad::kUlozeni()

@@ -25,6 +25,17 @@ grep -rHnE '#include "(ui|app|overview|documents|presets|settings)/' printmodule
 # The amount type is shared with the print module: it stands on QtCore alone, never on the slip.
 grep -HnE '#include "' src/payment/suma.h src/payment/suma.cpp | grep -v '"suma.h"' && selhani "src/payment/suma: the amount type includes the program's headers"
 
+# The windows' texts come from the text table or, for those Czech in both versions, from
+# text/ceskezpravy.h; a window spells out none of its own.
+okna=$(sed -n '/add_library(kvitanky_gui/,/)/p' src/CMakeLists.txt | grep '\.cpp' | sed 's/^ *//')
+for f in $okna; do
+  for soubor in "src/$f" "src/${f%.cpp}.h"; do
+    [ -f "$soubor" ] || continue
+    LC_ALL=C.UTF-8 grep -HnP '^(?!\s*//).*(QStringLiteral\(|QLatin1String\(|tr\(|u)"[^"]*[ÁČĎÉĚÍĹĽŇÓÔŘŔŠŤÚŮÝŽáäčďéěíĺľňóôřŕšťúůýž]' "$soubor" \
+      && selhani "$soubor: a window spells out a text; it belongs in src/text"
+  done
+done
+
 # Small files.
 for soubor in $(find src -name '*.cpp' -o -name '*.h'); do
   radku=$(wc -l < "$soubor")

@@ -17,7 +17,6 @@
 #include "text/ceskezpravy.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
-#include "ui/castkapole.h"
 #include "ui/meritko.h"
 #include "ui/mnemotechnika.h"
 #include "ui/napovedaokno.h"
@@ -29,32 +28,31 @@
 #include "ui/zpravy.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
-#include <QToolButton>
 
 THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic) : THlavni(Adresare{adresarProgramu, adresarProgramu}, rodic)
 {
 }
 
 THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
-    : QMainWindow(rodic), m_adresarProgramu(adresare.program), m_adresarDat(adresare.data)
+    : QMainWindow(rodic), m_adresarProgramu(adresare.program), m_adresarDat(adresare.data), m_doklad(slozkaDat())
 {
     Q_INIT_RESOURCE(kvitanky);
     setObjectName(QStringLiteral("Hlavni"));
     setWindowIcon(QIcon(QStringLiteral(":/kvitanky.svg")));
-    setWindowTitle(QStringLiteral("Kvitanky"));
+    setWindowTitle(ceskeZpravy::nazevProgramu());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -76,7 +74,7 @@ THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
     // F1 in the dialogs opens the help at their page; in this window its command does.
     new KlavesaNapovedy(this, [this](QWidget *okno) { chranene([this, okno] { napovedaKOknu(okno); }); });
 
-    connect(m_editor, &EditorDokladu::zmena, this, [this] { m_zmeneno = true; });
+    connect(m_editor, &EditorDokladu::zmena, this, [this] { m_doklad.oznacZmenu(); });
     napoj(m_editor, &EditorDokladu::opusteniCastky, this, [this] { Ed_CastkaExit(); });
     napoj(m_editor, &EditorDokladu::klikNaPanel, this, [this] { Panel1Click(); });
     napoj(m_editor->tlMajitel(), &QPushButton::clicked, this, [this] { Tl_MajitelClick(); });
@@ -121,9 +119,9 @@ void THlavni::FormCreate()
     QDir().mkpath(slozkaDat()); // a failure shows only when a slip is saved
     m_editor->umistiSeznam();
     m_editor->vyprazdni();
-    m_zmeneno = false;
+    m_doklad.zavri();
     m_editor->hide();
-    nastavCestuDokladu(QString());
+    ukazCestuDokladu();
     NastavStav();
     NastavPopisky();
     // A settings file that is not used must not go unnoticed: a Slovak user would find the
@@ -134,9 +132,9 @@ void THlavni::FormCreate()
                                            nastaveni.chybaCteni));
 }
 
-void THlavni::nastavCestuDokladu(const QString &cesta)
+void THlavni::ukazCestuDokladu()
 {
-    m_cestaDokladu = cesta;
+    const QString &cesta = m_doklad.cesta();
     // Exactly the open slip's path; the empty window says where the slips are (m_navod).
     m_statusBar->setText(cesta);
     m_statusBar->setAccessibleName(cesta);
@@ -198,43 +196,41 @@ void THlavni::NastavPopisky()
 
 void THlavni::HMenu_NovyClick()
 {
-    if (m_editor->isVisibleTo(this))
+    if (m_doklad.otevreny())
         return;
-    nastavCestuDokladu(slozkaDat() + DalsiJmenoSouboru(slozkaDat()));
-    m_novyDoklad = true;
-    m_otiskDokladu.clear();
+    m_doklad.zalozNovy();
+    ukazCestuDokladu();
     oznam(QString());
     m_editor->show();
     NastavStav();
-    m_zmeneno = false;
     m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
 }
 
 void THlavni::HMenu_OtevritClick()
 {
-    if (m_editor->isVisibleTo(this))
+    if (m_doklad.otevreny())
         return;
+    QString cesta;
     {
         TOtevrit dialog(m_adresarDat, m_ini.Mena, this);
         dialog.exec();
         if (dialog.volba() == TOtevrit::Volba::Vybrano)
-            nastavCestuDokladu(dialog.cesta());
-        else if (dialog.volba() == TOtevrit::Volba::Storno)
-            nastavCestuDokladu(QString());
+            cesta = dialog.cesta();
     }
-    if (cestaDokladu().isEmpty())
+    if (cesta.isEmpty())
         return;
+    TPlatba platba;
     QString chyba;
-    const TPlatba platba = nactiDoklad(cestaDokladu(), &chyba);
-    if (!chyba.isEmpty()) {
-        nastavCestuDokladu(QString());
+    const bool otevreno = m_doklad.otevri(cesta, &platba, &chyba);
+    ukazCestuDokladu();
+    if (!otevreno)
         throw Chyba(chyba);
+    {
+        // Filling the fields is no change of the slip.
+        const QSignalBlocker bezZmeny(m_editor);
+        m_editor->nastavPlatbu(platba);
     }
-    m_editor->nastavPlatbu(platba);
-    m_novyDoklad = false;
-    m_otiskDokladu = otiskDokladu(cestaDokladu());
     oznam(QString());
-    m_zmeneno = false;
     m_editor->show();
     NastavStav();
     m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
@@ -242,68 +238,82 @@ void THlavni::HMenu_OtevritClick()
 
 bool THlavni::UlozDoklad(bool sOtazkou)
 {
-    if (sOtazkou && m_zmeneno && Dotaz(QString(), NactiText(idt::DokladZmenen) + u' ' + NactiText(idt::UlozitZmenyDokladu), 1) == zpravy::Ne)
-        return true;
-    if (orez(m_editor->pole(pole::Castka)->text()).isEmpty())
-        m_editor->pole(pole::Castka)->setText(QStringLiteral("0"));
-    if (orez(m_editor->pole(pole::CastkaDesetiny)->text()).isEmpty())
-        m_editor->pole(pole::CastkaDesetiny)->setText(QStringLiteral("00"));
-    const QString puvodni = cestaDokladu();
-    QString cil = puvodni;
-    bool jakoNovy = m_novyDoklad;
-    if (!jakoNovy && otiskDokladu(cil) != m_otiskDokladu) {
-        // Another copy of the program, or another program, changed the file since it was opened.
-        if (!jmena::existuje(cil)) {
-            jakoNovy = true;
-        } else {
-            const int odpoved = Dotaz(QString(), NactiText(idt::ZmenenJinde).arg(QFileInfo(cil).fileName()), 3);
-            if (odpoved == zpravy::Zrusit)
-                return false;
-            if (odpoved == zpravy::Ne) {
-                jakoNovy = true;
-                cil = slozkaDat() + DalsiJmenoSouboru(slozkaDat());
-            }
-        }
+    if (sOtazkou)
+        return proved(m_doklad.ulozeniSOtazkou());
+    return proved({OtevrenyDoklad::Otazka::Zadna, OtevrenyDoklad::Krok::Ulozit, {}});
+}
+
+OtevrenyDoklad::Odpoved THlavni::zeptej(OtevrenyDoklad::Otazka otazka, const QString &cil)
+{
+    int odpoved = zpravy::Zadna;
+    switch (otazka) {
+    case OtevrenyDoklad::Otazka::UlozitZmeny:
+        odpoved = Dotaz(QString(), NactiText(idt::DokladZmenen) + u' ' + NactiText(idt::UlozitZmenyDokladu), 1);
+        break;
+    case OtevrenyDoklad::Otazka::ZmenenJinde:
+        odpoved = Dotaz(QString(), NactiText(idt::ZmenenJinde).arg(QFileInfo(cil).fileName()), 3);
+        break;
+    case OtevrenyDoklad::Otazka::Zadna:
+        break;
     }
-    QString chyba;
-    if (jakoNovy) {
-        const QString ulozeno = zapisNovyDoklad(cil, m_editor->platba(), &chyba);
-        if (ulozeno.isEmpty())
-            throw Chyba(chyba);
-        m_novyDoklad = false;
-        if (ulozeno != puvodni) {
-            nastavCestuDokladu(ulozeno);
+    if (odpoved == zpravy::Ano)
+        return OtevrenyDoklad::Odpoved::Ano;
+    if (odpoved == zpravy::Ne)
+        return OtevrenyDoklad::Odpoved::Ne;
+    return OtevrenyDoklad::Odpoved::Zrusit;
+}
+
+bool THlavni::proved(OtevrenyDoklad::Rozhodnuti rozhodnuti)
+{
+    using Krok = OtevrenyDoklad::Krok;
+    for (;;) {
+        if (rozhodnuti.otazka != OtevrenyDoklad::Otazka::Zadna) {
+            rozhodnuti = m_doklad.odpoved(rozhodnuti.otazka, zeptej(rozhodnuti.otazka, rozhodnuti.cil));
+            continue;
+        }
+        switch (rozhodnuti.krok) {
+        case Krok::Nic:
+            return true;
+        case Krok::Zrusit:
+            return false;
+        case Krok::Ulozit:
+            // The user sees the amount as it is stored.
+            m_editor->nastavPlatbu(OtevrenyDoklad::kUlozeni(m_editor->platba()));
+            rozhodnuti = m_doklad.zapisovani();
+            continue;
+        case Krok::Zapsat:
+        case Krok::Zalozit:
+            break;
+        }
+        const OtevrenyDoklad::Zapsano zapsano = m_doklad.zapis(rozhodnuti, m_editor->platba());
+        if (!zapsano.uspech)
+            throw Chyba(zapsano.chyba);
+        if (m_doklad.cesta() != zapsano.puvodni) {
+            ukazCestuDokladu();
             NastavStav();
-            oznam(NactiText(idt::UlozenoJinak).arg(QFileInfo(ulozeno).fileName(), QFileInfo(puvodni).fileName()));
+            oznam(NactiText(idt::UlozenoJinak)
+                      .arg(QFileInfo(m_doklad.cesta()).fileName(), QFileInfo(zapsano.puvodni).fileName()));
         }
-    } else if (!zapisDoklad(cil, m_editor->platba(), &chyba)) {
-        throw Chyba(chyba);
+        return true;
     }
-    m_otiskDokladu = otiskDokladu(cestaDokladu());
-    m_zmeneno = false;
-    return true;
 }
 
 void THlavni::HMenu_ZavritClick()
 {
-    if (!m_editor->isVisibleTo(this))
+    if (!m_doklad.otevreny())
         return;
-    if (m_zmeneno && !UlozDoklad())
+    if (!proved(m_doklad.zavreni()))
         return;
     m_editor->hide();
     NastavStav();
     m_editor->vyprazdni();
-    nastavCestuDokladu(QString());
-    m_zmeneno = false;
+    m_doklad.zavri();
+    ukazCestuDokladu();
 }
 
 void THlavni::HMenu_UlozitClick()
 {
-    // Writes what the user sees, asking nothing; a slip without changes whose file exists
-    // needs no write.
-    if (!m_editor->isVisibleTo(this) || (!m_zmeneno && !m_novyDoklad))
-        return;
-    UlozDoklad(false);
+    proved(m_doklad.ulozeni());
 }
 
 void THlavni::HMenu_KonecClick()
@@ -314,10 +324,7 @@ void THlavni::HMenu_KonecClick()
 void THlavni::closeEvent(QCloseEvent *udalost)
 {
     bool ulozeno = true;
-    const bool bezChyby = chranene([this, &ulozeno] {
-        if (m_zmeneno)
-            ulozeno = UlozDoklad();
-    });
+    const bool bezChyby = chranene([this, &ulozeno] { ulozeno = proved(m_doklad.zavreni()); });
     ulozeno = ulozeno && bezChyby;
     if (!ulozeno) {
         udalost->ignore();
@@ -366,7 +373,7 @@ void THlavni::HMenu_PrehledyClick()
 }
 void THlavni::HMenu_TiskClick()
 {
-    if (!m_editor->isVisibleTo(this))
+    if (!m_doklad.otevreny())
         return;
     QLineEdit *desetiny = m_editor->pole(pole::CastkaDesetiny);
     if (orez(desetiny->text()).isEmpty() && desetiny->text() != QLatin1String("00"))
@@ -401,7 +408,7 @@ void THlavni::HMenu_TiskClick()
 }
 void THlavni::HMenu_QRPlatbaClick()
 {
-    if (!m_editor->isVisibleTo(this))
+    if (!m_doklad.otevreny())
         return;
     TKodPlatby okno(m_editor->platba(), m_ini.Mena, m_ini.Verze, this);
     okno.exec();
@@ -409,7 +416,7 @@ void THlavni::HMenu_QRPlatbaClick()
 
 void THlavni::HMenu_TxtVypisClick()
 {
-    if (!m_editor->isVisibleTo(this))
+    if (!m_doklad.otevreny())
         return;
     ZobrazText(windowTitle(), m_editor->textovyVypis(), 550, 400, false, 0, true, false);
 }
@@ -429,7 +436,7 @@ void THlavni::napovedaKOknu(QWidget *okno)
 {
     // The main window's page is the slip's while one is open, else the index.
     QString stranka = TNapoveda::strankaOkna(okno);
-    if (okno == this && !m_editor->isVisibleTo(this))
+    if (okno == this && !m_doklad.otevreny())
         stranka.clear();
     // The help as pages in a window of the program, which needs no browser; the compiled help
     // where only it is there.

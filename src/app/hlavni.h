@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/otevrenydoklad.h"
 #include "settings/adresare.h"
 #include "settings/nastaveni.h"
 
@@ -27,8 +28,8 @@ public:
     QString slozkaDat() const { return m_adresarDat + QStringLiteral("Data/"); }
     const TPlatce &platce() const { return m_platce; }
     TINI &ini() { return m_ini; }
-    bool zmeneno() const { return m_zmeneno; }
-    const QString &cestaDokladu() const { return m_cestaDokladu; }
+    bool zmeneno() const { return m_doklad.zmeneno(); }
+    const QString &cestaDokladu() const { return m_doklad.cesta(); }
     EditorDokladu *editor() const { return m_editor; }
 
     // Asks the save question and, on Yes, writes the slip. Throws Chyba when the write fails,
@@ -83,7 +84,12 @@ private:
     QAction *pridejPrikaz(QMenu *menu, const char *jmeno, int obrazek, void (THlavni::*obsluha)(),
                           const QKeySequence &zkratka = {});
     QAction *pridejTlacitko(const char *jmeno, QAction *menu, void (THlavni::*obsluha)());
-    void nastavCestuDokladu(const QString &cesta);
+    // Carries out what the open slip decided for a save or a close: asks its questions, writes.
+    // Returns false when the user cancelled; throws Chyba when the write fails.
+    bool proved(OtevrenyDoklad::Rozhodnuti rozhodnuti);
+    OtevrenyDoklad::Odpoved zeptej(OtevrenyDoklad::Otazka otazka, const QString &cil);
+    // The status bar shows exactly the open slip's path.
+    void ukazCestuDokladu();
     void oznam(const QString &text);
     QString cestaPredvoleb() const;
     void otevriNapovedu(const QString &soubor);
@@ -95,10 +101,7 @@ private:
     QString m_adresarDat;
     TPlatce m_platce;
     TINI m_ini;
-    bool m_zmeneno = false;
-    QString m_cestaDokladu;      // CestaDokladu, shown in the status bar
-    bool m_novyDoklad = false;   // its file is not written yet
-    QByteArray m_otiskDokladu;   // the file's bytes as last read or written
+    OtevrenyDoklad m_doklad; // its path is CestaDokladu, shown in the status bar
 
     EditorDokladu *m_editor = nullptr;
     QToolBar *m_toolBar = nullptr;

@@ -2,43 +2,20 @@
 #include "hlavni.h"
 
 #include "app/editordokladu.h"
-#include "documents/otevrit.h"
-#include "overview/prehledy.h"
-#include "payment/kodplatbyokno.h"
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
-#include "presets/predvolbyplateb.h"
-#include "printing/hodnoty.h"
-#include "printing/modultisku.h"
-#include "printing/vybersestavyfr.h"
-#include "settings/konfig.h"
-#include "settings/nastaveniplatce.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"
-#include "ui/meritko.h"
-#include "ui/navigace.h"
 #include "ui/obsluha.h"
-#include "ui/oprogramu.h"
-#include "ui/textokno.h"
 #include "ui/zpravy.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QStyle>
-#include <QToolBar>
-#include <QToolButton>
-
+#include <QSignalBlocker>
 
 void THlavni::Ed_CastkaExit()
 {

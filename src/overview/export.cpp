@@ -112,10 +112,10 @@ void pripojXml(QByteArray &cil, QStringView text)
 const TTyp &typExportu(TypExportu typ)
 {
     static const TTyp typy[] = {
-        {QStringLiteral("Tabulka MS Excel"), QStringLiteral(".xls")},
-        {QStringLiteral("Dokument XML"), QStringLiteral(".xml")},
-        {QStringLiteral("Database CSV"), QStringLiteral(".csv")},
-        {QStringLiteral("Tabulka OpenDocument"), QStringLiteral(".ods")},
+        {ceskeZpravy::typXls(), QStringLiteral(".xls")},
+        {ceskeZpravy::typXml(), QStringLiteral(".xml")},
+        {ceskeZpravy::typCsv(), QStringLiteral(".csv")},
+        {ceskeZpravy::typOds(), QStringLiteral(".ods")},
     };
     return typy[int(typ) - 1];
 }

@@ -89,7 +89,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     : QDialog(rodic), m_adresarProgramu(adresarDat), m_adresarModulu(adresarProgramu.isEmpty() ? adresarDat : adresarProgramu)
 {
     setObjectName(QStringLiteral("VyberSestavyFR"));
-    setWindowTitle(QStringLiteral("Vyběr předlohy pro tisk"));
+    setWindowTitle(ceskeZpravy::vyberPredlohy());
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setAutoFillBackground(true);
     QPalette paleta = palette();
@@ -103,7 +103,7 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     m_strom->setRootIsDecorated(false);
     m_strom->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_strom->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_strom->setAccessibleName(QStringLiteral("Předlohy tisku"));
+    m_strom->setAccessibleName(ceskeZpravy::seznamPredloh());
 
     const QColor modra(0, 137, 194);
     auto *prava = new QGridLayout;
@@ -112,25 +112,25 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     prava->setColumnStretch(1, 1);
     prava->setColumnMinimumWidth(0, 110);
     g_prava = prava;
-    popisek(this, QStringLiteral("Název sestavy:"), 272, 12, QColor(128, 0, 0));
+    popisek(this, ceskeZpravy::nazevSestavy(), 272, 12, QColor(128, 0, 0));
     m_laNazev = hodnota(this, "La_Nazev", 384, 12, 217, 18);
     cara(this, 36);
-    popisek(this, QStringLiteral("Jméno souboru:"), 272, 44, modra);
+    popisek(this, ceskeZpravy::jmenoSouboru(), 272, 44, modra);
     m_laSoubor = hodnota(this, "La_Soubor", 384, 44, 217, 18);
     cara(this, 68);
-    popisek(this, QStringLiteral("Autor sestavy:"), 272, 76, modra);
+    popisek(this, ceskeZpravy::autorSestavy(), 272, 76, modra);
     m_laAutor = hodnota(this, "La_Autor", 384, 76, 217, 18);
     cara(this, 100);
-    popisek(this, QStringLiteral("Popis sestavy:"), 272, 108, modra);
+    popisek(this, ceskeZpravy::popisSestavy(), 272, 108, modra);
     m_laPopis = hodnota(this, "La_Popis", 272, 130, 329, 201);
     m_laPopis->setWordWrap(true);
     m_laPopis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     g_prava = nullptr;
 
-    m_tlOk = new QPushButton(QStringLiteral("Ok"), this);
+    m_tlOk = new QPushButton(ceskeZpravy::ok(), this);
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
     m_tlOk->setDefault(true);
-    m_tlKonec = new QPushButton(QStringLiteral("Storno"), this);
+    m_tlKonec = new QPushButton(ceskeZpravy::storno(), this);
     m_tlKonec->setObjectName(QStringLiteral("Tl_Konec"));
     m_tlKonec->setAutoDefault(false);
     enterStiskne(m_tlKonec);
@@ -184,10 +184,10 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
         addAction(a);
         m_strom->addAction(a);
     };
-    akce("Akce_Nova", QStringLiteral("Nová předloha"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Akce_NovaExecute(); });
-    akce("Akce_PrejmenovatSouborPredlohy", QStringLiteral("Přejmenovat soubor předlohy"), QKeySequence(Qt::Key_F2),
+    akce("Akce_Nova", ceskeZpravy::novaPredloha(), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Akce_NovaExecute(); });
+    akce("Akce_PrejmenovatSouborPredlohy", ceskeZpravy::prejmenovatSouborPredlohy(), QKeySequence(Qt::Key_F2),
          [this] { Akce_PrejmenovatSouborPredlohyExecute(); });
-    akce("Akce_Odstranit", QStringLiteral("Odstranit"), QKeySequence(Qt::Key_Delete), [this] { Akce_OdstranitExecute(); });
+    akce("Akce_Odstranit", ceskeZpravy::odstranit(), QKeySequence(Qt::Key_Delete), [this] { Akce_OdstranitExecute(); });
 
     napoj(m_strom, &QTreeWidget::itemSelectionChanged, this, [this] { TView_SeznamSestavChange(); });
     m_strom->viewport()->installEventFilter(this); // a double click closes with OK, even on an empty tree
@@ -265,7 +265,7 @@ void TVyberSestavyFR::NactiSeznamPredloh()
     }
     m_seznamPredloh = seznam;
     if (!m_seznamPredloh.isEmpty()) {
-        auto *koren = new QTreeWidgetItem(m_strom, {QStringLiteral("Základní")});
+        auto *koren = new QTreeWidgetItem(m_strom, {ceskeZpravy::zakladniPredlohy()});
         koren->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
         QFont tucne = m_strom->font();
         tucne.setBold(true);
@@ -381,7 +381,7 @@ void TVyberSestavyFR::Akce_NovaExecute()
     ZadaniUlozeni zadani;
     zadani.titulek = ceskeZpravy::zalozeniTitulek();
     zadani.slozka = slozkaSes();
-    zadani.jmeno = QStringLiteral("Predloha");
+    zadani.jmeno = ceskeZpravy::jmenoNovePredlohy();
     zadani.filtry = {ceskeZpravy::filtrPredloh()};
     zadani.ptatSePrepsani = true;
     zadani.priponaNavic = QStringLiteral("fr3");

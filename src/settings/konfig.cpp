@@ -1,5 +1,6 @@
 #include "konfig.h"
 
+#include "text/ceskezpravy.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/mnemotechnika.h"
@@ -28,7 +29,7 @@ TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()>
     velikostOkna::nakreslena(m_rgVerze, {311, 89});
     auto *volby = new QVBoxLayout(m_rgVerze);
     m_skupina = new QButtonGroup(this);
-    const QString polozky[] = {QStringLiteral("České"), QStringLiteral("Slovenské")};
+    const QString polozky[] = {ceskeZpravy::verzeCeska(), ceskeZpravy::verzeSlovenska()};
     for (int i = 0; i < 2; ++i) {
         auto *volba = new QRadioButton(polozky[i], m_rgVerze);
         volba->setObjectName(QStringLiteral("RG_Verze_%1").arg(i));

@@ -1,5 +1,6 @@
 #include "nastaveniplatce.h"
 
+#include "text/ceskezpravy.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/mnemotechnika.h"
@@ -73,7 +74,7 @@ TNastaveniPlatce::TNastaveniPlatce(TPlatce &platce, const QString &cestaNastaven
             if (radek.textId)
                 m_popisky.append({popisek, radek.textId});
             else
-                popisek->setText(QStringLiteral("Pošta"));
+                popisek->setText(ceskeZpravy::posta());
         }
         radekPoli->addWidget(pole);
         m_pole[static_cast<std::size_t>(radek.pole)] = pole;

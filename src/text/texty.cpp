@@ -11,9 +11,7 @@ struct Polozka {
     const char16_t *text;
 };
 
-// The Czech texts have the ids 10 to 431, the Slovak ones the same ids + 10000. Kept sorted
-// The Czech texts have the ids 10 to 403, the Slovak ones the same ids + 10000. Kept sorted
-// The Czech texts have the ids 10 to 499, the Slovak ones the same ids + 10000. Kept sorted
+// The Czech texts have the ids 10 to 9999, the Slovak ones the same ids + 10000. Kept sorted
 // by id for the lookup.
 constexpr Polozka Tabulka[] = {
     {10, u"Kvitanky"},

@@ -1,6 +1,7 @@
 #include "oprogramu.h"
 
 #include "textokno.h"
+#include "text/ceskezpravy.h"
 #include "ui/velikostokna.h"
 #include "zpravy.h"
 
@@ -15,9 +16,6 @@
 
 namespace {
 
-// The maker's lines: honest values of this project.
-const QString Autor = QStringLiteral("vývojáři projektu Kvitanky");
-const QString Telefon = QStringLiteral("telefonická podpora není k dispozici");
 const QString DomovskaStranka = QString::fromUtf8(KVITANKY_DOMOVSKA_STRANKA "");
 constexpr int PocatecniRok = 2026;
 
@@ -97,7 +95,7 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
     const GeometrieOProgramu g = spocitejGeometrii(logo.size(), sModulem, slozkaDokladu.isEmpty() ? 0 : 1);
     QDialog okno(QApplication::activeWindow());
     okno.setObjectName(QStringLiteral("OProgramu"));
-    okno.setWindowTitle(pripojitTitul ? QStringLiteral("O programu ") + zpravy::titulAplikace() : QStringLiteral("O programu"));
+    okno.setWindowTitle(pripojitTitul ? ceskeZpravy::oProgramu() + u' ' + zpravy::titulAplikace() : ceskeZpravy::oProgramu());
     okno.setAutoFillBackground(true);
     QPalette paleta = okno.palette();
     paleta.setColor(QPalette::Window, Qt::white);
@@ -113,18 +111,18 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
         const char *popisek, *hodnota;
         QString levy, pravy;
     };
-    QList<Radek> radky = {{"La_VerzeProgramu", "La_CisloVerze", QStringLiteral("Verze programu:"), verze + QStringLiteral("     ") + datum}};
+    QList<Radek> radky = {{"La_VerzeProgramu", "La_CisloVerze", ceskeZpravy::verzeProgramu(), verze + QStringLiteral("     ") + datum}};
     if (sModulem)
-        radky.append({"La_VerzeFR", "La_CisloVerzeFR", QStringLiteral("Verze tiskového modulu:"), textModulu});
+        radky.append({"La_VerzeFR", "La_CisloVerzeFR", ceskeZpravy::verzeModulu(), textModulu});
     if (!slozkaDokladu.isEmpty())
-        radky.append({"La_Doklady", "La_SlozkaDokladu", QStringLiteral("Složka dokladů:"), slozkaDokladu});
-    radky.append({"La_AutorProgramu", "La_Autor", QStringLiteral("Autor programu:"), Autor});
-    radky.append({"La_HotLine", "La_Telefon", QStringLiteral("HotLine:"), Telefon});
-    radky.append({"La_Copyright", "La_Rok", QStringLiteral("Copyright:"),
-                  QStringLiteral("© %1 %2").arg(rok == PocatecniRok ? QString::number(rok) : QStringLiteral("%1–%2").arg(PocatecniRok).arg(rok), Autor)});
-    radky.append({"La_Licence", "La_TextLicence", QStringLiteral("Licence:"), QStringLiteral("program je poskytován bez jakékoli záruky")});
-    radky.append({"La_DomovskaStranka", "La_URL", QStringLiteral("Domovská stránka:"),
-                  DomovskaStranka.isEmpty() ? QStringLiteral("žádná") : DomovskaStranka});
+        radky.append({"La_Doklady", "La_SlozkaDokladu", ceskeZpravy::slozkaDokladu(), slozkaDokladu});
+    radky.append({"La_AutorProgramu", "La_Autor", ceskeZpravy::autorProgramu(), ceskeZpravy::autor()});
+    radky.append({"La_HotLine", "La_Telefon", ceskeZpravy::hotLine(), ceskeZpravy::telefon()});
+    radky.append({"La_Copyright", "La_Rok", ceskeZpravy::copyright(),
+                  QStringLiteral("© %1 %2").arg(rok == PocatecniRok ? QString::number(rok) : QStringLiteral("%1–%2").arg(PocatecniRok).arg(rok), ceskeZpravy::autor())});
+    radky.append({"La_Licence", "La_TextLicence", ceskeZpravy::licence(), ceskeZpravy::textLicence()});
+    radky.append({"La_DomovskaStranka", "La_URL", ceskeZpravy::domovskaStranka(),
+                  DomovskaStranka.isEmpty() ? ceskeZpravy::zadnaStranka() : DomovskaStranka});
     // Rows 24 pixels apart, the values in a column of their own; both grow with the font.
     auto *mrizka = new QGridLayout;
     mrizka->setSpacing(0);
@@ -155,7 +153,7 @@ void ZobrazOProgramu(const QPixmap &logo, bool pripojitTitul, const QColor &barv
             static_cast<Odkaz *>(pravy)->podtrzeni(true);
         }
     }
-    auto *ok = new QPushButton(QStringLiteral("Ok"), &okno);
+    auto *ok = new QPushButton(ceskeZpravy::ok(), &okno);
     ok->setObjectName(QStringLiteral("Tl_Ok"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &okno, &QDialog::accept); // Esc closes it too

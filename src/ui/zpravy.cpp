@@ -1,6 +1,7 @@
 #include "zpravy.h"
 
 #include "platform/cp1250.h"
+#include "text/ceskezpravy.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ std::function<void()> &pipani()
 
 QString &titul()
 {
-    static QString t = QStringLiteral("Kvitanky");
+    static QString t = ceskeZpravy::nazevProgramu();
     return t;
 }
 

@@ -1,0 +1,132 @@
+#include "otevrenydoklad.h"
+
+#include "platform/jmena.h"
+#include "platform/retezce.h"
+
+OtevrenyDoklad::OtevrenyDoklad(const QString &slozkaDat) : m_slozkaDat(slozkaDat) {}
+
+void OtevrenyDoklad::zalozNovy()
+{
+    m_cesta = m_slozkaDat + DalsiJmenoSouboru(m_slozkaDat);
+    m_novy = true;
+    m_zmeneno = false;
+    m_otisk.clear();
+}
+
+bool OtevrenyDoklad::otevri(const QString &cesta, TPlatba *platba, QString *chyba)
+{
+    QString duvod;
+    const TPlatba nactena = nactiDoklad(cesta, &duvod);
+    if (!duvod.isEmpty()) {
+        zavri();
+        if (chyba)
+            *chyba = duvod;
+        return false;
+    }
+    if (platba)
+        *platba = nactena;
+    m_cesta = cesta;
+    m_novy = false;
+    m_zmeneno = false;
+    m_otisk = otiskDokladu(cesta);
+    return true;
+}
+
+void OtevrenyDoklad::zavri()
+{
+    m_cesta.clear();
+    m_novy = false;
+    m_zmeneno = false;
+    m_otisk.clear();
+}
+
+void OtevrenyDoklad::oznacZmenu()
+{
+    if (otevreny())
+        m_zmeneno = true;
+}
+
+OtevrenyDoklad::Rozhodnuti OtevrenyDoklad::zavreni() const
+{
+    if (!m_zmeneno)
+        return {};
+    return {Otazka::UlozitZmeny, Krok::Nic, {}};
+}
+
+OtevrenyDoklad::Rozhodnuti OtevrenyDoklad::ulozeniSOtazkou() const
+{
+    if (m_zmeneno)
+        return {Otazka::UlozitZmeny, Krok::Nic, {}};
+    return {Otazka::Zadna, Krok::Ulozit, {}};
+}
+
+OtevrenyDoklad::Rozhodnuti OtevrenyDoklad::ulozeni() const
+{
+    if (!otevreny() || (!m_zmeneno && !m_novy))
+        return {};
+    return {Otazka::Zadna, Krok::Ulozit, {}};
+}
+
+OtevrenyDoklad::Rozhodnuti OtevrenyDoklad::zapisovani() const
+{
+    if (m_novy)
+        return {Otazka::Zadna, Krok::Zalozit, m_cesta};
+    if (otiskDokladu(m_cesta) == m_otisk)
+        return {Otazka::Zadna, Krok::Zapsat, m_cesta};
+    // Another copy of the program, or another program, changed the file since it was opened;
+    // one that deleted it leaves the name free to create again.
+    if (!jmena::existuje(m_cesta))
+        return {Otazka::Zadna, Krok::Zalozit, m_cesta};
+    return {Otazka::ZmenenJinde, Krok::Nic, m_cesta};
+}
+
+OtevrenyDoklad::Rozhodnuti OtevrenyDoklad::odpoved(Otazka otazka, Odpoved odpoved) const
+{
+    switch (otazka) {
+    case Otazka::UlozitZmeny:
+        // Only No drops the changes.
+        if (odpoved == Odpoved::Ne)
+            return {};
+        return {Otazka::Zadna, Krok::Ulozit, {}};
+    case Otazka::ZmenenJinde:
+        if (odpoved == Odpoved::Ano)
+            return {Otazka::Zadna, Krok::Zapsat, m_cesta};
+        if (odpoved == Odpoved::Ne)
+            return {Otazka::Zadna, Krok::Zalozit, m_slozkaDat + DalsiJmenoSouboru(m_slozkaDat)};
+        return {Otazka::Zadna, Krok::Zrusit, {}};
+    case Otazka::Zadna: break;
+    }
+    return {};
+}
+
+OtevrenyDoklad::Zapsano OtevrenyDoklad::zapis(const Rozhodnuti &rozhodnuti, const TPlatba &platba)
+{
+    Zapsano vysledek;
+    vysledek.puvodni = m_cesta;
+    if (rozhodnuti.otazka != Otazka::Zadna || rozhodnuti.cil.isEmpty()
+        || (rozhodnuti.krok != Krok::Zapsat && rozhodnuti.krok != Krok::Zalozit))
+        return vysledek;
+    QString cesta = rozhodnuti.cil;
+    if (rozhodnuti.krok == Krok::Zalozit) {
+        cesta = zapisNovyDoklad(rozhodnuti.cil, platba, &vysledek.chyba);
+        if (cesta.isEmpty())
+            return vysledek;
+    } else if (!zapisDoklad(cesta, platba, &vysledek.chyba)) {
+        return vysledek;
+    }
+    vysledek.uspech = true;
+    m_cesta = cesta;
+    m_novy = false;
+    m_zmeneno = false;
+    m_otisk = otiskDokladu(cesta);
+    return vysledek;
+}
+
+TPlatba OtevrenyDoklad::kUlozeni(TPlatba platba)
+{
+    if (orez(platba[pole::Castka]).isEmpty())
+        platba[pole::Castka] = QStringLiteral("0");
+    if (orez(platba[pole::CastkaDesetiny]).isEmpty())
+        platba[pole::CastkaDesetiny] = QStringLiteral("00");
+    return platba;
+}

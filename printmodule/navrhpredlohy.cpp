@@ -78,11 +78,9 @@ NavrhPredlohy::NavrhPredlohy(QObject *rodic) : QObject(rodic)
 bool NavrhPredlohy::otevri(const QString &cesta, QString *chyba)
 {
     m_cesta = cesta;
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly)) {
-        *chyba = soubor.errorString();
+    QFile soubor;
+    if (!otevriKCteni(soubor, cesta, chyba))
         return false;
-    }
     constexpr qint64 Nejvic = 4 * 1024 * 1024;
     const auto obsah = prectiDoKonce(soubor, Nejvic + 1, chyba);
     if (!obsah)

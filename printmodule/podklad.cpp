@@ -46,8 +46,8 @@ QString celaCestaObrazku(const QString &cestaSablony, const Podklad &podklad)
 bool nactiPodklad(const QString &cestaSablony, Podklad *podklad)
 {
     *podklad = Podklad();
-    QFile soubor(cestaPodkladu(cestaSablony));
-    if (!soubor.open(QIODevice::ReadOnly))
+    QFile soubor;
+    if (!otevriKCteni(soubor, cestaPodkladu(cestaSablony), nullptr))
         return false;
     const auto obsah = prectiDoKonce(soubor, NejvetsiPodklad, nullptr);
     if (!obsah)

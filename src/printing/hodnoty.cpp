@@ -40,9 +40,12 @@ QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba
     QStringList d = {QStringLiteral("Mena"), mena};
     for (int pole : {platce::Jmeno, platce::Prijmeni, platce::Ulice, platce::Cislo, platce::PSC, platce::Obec, platce::Posta, platce::Rezerva})
         d << QStringLiteral("Pl_") + klicPlatce(pole) << platce[pole];
-    for (int pole : {pole::Nazev, pole::Ulice, pole::PSC, pole::Obec, pole::PredcisliUctu, pole::CisloUctu, pole::KodBanky, pole::VariabilniSymbol, pole::KonstantniSymbol,
-                     pole::SpecifickySymbol, pole::UcelPlatby, pole::Castka, pole::CastkaDesetiny, pole::CastkaSlovy, pole::Zprava})
+    // Every field of the slip, in the slip's order but with the postcode before the town, as the
+    // values list has always had them.
+    for (const PopisPolePlatby &popis : PolaPlatby) {
+        const int pole = popis.pole == pole::PSC ? int(pole::Obec) : popis.pole == pole::Obec ? int(pole::PSC) : int(popis.pole);
         d << QStringLiteral("Pr_") + klicPlatby(pole) << platba[pole];
+    }
     const kodplatby::Kod kod = kodplatby::kod(platba, mena, verze);
     d << QStringLiteral("Pr_IBAN") << ucet::poCtyrech(kod.iban);
     d << QStringLiteral("Pr_QRPlatba") << (verze == 1 ? QString() : kod.obsah);

@@ -26,6 +26,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 class TestNavrhar : public QObject
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void klavesnici();
     void spatnaSablona_data();
     void spatnaSablona();
+    void rouraMistoSouboru();
     void neznamyPrvek();
     void obrazekNelzeNacist();
     void podkladDvemaBody();
@@ -470,6 +473,24 @@ void TestNavrhar::klavesnici()
     QVERIFY2(std::abs(ahoj->mm.left() - 100) <= 0.2, qPrintable(QString::number(ahoj->mm.left())));
     // Same font and size as the first field: the centres lie as far apart as the boxes' centres.
     QVERIFY(std::abs((ahoj->mm.center().y() - v1->mm.center().y()) - ((49 + 2.5) - (20 + 3))) <= 0.2);
+}
+
+void TestNavrhar::rouraMistoSouboru()
+{
+    // A named pipe where the template or its background list should be: refused at once, not
+    // waited on (nobody will ever write into it).
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("KvitRoura.fr3"));
+    QCOMPARE(::mkfifo(QFile::encodeName(cesta).constData(), 0644), 0);
+    px42::NavrhPredlohy navrh;
+    QString chyba;
+    QVERIFY(!navrh.otevri(cesta, &chyba));
+    QVERIFY(!chyba.isEmpty());
+
+    const QString sablona = zapis(slozka, QStringLiteral("KvitA.fr3"), Sablona);
+    QCOMPARE(::mkfifo(QFile::encodeName(px42::cestaPodkladu(sablona)).constData(), 0644), 0);
+    px42::Podklad podklad;
+    QVERIFY(!px42::nactiPodklad(sablona, &podklad));
 }
 
 void TestNavrhar::spatnaSablona_data()

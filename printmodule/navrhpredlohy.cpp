@@ -134,8 +134,7 @@ void NavrhPredlohy::obnov()
     int znamych = 0;
     for (int index : m_xml.polozky()) {
         const QString jmeno = QString::fromLatin1(m_xml.prvky()[index].jmeno);
-        const bool znamy = jmeno == QLatin1String("Text") || jmeno == QLatin1String("Cara") || jmeno == QLatin1String("Obdelnik")
-                           || jmeno == QLatin1String("QR");
+        const bool znamy = druhPrvku(jmeno).has_value();
         const bool pas = jmeno == QLatin1String("Hlavicka") || jmeno == QLatin1String("Data") || jmeno == QLatin1String("Souhrn")
                          || jmeno == QLatin1String("Paticka");
         if (pas)

@@ -104,8 +104,7 @@ Prvek ctiPrvek(QXmlStreamReader &xml, QString &mez)
 
 bool jePrvek(QStringView jmeno)
 {
-    return jmeno == QLatin1String("Text") || jmeno == QLatin1String("Cara") || jmeno == QLatin1String("Obdelnik")
-           || jmeno == QLatin1String("QR");
+    return druhPrvku(jmeno).has_value();
 }
 
 } // namespace
@@ -241,12 +240,8 @@ QStringList prvkyMimoStranku(const Sablona &sablona)
             if (misto.left() >= meze.left() && misto.right() <= meze.right() && misto.top() >= meze.top()
                 && misto.bottom() <= meze.bottom())
                 continue;
-            const char16_t *druh = p.druh == Prvek::Druh::Cara       ? u"Cara"
-                                   : p.druh == Prvek::Druh::Obdelnik ? u"Obdelnik"
-                                   : p.druh == Prvek::Druh::QR       ? u"QR"
-                                                                     : u"Text";
             mimo << tm(textyModulu().mimoStrankuPrvek)
-                        .arg(p.text.simplified().left(60), QString::fromUtf16(druh),
+                        .arg(p.text.simplified().left(60), jmenoPrvku(p.druh),
                              QStringLiteral("%1, %2").arg(misto.x(), 0, 'g', 6).arg(misto.y(), 0, 'g', 6));
         }
     };
@@ -255,6 +250,14 @@ QStringList prvkyMimoStranku(const Sablona &sablona)
         if (pas->existuje)
             over(pas->prvky, pas->y);
     return mimo;
+}
+
+std::optional<Prvek::Druh> druhPrvku(QStringView jmeno)
+{
+    for (std::size_t i = 0; i < std::size(JmenaPrvku); ++i)
+        if (jmeno == QStringView(JmenaPrvku[i]))
+            return Prvek::Druh(i);
+    return std::nullopt;
 }
 
 } // namespace px42

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A print template: pages in millimetres with text boxes, lines and rectangles, and for the
 // reports the bands of a table (header on every page, one data band per row, a summary after
 // the last row, a footer on every page).
@@ -13,7 +15,7 @@ namespace px42 {
 enum class Zarovnani { Vlevo, Stred, Vpravo };
 
 struct Prvek {
-    enum class Druh { Text, Cara, Obdelnik, QR } druh = Druh::Text;
+    enum class Druh { Text, Cara, Obdelnik, QR } druh = Druh::Text; // their names: JmenaPrvku
     QRectF mm;              // text box and rectangle: the box; line: from topLeft to bottomRight
     QString text;           // with [Name] placeholders
     QString pismo = QStringLiteral("Liberation Sans");
@@ -49,6 +51,14 @@ struct Prvek {
 
     bool jePolicka() const { return policek > 0 && roztec > 0; }
 };
+
+// The elements a page draws, by the names a template gives them, in the order of Prvek::Druh: the
+// reader, the designer and the messages all ask here, so a new element is named once.
+inline constexpr const char16_t *JmenaPrvku[] = {u"Text", u"Cara", u"Obdelnik", u"QR"};
+static_assert(std::size(JmenaPrvku) == std::size_t(Prvek::Druh::QR) + 1, "a name for every kind");
+inline QString jmenoPrvku(Prvek::Druh druh) { return QString::fromUtf16(JmenaPrvku[int(druh)]); }
+// The kind of an element by its name; nothing for a band or anything the module does not draw.
+std::optional<Prvek::Druh> druhPrvku(QStringView jmeno);
 
 struct Pas {
     double y = 0;      // top of the band on the page (header, footer, first data row)

@@ -16,7 +16,6 @@
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"
-#include "ui/meritko.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/oprogramu.h"

@@ -6,6 +6,7 @@
 #include "text/texty.h"
 #include "ui/navigace.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +66,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : FormularPlatby(vzhledEditoru(), r
     pridejVpravo(m_tlUlozit, Zprava, Zprava, Qt::AlignRight | Qt::AlignTop);
     setTabOrder(pole(Zprava), m_tlUlozit);
 
+    pole(Nazev)->installEventFilter(this);
     umistiSeznam();
 }
 
@@ -106,11 +108,12 @@ void EditorDokladu::umistiSeznamPodNazev()
     m_listBox->raise();
 }
 
-void EditorDokladu::resizeEvent(QResizeEvent *udalost)
+bool EditorDokladu::eventFilter(QObject *objekt, QEvent *udalost)
 {
-    FormularPlatby::resizeEvent(udalost);
-    // The grid has placed the name field now.
-    umistiSeznamPodNazev();
+    // The list follows the name field wherever the grid moves it (a larger font, longer labels).
+    if (objekt == pole(Nazev) && (udalost->type() == QEvent::Move || udalost->type() == QEvent::Resize))
+        umistiSeznamPodNazev();
+    return FormularPlatby::eventFilter(objekt, udalost);
 }
 
 void EditorDokladu::nastavPopisky(const QString &mena)

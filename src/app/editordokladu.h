@@ -35,8 +35,8 @@ Q_SIGNALS:
     void klikNaPanel(); // a click on the panel's free area
 
 protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
     void mousePressEvent(QMouseEvent *udalost) override;
-    void resizeEvent(QResizeEvent *udalost) override;
 
 private:
     void umistiSeznamPodNazev();

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -275,6 +276,7 @@ void TestPismo::mistaPoliPriOsmiBodech_data()
         {"Hlavni", "Ed_CastkaSlovy", {128, 352, 249, 21}},
         {"Hlavni", "Ed_Zprava", {128, 408, 249, 21}},
         {"Hlavni", "Tl_UlozitDoPredvoleb", {560, 408, 129, 25}},
+        {"Hlavni", "ListBox1", {128, 46, 249, 250}}, // the preset list, dropped under the name
         {"PredvolbyPlateb", "Ed_Nazev", {128, 16, 249, 21}},
         {"PredvolbyPlateb", "Ed_Ulice", {128, 40, 249, 21}},
         {"PredvolbyPlateb", "Ed_Obec", {128, 64, 249, 21}},
@@ -370,6 +372,9 @@ void TestPismo::nicNeniOrezano()
     w.editor()->pole(KodBanky)->setText(QStringLiteral("1200"));
     chyby << orezane(&w) << prekryvy(&w);
     snimek(&w, QStringLiteral("Hlavni-%1").arg(body));
+    // The preset list drops right under the name field, wherever the grid put it.
+    const QRect nazev = w.editor()->pole(Nazev)->geometry();
+    QCOMPARE(w.editor()->listBox()->geometry(), QRect(nazev.left(), nazev.bottom() + 2, nazev.width(), 250));
     w.editor()->vyprazdni();
     zkontrolujDialog("HMenu_Predvolby", QStringLiteral("PredvolbyPlateb"), chyby);
     zkontrolujDialog("HMenu_Prehledy", QStringLiteral("Prehledy"), chyby);

@@ -75,7 +75,7 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
     m_tlStorno2 = tlacitko(m_panel, "Tl_Storno2");
     QHBoxLayout *radekTlacitek = m_panel->pridejRadek();
     radekTlacitek->setSpacing(5);
-    radekTlacitek->addSpacing(96); // under the words, as the dialog was drawn
+    radekTlacitek->addSpacing(96); // at x 224, as the dialog was drawn
     radekTlacitek->addWidget(m_tlOk);
     radekTlacitek->addWidget(m_tlStorno2);
     radekTlacitek->addStretch(1);

@@ -44,7 +44,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : FormularPlatby(vzhledEditoru(), r
     m_laUcet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Over the rows of the account and the symbols, so that a long bank name wraps without moving
     // a field.
-    pridejVpravo(m_laUcet, PredcisliUctu, SpecifickySymbol, {});
+    pridejVpravo(m_laUcet, PredcisliUctu, SpecifickySymbol, {}, 265);
     for (int p : {PredcisliUctu, CisloUctu, KodBanky})
         connect(pole(p), &QLineEdit::textChanged, this, &EditorDokladu::aktualizujUcet);
 

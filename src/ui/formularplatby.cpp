@@ -55,9 +55,8 @@ constexpr int MezeraRadku = 3;
 // them so that they show as many characters.
 constexpr int SirkaZnakuVzoru = 6;
 
-int sirkaPole(const Misto &misto, int sirkaTextu, int sirkaZnaku)
+int podlePisma(int vykres, int sirkaZnaku)
 {
-    const int vykres = misto.sirka ? misto.sirka : sirkaTextu;
     return std::max(vykres, vykres * sirkaZnaku / SirkaZnakuVzoru);
 }
 
@@ -128,11 +127,13 @@ void FormularPlatby::nastavRozmery()
     const int sirkaZnaku = fontMetrics().averageCharWidth();
     for (const Misto &misto : Mista) {
         QLineEdit *p = pole(misto.pole);
-        p->setFixedSize(sirkaPole(misto, m_vzhled.sirkaTextu, sirkaZnaku), p->minimumSizeHint().height());
+        p->setFixedSize(podlePisma(misto.sirka ? misto.sirka : m_vzhled.sirkaTextu, sirkaZnaku), p->minimumSizeHint().height());
         popisek(misto.pole)->setMinimumHeight(p->height());
     }
     for (const auto &[p, widget] : std::as_const(m_vedle))
         widget->setFixedHeight(pole(p)->height());
+    if (m_sirkaVpravo)
+        m_mrizka->setColumnMinimumWidth(2, podlePisma(m_sirkaVpravo, sirkaZnaku));
 }
 
 void FormularPlatby::changeEvent(QEvent *udalost)
@@ -152,12 +153,16 @@ void FormularPlatby::pridejZaPole(int p, QWidget *widget)
     widget->setFixedHeight(pole(p)->height());
 }
 
-void FormularPlatby::pridejVpravo(QWidget *widget, int odPole, int doPole, Qt::Alignment zarovnani)
+void FormularPlatby::pridejVpravo(QWidget *widget, int odPole, int doPole, Qt::Alignment zarovnani, int sirka)
 {
     const int od = m_radky.at(static_cast<std::size_t>(odPole));
     const int po = m_radky.at(static_cast<std::size_t>(doPole));
     m_mrizka->addWidget(widget, od, 2, po - od + 1, 1, zarovnani);
     m_mrizka->setColumnStretch(2, 1);
+    if (sirka > m_sirkaVpravo) {
+        m_sirkaVpravo = sirka;
+        nastavRozmery();
+    }
 }
 
 QHBoxLayout *FormularPlatby::pridejRadek()

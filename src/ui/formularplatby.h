@@ -52,7 +52,8 @@ public:
     void pridejZaPole(int pole, QWidget *widget);
     // Places a widget in a column right of the fields, over the rows from one field's to
     // another's. That column takes the width the window has to spare.
-    void pridejVpravo(QWidget *widget, int odPole, int doPole, Qt::Alignment zarovnani);
+    // sirka: the column's width as drawn, which grows with the font like the fields'.
+    void pridejVpravo(QWidget *widget, int odPole, int doPole, Qt::Alignment zarovnani, int sirka = 0);
     // A line of its own under the last group, after the blank, in the fields' column.
     QHBoxLayout *pridejRadek();
 
@@ -71,6 +72,7 @@ private:
     Vzhled m_vzhled;
     QGridLayout *m_mrizka = nullptr;
     int m_posledniRadek = -1;
+    int m_sirkaVpravo = 0; // the right column as drawn
     std::array<QLineEdit *, PocetPoliPlatby> m_pole{};
     std::array<QLabel *, PocetPoliPlatby> m_popisky{}; // shared labels repeat
     std::array<int, PocetPoliPlatby> m_radky{}; // the grid row of each field

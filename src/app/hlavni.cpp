@@ -17,7 +17,7 @@
 #include "text/ceskezpravy.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
-#include "ui/meritko.h"
+#include "ui/castkapole.h"
 #include "ui/mnemotechnika.h"
 #include "ui/napovedaokno.h"
 #include "ui/navigace.h"
@@ -87,9 +87,26 @@ THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
     new NavigaceKlavesami(this, true, [this](bool dopredu) { focusNextPrevChild(dopredu); });
 
     FormCreate();
-    // 716 x 503 of client area below the menu.
-    setFixedSize(meritko::px(716), meritko::px(503) + menuBar()->sizeHint().height());
     umistiNavod();
+}
+
+void THlavni::nastavVelikost()
+{
+    // 716 x 503 of client area below the menu at the font the window was drawn for; as much as
+    // the slip's layout needs at a larger one.
+    const QSize vykres(716, 503 + menuBar()->sizeHint().height());
+    const QSize velikost = vykres.expandedTo(minimumSizeHint());
+    if (velikost != minimumSize() || velikost != maximumSize())
+        setFixedSize(velikost);
+}
+
+bool THlavni::event(QEvent *udalost)
+{
+    const bool vysledek = QMainWindow::event(udalost);
+    // A longer text somewhere (the path in the status bar, the account line) may need more room.
+    if (udalost->type() == QEvent::LayoutRequest)
+        nastavVelikost();
+    return vysledek;
 }
 
 void THlavni::umistiNavod()
@@ -98,7 +115,7 @@ void THlavni::umistiNavod()
     // shown once one is open.
     const int horni = m_toolBar->geometry().bottom() + 1;
     const QRect plocha(0, horni, width(), statusBar()->geometry().top() - horni);
-    const int okraj = meritko::px(48);
+    const int okraj = 48;
     m_navod->setGeometry(plocha.adjusted(okraj, okraj, -okraj, -okraj));
 }
 
@@ -192,6 +209,7 @@ void THlavni::NastavPopisky()
     mnemotechnika::tlacitkaOkna(m_editor, mnemotechnika::listaMenu(menuBar()));
     const QString navod = NactiText(idt::NavodPrazdneOkno);
     m_navod->setText(navod.isEmpty() ? navod : navod.arg(QDir::toNativeSeparators(slozkaDat())));
+    nastavVelikost(); // the labels of the other language may need more room
 }
 
 void THlavni::HMenu_NovyClick()

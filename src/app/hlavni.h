@@ -41,6 +41,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    bool event(QEvent *udalost) override;
     void closeEvent(QCloseEvent *udalost) override;
     void resizeEvent(QResizeEvent *udalost) override;
 
@@ -96,6 +97,7 @@ private:
     // The HTML help at the page of that window, else the compiled help.
     void napovedaKOknu(QWidget *okno);
     void umistiNavod();
+    void nastavVelikost();
 
     QString m_adresarProgramu;
     QString m_adresarDat;

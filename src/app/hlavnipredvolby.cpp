@@ -7,6 +7,7 @@
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"
+#include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
 

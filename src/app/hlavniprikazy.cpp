@@ -3,6 +3,9 @@
 
 #include "payment/kodplatbyokno.h"
 #include "text/idtextu.h"
+#include "text/texty.h"
+#include "ui/castkapole.h"
+#include "ui/navigace.h"
 #include "ui/obsluha.h"
 
 #include <QAction>

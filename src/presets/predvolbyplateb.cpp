@@ -4,57 +4,49 @@
 #include "presets/predvolby.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
-#include "ui/mnemotechnika.h"
 #include "ui/castkapole.h"
 #include "ui/filtry.h"
-#include "ui/meritko.h"
+#include "ui/formularplatby.h"
+#include "ui/mnemotechnika.h"
 #include "ui/navigace.h"
 #include "ui/obsluha.h"
 #include "ui/zpravy.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFocusEvent>
-#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-// Where each field of the edit panel stands; what it takes comes from the slip's field table.
-struct PopisPole {
-    int pole;
-    int x, y, sirka;
-};
-
-constexpr PopisPole Pole[] = {
-    {pole::Nazev, 128, 16, 249},
-    {pole::Ulice, 128, 40, 249},
-    {pole::Obec, 128, 64, 249},
-    {pole::PSC, 128, 88, 65},
-    {pole::PredcisliUctu, 128, 128, 65},
-    {pole::CisloUctu, 200, 128, 177},
-    {pole::KodBanky, 128, 152, 65},
-    {pole::VariabilniSymbol, 128, 176, 113},
-    {pole::KonstantniSymbol, 128, 200, 65},
-    {pole::SpecifickySymbol, 128, 224, 113},
-    {pole::UcelPlatby, 128, 264, 289},
-    {pole::Castka, 128, 288, 113},
-    {pole::CastkaDesetiny, 248, 288, 33},
-    {pole::CastkaSlovy, 128, 312, 289},
-    {pole::Zprava, 128, 352, 249},
-};
-
-QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int sirka = 75)
+QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int sirka = 75)
 {
     auto *t = new QPushButton(rodic);
     t->setObjectName(QString::fromLatin1(jmeno));
-    t->setGeometry(meritko::obdelnik(x, y, sirka, 25));
+    nakresliTlacitko(t, QSize(sirka, 25));
     t->setAutoDefault(false);
     enterStiskne(t);
     return t;
+}
+
+FormularPlatby::Vzhled vzhledPanelu()
+{
+    FormularPlatby::Vzhled vzhled;
+    vzhled.predvolby = true;
+    vzhled.ramecek = QFrame::Panel | QFrame::Raised;
+    vzhled.horniOkraj = 16;
+    vzhled.mezeraSkupin = 19;
+    vzhled.sirkaTextu = 289;
+    vzhled.pravyOkraj = 24;
+    vzhled.dolniOkraj = 16;
+    return vzhled;
 }
 
 } // namespace
@@ -65,37 +57,48 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
     setObjectName(QStringLiteral("PredvolbyPlateb"));
     m_listBox = new QListWidget(this);
     m_listBox->setObjectName(QStringLiteral("ListBox1"));
-    m_listBox->setGeometry(meritko::obdelnik(8, 8, 321, 425));
+    m_listBox->setMinimumSize(321, 425);
     // The list buttons use the free width up to the edge: the desktop font is wider.
-    m_tlPridat = tlacitko(this, "Tl_PridatPolozku", 352, 8, 97);
-    m_tlEditovat = tlacitko(this, "Tl_EditovatPolozku", 352, 40, 97);
-    m_tlOdstranit = tlacitko(this, "Tl_OdstranitPolozku", 352, 72, 97);
-    m_tlZavrit = tlacitko(this, "Tl_Zavrit", 352, 136, 97);
+    m_tlPridat = tlacitko(this, "Tl_PridatPolozku", 97);
+    m_tlEditovat = tlacitko(this, "Tl_EditovatPolozku", 97);
+    m_tlOdstranit = tlacitko(this, "Tl_OdstranitPolozku", 97);
+    m_tlZavrit = tlacitko(this, "Tl_Zavrit", 97);
 
-    m_panel = new QFrame(this);
+    m_panel = new FormularPlatby(vzhledPanelu(), this);
     m_panel->setObjectName(QStringLiteral("Panel1"));
-    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel->setAutoFillBackground(true);
-    m_panel->resize(meritko::velikost(441, 433));
-    QLabel *popisek = nullptr;
-    for (const PopisPole &popis : Pole) {
-        auto *pole = new QLineEdit(m_panel);
-        pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
-        pole->setGeometry(meritko::obdelnik(popis.x, popis.y, popis.sirka, 21));
-        pripravPole(pole, popisPole(popis.pole).limitPredvoleb, popisPole(popis.pole).filtr);
-        if (popisPole(popis.pole).popisekPredvoleb) {
-            popisek = new QLabel(m_panel);
-            popisek->setObjectName(QStringLiteral("La_") + klicPlatby(popis.pole == pole::PredcisliUctu ? pole::CisloUctu : popis.pole));
-            popisek->setGeometry(meritko::obdelnik(2, popis.y + 3, 119, 16));
-            popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            popisek->setBuddy(pole);
-        }
-        m_pole[static_cast<std::size_t>(popis.pole)] = pole;
-        m_popisky[static_cast<std::size_t>(popis.pole)] = popisek;
-    }
-    m_pole[pole::Castka]->installEventFilter(this);
-    m_tlOk = tlacitko(m_panel, "Tl_Ok", 224, 392);
-    m_tlStorno2 = tlacitko(m_panel, "Tl_Storno2", 304, 392);
+    // The dialog is as large as the panel, also while the panel is hidden.
+    QSizePolicy politika = m_panel->sizePolicy();
+    politika.setRetainSizeWhenHidden(true);
+    m_panel->setSizePolicy(politika);
+    m_tlOk = tlacitko(m_panel, "Tl_Ok");
+    m_tlStorno2 = tlacitko(m_panel, "Tl_Storno2");
+    QHBoxLayout *radekTlacitek = m_panel->pridejRadek();
+    radekTlacitek->setSpacing(5);
+    radekTlacitek->addSpacing(96); // at x 224, as the dialog was drawn
+    radekTlacitek->addWidget(m_tlOk);
+    radekTlacitek->addWidget(m_tlStorno2);
+    radekTlacitek->addStretch(1);
+
+    // The list face and the edit panel share one place; the panel lies over the list when shown.
+    auto *tlacitka = new QVBoxLayout;
+    tlacitka->setSpacing(7);
+    tlacitka->addWidget(m_tlPridat);
+    tlacitka->addWidget(m_tlEditovat);
+    tlacitka->addWidget(m_tlOdstranit);
+    tlacitka->addSpacing(32);
+    tlacitka->addWidget(m_tlZavrit);
+    tlacitka->addStretch(1);
+    auto *seznam = new QHBoxLayout;
+    seznam->setContentsMargins(0, 0, 0, 8);
+    seznam->setSpacing(23);
+    seznam->addWidget(m_listBox, 1);
+    seznam->addLayout(tlacitka);
+    auto *rozvrzeni = new QGridLayout(this);
+    rozvrzeni->setContentsMargins(8, 8, 8, 8);
+    rozvrzeni->addLayout(seznam, 0, 0);
+    rozvrzeni->addWidget(m_panel, 0, 0);
+    rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
 
     new NavigaceKlavesami(this, true, [this](bool dopredu) { focusNextPrevChild(dopredu); });
     napoj(m_listBox, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
@@ -105,8 +108,8 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
     napoj(m_tlZavrit, &QPushButton::clicked, this, [this] { Tl_ZavritClick(); });
     napoj(m_tlOk, &QPushButton::clicked, this, [this] { Tl_OkClick(); });
     napoj(m_tlStorno2, &QPushButton::clicked, this, [this] { Tl_Storno2Click(); });
-    for (QLineEdit *pole : m_pole)
-        connect(pole, &QLineEdit::textChanged, m_tlOk, [this] { m_tlOk->setEnabled(true); });
+    napoj(m_panel, &FormularPlatby::opusteniCastky, this, [this] { Ed_CastkaExit(); });
+    connect(m_panel, &FormularPlatby::zmena, m_tlOk, [this] { m_tlOk->setEnabled(true); });
 
     FormCreate();
 }
@@ -118,15 +121,18 @@ void TPredvolbyPlateb::FormCreate()
     m_tlEditovat->setText(NactiText(idt::EditovatPolozku));
     m_tlOdstranit->setText(NactiText(idt::OdstranitPolozku));
     m_tlZavrit->setText(NactiText(idt::ZavritPredvolby));
-    for (const PopisPole &popis : Pole)
-        if (const int text = popisPole(popis.pole).popisekPredvoleb)
-            m_popisky[static_cast<std::size_t>(popis.pole)]->setText(NactiText(text));
+    m_panel->nastavPopisky(m_ini.Mena);
     m_tlOk->setText(NactiText(idt::OkPredvolby));
     m_tlStorno2->setText(NactiText(idt::StornoPredvolby));
     mnemotechnika::tlacitkaOkna(this);
+    prizpusobTlacitka(this);
+    // The list's buttons stand in one column, as wide as the widest.
+    int sirka = 0;
+    for (QPushButton *t : {m_tlPridat, m_tlEditovat, m_tlOdstranit, m_tlZavrit})
+        sirka = std::max(sirka, t->width());
+    for (QPushButton *t : {m_tlPridat, m_tlEditovat, m_tlOdstranit, m_tlZavrit})
+        t->setFixedWidth(sirka);
 
-    setFixedSize(meritko::px(457), m_panel->height() + meritko::px(16));
-    m_panel->move(meritko::bod(8, 8));
     m_panel->hide();
     m_panel->setEnabled(false);
 
@@ -138,9 +144,6 @@ void TPredvolbyPlateb::FormCreate()
             m_listBox->addItem(NazevPredvolby(radek));
     }
     m_ulozene = m_radky;
-    m_popisky[pole::Castka]->setText(NactiText(idt::CastkaV) + u' ' + m_ini.Mena);
-    for (int i = 0; i < PocetPoliPlatby; ++i)
-        m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popisky[static_cast<std::size_t>(i)]->text());
     m_listBox->setAccessibleName(NactiText(idt::NastaveniPredvoleb));
     VymazPole();
     NastavTlacitka();
@@ -148,16 +151,12 @@ void TPredvolbyPlateb::FormCreate()
 
 void TPredvolbyPlateb::VymazPole()
 {
-    for (QLineEdit *pole : m_pole)
-        pole->clear();
+    m_panel->vyprazdni();
 }
 
 TPlatba TPredvolbyPlateb::hodnotyPanelu() const
 {
-    TPlatba hodnoty;
-    for (int i = 0; i < PocetPoliPlatby; ++i)
-        hodnoty[i] = m_pole[static_cast<std::size_t>(i)]->text();
-    return hodnoty;
+    return m_panel->platba();
 }
 
 void TPredvolbyPlateb::NastavTlacitka()
@@ -180,7 +179,7 @@ void TPredvolbyPlateb::Tl_PridatPolozkuClick()
     m_panel->raise();
     m_panel->setEnabled(true);
     m_tlOk->setEnabled(false);
-    m_pole[pole::Nazev]->setFocus(Qt::OtherFocusReason);
+    m_panel->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
 }
 
 void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
@@ -192,14 +191,12 @@ void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
     }
     m_puvodniRadek = m_radky.at(pozice);
     m_neulozenyRadek = -1;
-    const TPlatba hodnoty = RozlozRadek(m_puvodniRadek);
-    for (int i = 0; i < PocetPoliPlatby; ++i)
-        m_pole[static_cast<std::size_t>(i)]->setText(hodnoty[i]);
+    m_panel->nastavPlatbu(RozlozRadek(m_puvodniRadek));
     m_panel->show();
     m_panel->raise();
     m_panel->setEnabled(true);
     m_tlOk->setEnabled(false);
-    m_pole[pole::Nazev]->setFocus(Qt::OtherFocusReason);
+    m_panel->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
 }
 
 void TPredvolbyPlateb::Tl_OdstranitPolozkuClick()
@@ -245,13 +242,13 @@ void TPredvolbyPlateb::Tl_ZavritClick()
 
 void TPredvolbyPlateb::Tl_OkClick()
 {
-    if (orez(m_pole[pole::Nazev]->text()).isEmpty()) {
-        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_popisky[pole::Nazev]->text());
+    if (orez(m_panel->pole(pole::Nazev)->text()).isEmpty()) {
+        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_panel->popisek(pole::Nazev)->text());
         return;
     }
     const int spatnePole = poleSeZnakemOddelovace(hodnotyPanelu());
     if (spatnePole >= 0) {
-        ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_popisky[static_cast<std::size_t>(spatnePole)]->text());
+        ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_panel->popisek(spatnePole)->text());
         return;
     }
     UlozPolozku();
@@ -293,15 +290,15 @@ void TPredvolbyPlateb::UlozPolozku()
     int pridano = -1;
     if (!m_puvodniRadek.isEmpty() && pozice >= 0) {
         m_radky[pozice] = radek;
-        m_listBox->item(pozice)->setText(m_pole[pole::Nazev]->text());
+        m_listBox->item(pozice)->setText(m_panel->pole(pole::Nazev)->text());
     } else if (m_neulozenyRadek >= 0) {
         pridano = m_neulozenyRadek;
         m_radky[pridano] = radek;
-        m_listBox->item(pridano)->setText(m_pole[pole::Nazev]->text());
+        m_listBox->item(pridano)->setText(m_panel->pole(pole::Nazev)->text());
     } else {
         pridano = int(m_radky.size());
         m_radky.append(radek);
-        m_listBox->addItem(m_pole[pole::Nazev]->text());
+        m_listBox->addItem(m_panel->pole(pole::Nazev)->text());
     }
     try {
         ulozSlouceno(NazevPredvolby(radek), -1);
@@ -330,15 +327,5 @@ void TPredvolbyPlateb::Tl_Storno2Click()
 
 void TPredvolbyPlateb::Ed_CastkaExit()
 {
-    ::Ed_CastkaExit(m_pole[pole::Castka], m_pole[pole::CastkaDesetiny], m_pole[pole::CastkaSlovy], m_ini.Verze);
-}
-
-bool TPredvolbyPlateb::eventFilter(QObject *objekt, QEvent *udalost)
-{
-    if (objekt == m_pole[pole::Castka] && udalost->type() == QEvent::FocusOut) {
-        const auto duvod = static_cast<QFocusEvent *>(udalost)->reason();
-        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
-            chranene([this] { Ed_CastkaExit(); });
-    }
-    return QDialog::eventFilter(objekt, udalost);
+    ::Ed_CastkaExit(m_panel->pole(pole::Castka), m_panel->pole(pole::CastkaDesetiny), m_panel->pole(pole::CastkaSlovy), m_ini.Verze);
 }

@@ -5,11 +5,7 @@
 
 #include <QDialog>
 
-#include <array>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
+class FormularPlatby;
 class QListWidget;
 class QPushButton;
 
@@ -23,7 +19,6 @@ public:
     const QStringList &radky() const { return m_radky; }
 
 protected:
-    bool eventFilter(QObject *objekt, QEvent *udalost) override;
     // Esc or the close button while an entry is being edited: the typed values are not dropped
     // without a question.
     void reject() override;
@@ -67,9 +62,7 @@ private:
     QPushButton *m_tlEditovat = nullptr;
     QPushButton *m_tlOdstranit = nullptr;
     QPushButton *m_tlZavrit = nullptr;
-    QFrame *m_panel = nullptr;
-    std::array<QLineEdit *, PocetPoliPlatby> m_pole{};
-    std::array<QLabel *, PocetPoliPlatby> m_popisky{};
+    FormularPlatby *m_panel = nullptr; // the edit panel
     QPushButton *m_tlOk = nullptr;
     QPushButton *m_tlStorno2 = nullptr;
 };

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void okBezNazvu();
     void escPriUprave_data();
     void escPriUprave();
+    void popiskyPredvoleb();
+    void opusteniCastky();
 
 private:
     TPredvolbyPlateb &dialog();
@@ -198,6 +200,43 @@ void TestPredvolbyPlateb::escPriUprave()
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_zpravy->boxy.size(), 1);
     }
+}
+
+void TestPredvolbyPlateb::popiskyPredvoleb()
+{
+    // The panel is the slip's form with the dialog's own label texts; each field is named by its
+    // label for a screen reader.
+    auto &d = dialog();
+    klikni(d, "Tl_PridatPolozku");
+    auto popisek = [this](const char *jmeno) { return m_dialog->findChild<QLabel *>(QString::fromLatin1(jmeno))->text(); };
+    QCOMPARE(popisek("La_Obec"), QStringLiteral("Obec")); // the main window says "Město"
+    QCOMPARE(popisek("La_CisloUctu"), QStringLiteral("Číslo účtu"));
+    QCOMPARE(pole(pole::CisloUctu)->accessibleName(), QStringLiteral("Číslo účtu"));
+    QCOMPARE(pole(pole::CastkaDesetiny)->accessibleName(), QStringLiteral("Částka v Kč"));
+    QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("La_Obec"))->buddy(), pole(pole::Obec));
+}
+
+void TestPredvolbyPlateb::opusteniCastky()
+{
+    // A click into another field leaves the amount: the words follow. Another window taking the
+    // focus does not: the words stay as they were.
+    auto &d = dialog();
+    klikni(d, "Tl_PridatPolozku");
+    pole(pole::Castka)->setFocus();
+    QTest::keyClicks(pole(pole::Castka), QStringLiteral("12"));
+    QWidget jine;
+    jine.show();
+    QApplication::setActiveWindow(&jine);
+    QTRY_VERIFY(!m_dialog->isActiveWindow());
+    QCOMPARE(pole(pole::CastkaSlovy)->text(), QString());
+    QCOMPARE(pole(pole::CastkaDesetiny)->text(), QString());
+    QApplication::setActiveWindow(m_dialog.get());
+    QTRY_VERIFY(m_dialog->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Castka));
+    QTest::mouseClick(pole(pole::Zprava), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), pole(pole::Zprava));
+    QCOMPARE(pole(pole::CastkaSlovy)->text(), QStringLiteral("dvanáct"));
+    QCOMPARE(pole(pole::CastkaDesetiny)->text(), QStringLiteral("00"));
 }
 
 QTEST_MAIN(TestPredvolbyPlateb)

@@ -135,24 +135,19 @@ void EditorDokladu::mousePressEvent(QMouseEvent *udalost)
 
 QString EditorDokladu::textovyVypis() const
 {
-    auto radek = [this](int p, const QString &hodnota) { return popisek(p)->text() + QStringLiteral(": ") + hodnota; };
-    const QStringList radky = {
-        radek(pole::Nazev, pole(pole::Nazev)->text()),
-        radek(pole::Ulice, pole(pole::Ulice)->text()),
-        radek(pole::Obec, pole(pole::Obec)->text()),
-        radek(pole::PSC, pole(pole::PSC)->text()),
-        QString(),
-        radek(pole::CisloUctu, pole(pole::PredcisliUctu)->text() + pole(pole::CisloUctu)->text()),
-        radek(pole::KodBanky, pole(pole::KodBanky)->text()),
-        radek(pole::VariabilniSymbol, pole(pole::VariabilniSymbol)->text()),
-        radek(pole::KonstantniSymbol, pole(pole::KonstantniSymbol)->text()),
-        radek(pole::SpecifickySymbol, pole(pole::SpecifickySymbol)->text()),
-        QString(),
-        radek(pole::UcelPlatby, pole(pole::UcelPlatby)->text()),
-        radek(pole::Castka, pole(pole::Castka)->text() + u',' + pole(pole::CastkaDesetiny)->text()),
-        radek(pole::CastkaSlovy, pole(pole::CastkaSlovy)->text()),
-        QString(),
-        radek(pole::Zprava, pole(pole::Zprava)->text()),
-    };
+    // The fields in the slip's order, each row under its label; a field without a label of its
+    // own goes on the line of the one before (the hundredths after a comma), and a blank line
+    // stands between the groups, as on screen.
+    QStringList radky;
+    for (const PopisPolePlatby &popis : PolaPlatby) {
+        const QString hodnota = pole(popis.pole)->text();
+        if (popis.popisek == 0 && !radky.isEmpty()) {
+            radky.last() += (popis.pole == pole::CastkaDesetiny ? QStringLiteral(",") : QString()) + hodnota;
+            continue;
+        }
+        if (zacinaSkupinu(popis.pole) && !radky.isEmpty())
+            radky << QString();
+        radky << popisek(popis.pole)->text() + QStringLiteral(": ") + hodnota;
+    }
     return radky.join(QStringLiteral("\r\n"));
 }

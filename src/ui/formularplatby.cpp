@@ -44,6 +44,12 @@ constexpr Misto Mista[] = {
     {pole::Zprava, 249, true},
 };
 static_assert(std::size(Mista) == PocetPoliPlatby);
+static_assert([] {
+    for (int i = 0; i < PocetPoliPlatby; ++i)
+        if (Mista[i].pole != i)
+            return false;
+    return true;
+}(), "one place for each field, in the slip's order");
 
 // The grid as it was drawn: labels end 7 pixels before the fields, which begin at x 128; rows are
 // 3 pixels apart.
@@ -171,6 +177,11 @@ QHBoxLayout *FormularPlatby::pridejRadek()
     auto *linka = new QHBoxLayout;
     m_mrizka->addLayout(linka, ++m_posledniRadek, 1);
     return linka;
+}
+
+bool FormularPlatby::zacinaSkupinu(int pole)
+{
+    return Mista[pole].novaSkupina;
 }
 
 TPlatba FormularPlatby::platba() const

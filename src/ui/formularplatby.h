@@ -38,6 +38,9 @@ public:
     // The label of the field's row; fields on one line share it.
     QLabel *popisek(int pole) const { return m_popisky.at(static_cast<std::size_t>(pole)); }
 
+    // Whether the field's row begins a group (a blank line before it, on screen and in listings).
+    static bool zacinaSkupinu(int pole);
+
     TPlatba platba() const;
     // Fills the fields in the order of the slip; each real change raises the change signal.
     void nastavPlatbu(const TPlatba &platba);

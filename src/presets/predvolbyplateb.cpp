@@ -171,15 +171,20 @@ void TPredvolbyPlateb::ListBox1Click()
     NastavTlacitka();
 }
 
-void TPredvolbyPlateb::Tl_PridatPolozkuClick()
+void TPredvolbyPlateb::ukazPanel()
 {
-    m_puvodniRadek.clear();
-    m_neulozenyRadek = -1;
     m_panel->show();
     m_panel->raise();
     m_panel->setEnabled(true);
     m_tlOk->setEnabled(false);
     m_panel->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
+}
+
+void TPredvolbyPlateb::Tl_PridatPolozkuClick()
+{
+    m_puvodniRadek.clear();
+    m_neulozenyRadek = -1;
+    ukazPanel();
 }
 
 void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
@@ -192,11 +197,7 @@ void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
     m_puvodniRadek = m_radky.at(pozice);
     m_neulozenyRadek = -1;
     m_panel->nastavPlatbu(RozlozRadek(m_puvodniRadek));
-    m_panel->show();
-    m_panel->raise();
-    m_panel->setEnabled(true);
-    m_tlOk->setEnabled(false);
-    m_panel->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
+    ukazPanel();
 }
 
 void TPredvolbyPlateb::Tl_OdstranitPolozkuClick()

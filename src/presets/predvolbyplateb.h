@@ -25,6 +25,8 @@ protected:
     void closeEvent(QCloseEvent *udalost) override;
 
 private:
+    // Opens the edit panel over the list, the cursor in the name.
+    void ukazPanel();
     // The handlers, called by the widgets through the error handler.
     void ListBox1Click();
     void Tl_PridatPolozkuClick();

@@ -66,6 +66,7 @@ int main(int argc, char *argv[])
         QTemporaryDir dir;
         const QString slozka = dir.path() + QStringLiteral("/Data/");
         vytvor(slozka, pocet);
+        ::sync(); // the files' writeback would otherwise fall on whichever figure runs next
         std::printf("%d slip files\n", pocet);
 
         ctiPosix(QFile::encodeName(slozka)); // warm the cache for both

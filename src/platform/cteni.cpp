@@ -41,7 +41,7 @@ QString duvodNeniSoubor(unsigned mode)
     return QStringLiteral("Is a device, not a file");
 }
 
-int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi)
+int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi, qint64 *velikost)
 {
     if (chybi)
         *chybi = false;
@@ -77,7 +77,10 @@ int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi)
         ::close(fd);
         return selhani(text);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays: it has no effect on a regular file, and the overview opens a hundred
+    // thousand of them, where two more calls each are a tenth of the whole load.
+    if (velikost)
+        *velikost = qint64(info.st_size);
     return fd;
 }
 

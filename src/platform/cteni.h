@@ -14,8 +14,9 @@ std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *
 // Every reader of the program opens its files here. Only a regular file is opened: a named pipe,
 // a device, a socket or a folder is refused without waiting on it, and so is a symbolic link (the
 // program neither reads nor writes through links; see README). Returns the descriptor, or -1
-// with the reason in duvod; chybi is set when there is no such file at all.
-int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi = nullptr);
+// with the reason in duvod; chybi is set when there is no such file at all, velikost to the
+// file's size as it was opened.
+int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi = nullptr, qint64 *velikost = nullptr);
 // The same, into a QFile that owns the descriptor.
 bool otevriKCteni(QFile &soubor, const QString &cesta, QString *duvod, bool *chybi = nullptr);
 

@@ -60,20 +60,19 @@ Profil Profil::nacti(const QString &cesta)
     // The system's own calls: the overview reads a whole folder of slips.
     QString duvod;
     bool chybi = false;
-    const int fd = otevriKCteni(cesta, &duvod, &chybi);
+    qint64 velikost = 0;
+    const int fd = otevriKCteni(cesta, &duvod, &chybi, &velikost);
     if (fd < 0) {
         if (chybi)
             return {};
         return necitelny(duvod);
     }
     QByteArray obsah;
-    struct stat info;
-    const bool znamy = ::fstat(fd, &info) == 0;
-    if (znamy && info.st_size > NejvetsiSoubor) {
+    if (velikost > NejvetsiSoubor) {
         ::close(fd);
         return necitelny(qt_error_string(EFBIG));
     }
-    obsah.reserve(znamy && info.st_size > 0 ? qsizetype(info.st_size) : 4096);
+    obsah.reserve(velikost > 0 ? qsizetype(velikost) : 4096);
     char buffer[8192];
     for (;;) {
         const ssize_t precteno = ::read(fd, buffer, sizeof buffer);

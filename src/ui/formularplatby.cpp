@@ -2,6 +2,7 @@
 
 #include "text/texty.h"
 #include "ui/castkapole.h"
+#include "ui/velikostokna.h"
 #include "ui/filtry.h"
 #include "ui/mnemotechnika.h"
 
@@ -57,14 +58,6 @@ constexpr int OkrajVlevo = 2;
 constexpr int SirkaPopisku = 119;
 constexpr int MezeraVedle = 7;
 constexpr int MezeraRadku = 3;
-// The average character width of the 8-pt font the fields were drawn for: a wider font widens
-// them so that they show as many characters.
-constexpr int SirkaZnakuVzoru = 6;
-
-int podlePisma(int vykres, int sirkaZnaku)
-{
-    return std::max(vykres, vykres * sirkaZnaku / SirkaZnakuVzoru);
-}
 
 } // namespace
 
@@ -130,16 +123,15 @@ int FormularPlatby::pridejMezeru()
 
 void FormularPlatby::nastavRozmery()
 {
-    const int sirkaZnaku = fontMetrics().averageCharWidth();
     for (const Misto &misto : Mista) {
         QLineEdit *p = pole(misto.pole);
-        p->setFixedSize(podlePisma(misto.sirka ? misto.sirka : m_vzhled.sirkaTextu, sirkaZnaku), p->minimumSizeHint().height());
+        p->setFixedSize(velikostOkna::sirkaPole(p, misto.sirka ? misto.sirka : m_vzhled.sirkaTextu), p->minimumSizeHint().height());
         popisek(misto.pole)->setMinimumHeight(p->height());
     }
     for (const auto &[p, widget] : std::as_const(m_vedle))
         widget->setFixedHeight(pole(p)->height());
     if (m_sirkaVpravo)
-        m_mrizka->setColumnMinimumWidth(2, podlePisma(m_sirkaVpravo, sirkaZnaku));
+        m_mrizka->setColumnMinimumWidth(2, velikostOkna::sirkaPole(this, m_sirkaVpravo));
 }
 
 void FormularPlatby::changeEvent(QEvent *udalost)

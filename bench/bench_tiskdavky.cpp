@@ -4,7 +4,7 @@
 // Usage: bench_tiskdavky [count ...] [--sablona KvitA4.fr3]   (offscreen; defaults: 10 000 and 100 000)
 #include "spolecne.h"
 #include "printing/hodnoty.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "overview/tiskradku.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 #include "settings/nastaveni.h"
 
 #include <QDialog>

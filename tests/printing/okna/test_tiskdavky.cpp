@@ -1,7 +1,7 @@
 #include "pomocnik.h"
 #include "printing/hodnoty.h"
 #include "printing/kalibrace.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 #include "text/texty.h"
 #include "vzorovydoklad.h"
 

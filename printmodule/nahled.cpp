@@ -383,6 +383,7 @@ Uloha Nahled::uloha() const
     Uloha u;
     u.titulek = m_titulek;
     u.nazevPdf = m_nastaveni.nazevPdf;
+    u.nazevUlohy = m_nastaveni.nazevUlohy;
     u.tiskarna = m_nastaveni.tiskarna;
     u.posun = m_nastaveni.posun;
     u.strankyPro = m_nastaveni.strankyPro;

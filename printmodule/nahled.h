@@ -25,6 +25,7 @@ class PlochaStranky;
 struct NastaveniNahledu {
     QString lupa;      // the zoom of the last preview: "cela", "sirka" or a percentage; empty: page width
     QString nazevPdf;  // the file name the PDF save proposes, without ".pdf"
+    QString nazevUlohy; // the print job's name; empty: the preview's caption
     QString tiskarna;  // the printer the print dialog starts with (empty: the system's default)
     // The calibration of the printer chosen in the print dialog (a slip on a form); none for reports.
     std::function<QPointF(const QString &tiskarna)> posun;

@@ -81,7 +81,7 @@ KonecUlohy tiskniUlohu(QWidget *rodic, const Uloha &uloha, const ZdrojStran &str
     QPrinter tiskarna(QPrinter::HighResolution);
     if (!uloha.tiskarna.isEmpty())
         tiskarna.setPrinterName(uloha.tiskarna);
-    tiskarna.setDocName(uloha.titulek);
+    tiskarna.setDocName(uloha.nazevUlohy.isEmpty() ? uloha.titulek : uloha.nazevUlohy);
     tiskarna.setFromTo(1, stranky.pocet);
     QPrintDialog dialog(&tiskarna, rodic);
     dialog.setObjectName(QStringLiteral("TiskDialog"));

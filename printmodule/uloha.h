@@ -17,6 +17,7 @@ namespace px42 {
 struct Uloha {
     QString titulek;  // the job's name, and the caption of its boxes
     QString nazevPdf; // the file name the PDF save proposes, without ".pdf"
+    QString nazevUlohy; // the print job's name in the printer's queue; empty: the caption
     QString tiskarna; // the printer the print dialog starts with (empty: the system's default)
     // The calibration of the printer chosen in the print dialog (a slip on a form); none for reports.
     std::function<QPointF(const QString &tiskarna)> posun;

@@ -120,8 +120,10 @@ public:
             n.lupa = text(m_n->lupa);
             n.tiskarna = text(m_n->tiskarna);
             const QString dokument = text(m_n->nazevDokumentu);
-            if (!dokument.trimmed().isEmpty())
+            if (!dokument.trimmed().isEmpty()) {
                 n.nazevPdf = bezZakazanych(dokument);
+                n.nazevUlohy = dokument.simplified();
+            }
         }
         if (n.nazevPdf.isEmpty())
             n.nazevPdf = bezZakazanych(navrhPdf);

@@ -70,6 +70,13 @@ void vyberANahled(QObject *kontext, const std::function<void(QWidget *)> &predNa
     });
 }
 
+// With KVITANKY_SNIMKY=folder, the windows are saved to look at.
+void snimek(QWidget *okno, const QString &jmeno)
+{
+    if (qEnvironmentVariableIsSet("KVITANKY_SNIMKY"))
+        okno->grab().save(QDir(qEnvironmentVariable("KVITANKY_SNIMKY")).filePath(jmeno + QStringLiteral(".png")));
+}
+
 QString stav(QWidget *nahled)
 {
     return nahled->findChild<QLabel *>(QStringLiteral("stav"))->text();
@@ -123,14 +130,21 @@ void TestTiskKvitanci::filtrSeznamNahledPdf()
     doklad("003.slo", h + "Nazev=Gama s velmi dlouhym nazvem, ktery prehled orizne na tricet znaku\r\nCastka=2300\r\nCastkaDesetiny=50\r\n");
     doklad("004.slo", "Ulice=Jinde\r\nNazev=Delta\r\nCastka=400\r\n");
     doklad("005.slo", "Ulice=Hlavni\r\nNazev=Epsilon\r\nCisloUctu=1000000005\r\nKodBanky=0900\r\nCastka=55\r\nCastkaDesetiny=05\r\n");
+    doklad("006.slo", h + "Nazev=Smazana\r\nCastka=60\r\n");
+    doklad("007.slo", h + "Nazev=Zmenena\r\nCastka=70\r\n");
     auto &w = okno();
     auto *grid = w.findChild<QTableView *>(QStringLiteral("DBGrid1"));
     // Filter on the street: 004 goes out of sight and out of the print.
     nastavVstupniDialog([](const QString &, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("hlavni")); });
     grid->setCurrentIndex(grid->model()->index(0, w.tabulka().indexSloupce(QStringLiteral("Ulice"))));
     w.findChild<QPushButton *>(QStringLiteral("Tl_Filtr"))->click();
-    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(grid->model()->rowCount(), 6);
+    // A slip deleted since the overview was read, or a row changed in the grid, is never printed
+    // from the grid.
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("Data/006.slo"))));
+    QVERIFY(grid->model()->setData(grid->model()->index(5, 12), QStringLiteral("999,00")));
 
+    snimek(&w, QStringLiteral("Prehledy"));
     const QString pdf = m_dir->filePath(QStringLiteral("kvitance.pdf"));
     QStringList seznam;
     QString souhrnPred, souhrnPo, titulek, stranky, stranyPoPdf;
@@ -141,13 +155,15 @@ void TestTiskKvitanci::filtrSeznamNahledPdf()
             for (int i = 0; i < s->topLevelItemCount(); ++i)
                 seznam << s->topLevelItem(i)->text(0) + u'|' + s->topLevelItem(i)->text(1);
             souhrnPred = d->findChild<QLabel *>(QStringLiteral("La_Souhrn"))->text();
+            snimek(d, QStringLiteral("TiskKvitanci"));
             // The Slovak account only asks (another currency): ticked back, it prints.
-            s->topLevelItem(1)->setCheckState(0, Qt::Checked);
+            s->topLevelItem(3)->setCheckState(0, Qt::Checked);
             souhrnPo = d->findChild<QLabel *>(QStringLiteral("La_Souhrn"))->text();
             d->findChild<QPushButton *>(QStringLiteral("Tl_Tisk"))->click();
         },
         [&](QWidget *nahled) {
             titulek = nahled->windowTitle();
+            snimek(nahled, QStringLiteral("NahledKvitanci"));
             stranky = stav(nahled);
             // Smaller by the keyboard; the zoom is kept for the next preview.
             QTest::keyClick(nahled, Qt::Key_Minus, Qt::ControlModifier);
@@ -161,12 +177,14 @@ void TestTiskKvitanci::filtrSeznamNahledPdf()
             QTest::keyClick(nahled, Qt::Key_Escape);
         });
     w.findChild<QPushButton *>(QStringLiteral("Tl_TiskKvitanci"))->click();
-    QCOMPARE(seznam.size(), 2);
+    QCOMPARE(seznam.size(), 4);
     QVERIFY2(seznam[0].startsWith(QStringLiteral("002.slo|Kvitanku nelze vytisknout: v poli „Částka“ není částka („1.5“)")),
              qPrintable(seznam[0]));
-    QVERIFY2(seznam[1].startsWith(QStringLiteral("005.slo|Kvitance je na účet slovenské banky (kód banky 0900)")), qPrintable(seznam[1]));
-    QCOMPARE(souhrnPred, QStringLiteral("Vytisknout: 2 z 4"));
-    QCOMPARE(souhrnPo, QStringLiteral("Vytisknout: 3 z 4"));
+    QCOMPARE(seznam[1], QStringLiteral("006.slo|řádek nemá soubor kvitanky nebo jej nelze přečíst"));
+    QCOMPARE(seznam[2], QStringLiteral("007.slo|řádek byl změněn v tabulce přehledu"));
+    QVERIFY2(seznam[3].startsWith(QStringLiteral("005.slo|Kvitance je na účet slovenské banky (kód banky 0900)")), qPrintable(seznam[3]));
+    QCOMPARE(souhrnPred, QStringLiteral("Vytisknout: 2 z 6"));
+    QCOMPARE(souhrnPo, QStringLiteral("Vytisknout: 3 z 6"));
     QCOMPARE(titulek, QStringLiteral("Kvitance z přehledu (3)"));
     QCOMPARE(stranky, QStringLiteral("Strana 1 z 3"));
     QCOMPARE(stranyPoPdf, QStringLiteral("Strana 1 z 3"));

@@ -1,11 +1,15 @@
 #include "pomocnik.h"
+#include "tabulkaprotisk.h"
+#include "platform/cp1250.h"
 #include "printing/hodnoty.h"
 #include "printing/kalibrace.h"
 #include "printing/okna/modultisku.h"
 #include "text/texty.h"
 #include "vzorovydoklad.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLibrary>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +28,7 @@ private Q_SLOTS:
     void nicKTisku();
     void kalibraceOdProgramu();
     void nectitelnaPredloha();
+    void lupaOdProgramu();
 
 private:
     QString predloha(const char *jmeno);
@@ -207,6 +212,41 @@ void TestTiskDavky::nectitelnaPredloha()
     QCOMPARE(v.tisk, modulTisku::Vysledek::Tisk::ChybaSablony);
     QVERIFY2(v.duvodTisku.startsWith(QStringLiteral("Předlohu tisku nelze načíst \"")), qPrintable(v.duvodTisku));
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestTiskDavky::lupaOdProgramu()
+{
+    // The zoom of the last preview is the program's to keep: handed in, read back and written by
+    // the program; the spec's export, handed nothing, opens at the page's width and writes nothing.
+    const QString sablona = predloha("KvitA4.fr3");
+    const QString ini = m_dir->filePath(QStringLiteral("Kvitanky.ini"));
+    QVERIFY(zapisSoubor(ini, "[Nahled]\r\nLupa=80\r\n"));
+    TPlatce platce;
+    const QString hodnoty = hodnotyDokladu(QStringLiteral("Kč"), platce, vzorovaPlatba(), 0);
+    QString lupaPred;
+    azBudeOtevreno(this, QStringLiteral("Nahled"), [&](QWidget *nahled) {
+        lupaPred = nahled->findChild<QComboBox *>(QStringLiteral("lupa"))->currentText();
+        QTest::keyClick(nahled, Qt::Key_Minus, Qt::ControlModifier);
+        nahled->close();
+    });
+    const modulTisku::Vysledek v =
+        modulTisku::sestavaNeDB(QStringLiteral(KVITANKY_BIN "/"), 0, sablona, QStringLiteral("Kvitanka - 001.slo"), hodnoty, 1);
+    QCOMPARE(v.tisk, modulTisku::Vysledek::Tisk::Hotovo);
+    QCOMPARE(lupaPred, QStringLiteral("80 %"));
+    QCOMPARE(obsahSouboru(ini), QByteArray("[Nahled]\r\nLupa=64\r\n"));
+
+    QLibrary modul(QStringLiteral(KVITANKY_BIN "/PX42.so"));
+    QVERIFY(modul.load());
+    auto sestavaNeDB = reinterpret_cast<FunkceSestavaNeDB>(modul.resolve("SestavaNeDB"));
+    QVERIFY(sestavaNeDB);
+    azBudeOtevreno(this, QStringLiteral("Nahled"), [&](QWidget *nahled) {
+        lupaPred = nahled->findChild<QComboBox *>(QStringLiteral("lupa"))->currentText();
+        QTest::keyClick(nahled, Qt::Key_Minus, Qt::ControlModifier);
+        nahled->close();
+    });
+    sestavaNeDB(nullptr, QFile::encodeName(sablona).constData(), "Kvitanka", cp1250::naBajty(hodnoty).constData(), 1);
+    QCOMPARE(lupaPred, QStringLiteral("Šířka stránky"));
+    QCOMPARE(obsahSouboru(ini), QByteArray("[Nahled]\r\nLupa=64\r\n"));
 }
 
 QTEST_MAIN(TestTiskDavky)

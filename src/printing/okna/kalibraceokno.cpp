@@ -155,7 +155,7 @@ bool TKalibrace::uloz(const QList<ZmenaKalibrace> &zmeny)
 
 void TKalibrace::tiskniKalibracniStranku()
 {
-    // The module reads the shift from the settings file, so the one shown is stored first.
+    // The module is handed the shift as the settings file holds it, so the one shown is stored first.
     const QString jmeno = tiskarna();
     if (!uloz({{jmeno, kalibrace(), false}}))
         return;

@@ -397,6 +397,15 @@ bool TPrehledy::eventFilter(QObject *objekt, QEvent *udalost)
                 m_model->removeRows(m_grid->currentIndex().row(), 1);
             return true;
         }
+        // Shift+Space selects the current row whole for a batch, or unselects it; with Ctrl and
+        // the arrows moving the cursor alone, the keyboard picks any set of rows.
+        if (klavesa->key() == Qt::Key_Space && klavesa->modifiers() == Qt::ShiftModifier) {
+            if (const QModelIndex i = m_grid->currentIndex(); i.isValid()) {
+                const bool vybran = m_grid->selectionModel()->isRowSelected(i.row());
+                m_grid->selectionModel()->select(i, (vybran ? QItemSelectionModel::Deselect : QItemSelectionModel::Select) | QItemSelectionModel::Rows);
+            }
+            return true;
+        }
     }
     return QDialog::eventFilter(objekt, udalost);
 }

@@ -281,6 +281,25 @@ void TestDavkaPrehledu::vybraneRadky()
     grid->selectRow(2);
     grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(w.vybraneRadky(), std::vector<int>({0, 2}));
+    // From the keyboard: Shift+Space selects the current row whole.
+    grid->selectionModel()->clearSelection();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 3));
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(w.vybraneRadky(), std::vector<int>({1}));
+    // Ctrl+Down moves on and keeps the selection; Shift+Space again adds the row, and on a row
+    // already selected takes it out.
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(grid->currentIndex().row(), 2);
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(w.vybraneRadky(), std::vector<int>({1, 2}));
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(w.vybraneRadky(), std::vector<int>({2}));
+    // The cell's value is untouched: Shift+Space types nothing.
+    QVERIFY(!w.tabulka().zmenenVMrizce(1) && !w.tabulka().zmenenVMrizce(2));
+    grid->selectionModel()->select(grid->model()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     exportuj(4, QStringLiteral("vyber.kpc"), [&](QWidget *d) {
         QCOMPARE(souhrn(d), QStringLiteral("Plateb: 2, celkem 4,00 CZK"));
         d->findChild<QPushButton *>(QStringLiteral("Tl_Zapsat"))->click();

@@ -1,6 +1,6 @@
-#include "overview/davkaokno.h"
+#include "overview/okna/davkaokno.h"
 #include "pomocnik.h"
-#include "settings/nastaveniplatce.h"
+#include "settings/okna/nastaveniplatce.h"
 #include "text/texty.h"
 #include "ui/napovedaokno.h"
 

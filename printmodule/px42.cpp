@@ -1,5 +1,6 @@
 // The print module's C interface. All texts are zero-terminated Windows-1250; the template's path
 // comes as jmena::doModulu writes it, so that any name the file system holds reaches the file.
+#include "hodnotynavrhu.h"
 #include "kalibracnistrana.h"
 #include "nahled.h"
 #include "navrhar.h"
@@ -168,13 +169,14 @@ void sestava(const char *sablona, const char *titulek, const char *hodnoty, cons
     nahled.exec();
 }
 
-// The template designer over the template file, with the open slip's values (none: sample values).
-void navrhar(const char *sablona, const char *hodnoty)
+// The template designer over the template file, with the open slip's values (none: sample values)
+// and the program's offer of values (none: the names of the values handed).
+void navrhar(const char *sablona, const char *hodnoty, const char *nabidka)
 {
     if (!qApp)
         return;
     px42::Navrhar okno(jmena::zModulu(sablona ? QByteArrayView(sablona) : QByteArrayView()), px42::rozlozHodnoty(text(hodnoty)),
-                       QApplication::activeWindow());
+                       px42::rozlozNabidku(text(nabidka)), QApplication::activeWindow());
     okno.exec();
 }
 
@@ -212,7 +214,15 @@ Q_DECL_EXPORT void SestavaStandard(void *, const char *sablona, const char *titu
 Q_DECL_EXPORT void NavrharPredlohy(void *, const char *sablona, const char *, const char *hodnoty, int)
 {
     try {
-        navrhar(sablona, hodnoty);
+        navrhar(sablona, hodnoty, nullptr);
+    } catch (...) {
+    }
+}
+
+Q_DECL_EXPORT void NavrharPredlohyNabidka(void *, const char *sablona, const char *, const char *hodnoty, int, const char *nabidka)
+{
+    try {
+        navrhar(sablona, hodnoty, nabidka);
     } catch (...) {
     }
 }

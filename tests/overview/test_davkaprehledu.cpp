@@ -68,9 +68,7 @@ void TestDavkaPrehledu::doklad(const char *jmeno, const QByteArray &hodnoty)
 TPrehledy &TestDavkaPrehledu::okno(const UcetPlatce &ucet)
 {
     VstupPrehledu vstup;
-    vstup.adresarProgramu = m_dir->path() + u'/';
-    for (int id : {11, 12, 13, 14, 15, 17, 16, 18, 19, 23, 20, 22})
-        vstup.popisky << NactiText(id);
+    vstup.adresare = Adresare::prenosne(m_dir->path() + u'/');
     vstup.platce[platce::Jmeno] = QStringLiteral("Jan");
     vstup.platce[platce::Prijmeni] = QStringLiteral("Novák");
     vstup.ucetPlatce = ucet;

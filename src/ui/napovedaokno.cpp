@@ -182,6 +182,7 @@ QString TNapoveda::strankaOkna(const QWidget *okno)
         {QStringLiteral("Hlavni"), QStringLiteral("kvitanka.html")},
         {QStringLiteral("Otevrit"), QStringLiteral("kvitanka.html")},
         {QStringLiteral("Prehledy"), QStringLiteral("prehledy.html")},
+        {QStringLiteral("Davka"), QStringLiteral("davky.html")},
         {QStringLiteral("PredvolbyPlateb"), QStringLiteral("predvolby.html")},
         {QStringLiteral("NastaveniPlatce"), QStringLiteral("nastaveni.html")},
         {QStringLiteral("Konfig"), QStringLiteral("nastaveni.html")},

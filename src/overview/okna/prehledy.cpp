@@ -1,9 +1,9 @@
 #include "prehledy.h"
 
-#include "overview/davkaokno.h"
+#include "overview/okna/davkaokno.h"
 #include "overview/davkaprehledu.h"
-#include "overview/exportujtabulku.h"
-#include "overview/modeltabulky.h"
+#include "overview/okna/exportujtabulku.h"
+#include "overview/okna/modeltabulky.h"
 #include "overview/prehled.h"
 #include "overview/tabulka.h"
 #include "payment/kalendar.h"
@@ -11,7 +11,7 @@
 #include "platform/jmena.h"
 #include "platform/retezce.h"
 #include "printing/hodnoty.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/dialogy.h"
@@ -393,6 +393,15 @@ bool TPrehledy::eventFilter(QObject *objekt, QEvent *udalost)
         if (klavesa->key() == Qt::Key_Delete && klavesa->modifiers() == Qt::ControlModifier) {
             if (m_grid->currentIndex().isValid())
                 m_model->removeRows(m_grid->currentIndex().row(), 1);
+            return true;
+        }
+        // Shift+Space selects the current row whole for a batch, or unselects it; with Ctrl and
+        // the arrows moving the cursor alone, the keyboard picks any set of rows.
+        if (klavesa->key() == Qt::Key_Space && klavesa->modifiers() == Qt::ShiftModifier) {
+            if (const QModelIndex i = m_grid->currentIndex(); i.isValid()) {
+                const bool vybran = m_grid->selectionModel()->isRowSelected(i.row());
+                m_grid->selectionModel()->select(i, (vybran ? QItemSelectionModel::Deselect : QItemSelectionModel::Select) | QItemSelectionModel::Rows);
+            }
             return true;
         }
     }

@@ -1,5 +1,5 @@
-#include "overview/modeltabulky.h"
-#include "overview/prehledy.h"
+#include "overview/okna/modeltabulky.h"
+#include "overview/okna/prehledy.h"
 #include "overview/tabulka.h"
 #include "pomocnik.h"
 #include "text/texty.h"

@@ -38,7 +38,13 @@ Q_DECL_EXPORT void SestavaStandard(void *, const char *sablona, const char *titu
 
 Q_DECL_EXPORT void NavrharPredlohy(void *, const char *sablona, const char *, const char *hodnoty, int)
 {
-    px42::navrhar(JazykModulu, sablona, hodnoty);
+    px42::navrhar(JazykModulu, sablona, hodnoty, nullptr);
+}
+
+// The designer with the program's offer of values and their meanings.
+Q_DECL_EXPORT void NavrharPredlohyNabidka(void *, const char *sablona, const char *, const char *hodnoty, int, const char *nabidka)
+{
+    px42::navrhar(JazykModulu, sablona, hodnoty, nabidka);
 }
 
 // The newer exports: the language and the settings come in NastaveniTisku, a StavTisku goes back.

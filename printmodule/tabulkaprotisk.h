@@ -31,6 +31,11 @@ typedef void (*FunkceSestavaStandard)(void *aplikace, const char *sablona, const
    values. It edits the template file in place and returns when the user closes it. */
 typedef void (*FunkceNavrharPredlohy)(void *aplikace, const char *sablona, const char *titulek,
                                       const char *hodnoty, int rezim);
+/* The designer with the program's offer of values (NavrharPredlohyNabidka): what the values list
+   can hold, "name|Czech meaning|Slovak meaning|sample|...", a "|" inside a text as in the values
+   list. The designer offers exactly these. */
+typedef void (*FunkceNavrharPredlohyNabidka)(void *aplikace, const char *sablona, const char *titulek,
+                                             const char *hodnoty, int rezim, const char *nabidka);
 
 /* The newer exports: each returns one of these, so that the program can tell a refused or failed
    print from a done one. */

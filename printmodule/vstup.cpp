@@ -1,5 +1,6 @@
 #include "vstup.h"
 
+#include "hodnotynavrhu.h"
 #include "kalibracnistrana.h"
 #include "nahled.h"
 #include "navrhar.h"
@@ -409,14 +410,14 @@ int sestavaDavky(const char *sablona, const char *titulek, const DavkaProTisk *d
     }
 }
 
-void navrhar(Jazyk jazyk, const char *sablona, const char *hodnoty)
+void navrhar(Jazyk jazyk, const char *sablona, const char *hodnoty, const char *nabidka)
 {
     const JazykVolani j(jazyk);
     if (!qApp)
         return;
     try {
         Navrhar okno(jmena::zModulu(sablona ? QByteArrayView(sablona) : QByteArrayView()), rozlozHodnoty(text(hodnoty)),
-                     QApplication::activeWindow());
+                     rozlozNabidku(text(nabidka)), QApplication::activeWindow());
         okno.exec();
     } catch (...) {
     }

@@ -17,6 +17,6 @@ int sestava(Jazyk jazyk, const char *sablona, const char *titulek, const char *h
 int sestavaDavky(const char *sablona, const char *titulek, const DavkaProTisk *davka, NastaveniTisku *nastaveni);
 
 // The template designer over the template file, with the open slip's values (none: sample values).
-void navrhar(Jazyk jazyk, const char *sablona, const char *hodnoty);
+void navrhar(Jazyk jazyk, const char *sablona, const char *hodnoty, const char *nabidka);
 
 } // namespace px42

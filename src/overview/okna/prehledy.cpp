@@ -170,7 +170,7 @@ void TPrehledy::FormCreate()
     prubeh.setWindowTitle(NactiText(idt::Prehledy));
     prubeh.setCancelButton(nullptr);
     prubeh.setMinimumDuration(500);
-    const bool nacteno = NactiPrehled(m_vstup.adresarProgramu + QStringLiteral("Data/"), *m_tabulka,
+    const bool nacteno = NactiPrehled(m_vstup.adresare.slozkaDat(), *m_tabulka,
                                       [&prubeh](int hotovo, int celkem) {
                                           prubeh.setMaximum(celkem);
                                           prubeh.setValue(hotovo);
@@ -181,9 +181,7 @@ void TPrehledy::FormCreate()
     if (!nacteno) {
         ZobrazZpravu(NactiText(idt::ZadnyDatovySoubor));
     } else {
-        QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
-        titulky += m_vstup.popisky;
-        titulky << NactiText(idt::SloupecMena);
+        const QStringList titulky = titulkyPrehledu(m_vstup.ini.Mena);
         m_model->nastavTitulky(titulky);
         // Widths from the columns' lengths, as a data grid derives them, but never narrower
         // than the column's title, so that no title is cut.
@@ -277,15 +275,15 @@ void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
 {
     const QString cislo = QString::number(sestava).rightJustified(2, u'0');
     QString sablona;
-    if (m_vstup.ini.Verze == 0)
-        sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral(".fr3");
-    else if (m_vstup.ini.Verze == 1)
-        sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral("Slov.fr3");
+    if (m_vstup.ini.Verze.jeCeska())
+        sablona = m_vstup.adresare.slozkaSes() + QStringLiteral("Sestava") + cislo + QStringLiteral(".fr3");
+    else if (m_vstup.ini.Verze.jeSlovenska())
+        sablona = m_vstup.adresare.slozkaSes() + QStringLiteral("Sestava") + cislo + QStringLiteral("Slov.fr3");
     if (sablona.isEmpty() || !jmena::existuje(sablona)) {
         ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaPrehledu) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
         return;
     }
-    SpustSestavuStandard(m_vstup.adresarModulu.isEmpty() ? m_vstup.adresarProgramu : m_vstup.adresarModulu, m_vstup.ini.Verze,
+    SpustSestavuStandard(m_vstup.adresare.program, m_vstup.ini.Verze.cislo(),
                          sablona, titulek,
                          hodnotySestavy(m_vstup.ini.Mena, m_vstup.platce), m_tabulka);
 }
@@ -306,7 +304,7 @@ void TPrehledy::Tl_ExportClick()
         ZobrazZpravu(NactiText(idt::DatasetNeotevren));
         return;
     }
-    ExportujTabulku(this, *m_tabulka, QStringLiteral("PrehledPlateb"),
+    ExportujTabulku(this, *m_tabulka, QStringLiteral("PrehledPlateb"), m_vstup.posledniTypExportu,
                     [this](davka::Format format, const QString &cesta) { exportujDavku(format, cesta); });
 }
 
@@ -350,16 +348,16 @@ void TPrehledy::exportujDavku(davka::Format format, const QString &cesta)
     // The slip open in the main window goes as its file holds it: unsaved changes are asked about.
     if (m_vstup.ulozOtevreny && !m_vstup.ulozOtevreny())
         return;
-    const QString log = davkaPrehledu::cestaLogu(m_vstup.adresarProgramu);
+    const QString log = davkaPrehledu::cestaLogu(m_vstup.adresare.data);
     QString chyba;
     const QSet<QString> drivejsi = davkaPrehledu::nactiLog(log, &chyba);
     if (!chyba.isEmpty())
         ZobrazVarovani(QString(), NactiText(idt::DavkaLogNelzeCist).arg(log, chyba));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<davkaPrehledu::Radek> radky = davkaPrehledu::proverRadky(*m_tabulka, vybraneRadky(), m_vstup.adresarProgramu + QStringLiteral("Data/"),
+    const QList<davkaPrehledu::Radek> radky = davkaPrehledu::proverRadky(*m_tabulka, vybraneRadky(), m_vstup.adresare.slozkaDat(),
                                                                          format, m_vstup.ini.Mena, m_vstup.ini.Verze, drivejsi);
     QApplication::restoreOverrideCursor();
-    const QString zeme = m_vstup.ini.Verze == 1 ? QStringLiteral("SK") : QStringLiteral("CZ");
+    const QString zeme = m_vstup.ini.Verze.jeSlovenska() ? QStringLiteral("SK") : QStringLiteral("CZ");
     TDavka dialog(format, m_vstup.ini.Mena, radky, kalendar::dalsiPracovniDen(QDate::currentDate(), zeme), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -412,6 +410,15 @@ bool TPrehledy::eventFilter(QObject *objekt, QEvent *udalost)
         if (klavesa->key() == Qt::Key_Delete && klavesa->modifiers() == Qt::ControlModifier) {
             if (m_grid->currentIndex().isValid())
                 m_model->removeRows(m_grid->currentIndex().row(), 1);
+            return true;
+        }
+        // Shift+Space selects the current row whole for a batch, or unselects it; with Ctrl and
+        // the arrows moving the cursor alone, the keyboard picks any set of rows.
+        if (klavesa->key() == Qt::Key_Space && klavesa->modifiers() == Qt::ShiftModifier) {
+            if (const QModelIndex i = m_grid->currentIndex(); i.isValid()) {
+                const bool vybran = m_grid->selectionModel()->isRowSelected(i.row());
+                m_grid->selectionModel()->select(i, (vybran ? QItemSelectionModel::Deselect : QItemSelectionModel::Select) | QItemSelectionModel::Rows);
+            }
             return true;
         }
     }

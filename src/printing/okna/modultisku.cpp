@@ -3,6 +3,7 @@
 #include "platform/cp1250.h"
 #include "platform/jmena.h"
 #include "platform/profil.h"
+#include "printing/hodnoty.h"
 #include "printing/zdrojsestavy.h"
 #include "tabulkaprotisk.h"
 #include "text/idtextu.h"
@@ -312,6 +313,12 @@ Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablo
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
         return nezdar(Stav::NelzeNacist, modul.duvod());
+    // The designer offers what the program hands over; a module without that entry gets the values alone.
+    if (auto sNabidkou = reinterpret_cast<FunkceNavrharPredlohyNabidka>(modul.funkce("NavrharPredlohyNabidka"))) {
+        sNabidkou(qApp, jmena::doModulu(sablona).constData(), nullptr, cp1250::naBajty(hodnoty).constData(), 1,
+                  cp1250::naBajty(nabidkaProModul()).constData());
+        return {};
+    }
     auto navrh = reinterpret_cast<FunkceNavrharPredlohy>(modul.funkce("NavrharPredlohy"));
     if (!navrh)
         return nezdar(Stav::ChybiProcedura, QStringLiteral("NavrharPredlohy"));

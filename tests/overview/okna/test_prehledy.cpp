@@ -69,10 +69,7 @@ void TestPrehledy::pripravDoklady(const QList<QByteArray> &nazvy)
 TPrehledy &TestPrehledy::okno()
 {
     VstupPrehledu vstup;
-    vstup.adresarProgramu = m_dir->path() + u'/';
-    for (int id : {11, 12, 13, 14, 15, 17, 16, 18, 19, 23})
-        vstup.popisky << NactiText(id);
-    vstup.popisky << QStringLiteral("Částka v Kč") << NactiText(22);
+    vstup.adresare = Adresare::prenosne(m_dir->path() + u'/');
     m_okno = std::make_unique<TPrehledy>(vstup);
     m_okno->show();
     return *m_okno;

@@ -2,6 +2,7 @@
 
 #include "documents/doklad.h"
 #include "printing/pripravenost.h"
+#include "text/verze.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,6 @@ struct Radek {
 QList<Radek> nactiRadky(const Tabulka &tabulka, const std::vector<int> &radky, const QString &slozkaDat);
 
 // Each slip's readiness on the template whose root attribute "formular" is formular.
-void prover(QList<Radek> &radky, const QString &mena, int verze, QStringView formular);
+void prover(QList<Radek> &radky, const QString &mena, Verze verze, QStringView formular);
 
 } // namespace tiskRadku

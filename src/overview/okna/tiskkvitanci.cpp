@@ -129,12 +129,12 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     if (vstup.ulozOtevreny && !vstup.ulozOtevreny())
         return zastaveno;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QList<tiskRadku::Radek> nactene = tiskRadku::nactiRadky(tabulka, radky, vstup.adresarDat + QStringLiteral("Data/"));
+    QList<tiskRadku::Radek> nactene = tiskRadku::nactiRadky(tabulka, radky, vstup.adresare.slozkaDat());
     QApplication::restoreOverrideCursor();
     // The template, as for one slip; the designer shows the first slip's values.
     QString soubor;
     {
-        TVyberSestavyFR vyber(vstup.adresarDat, rodic, vstup.adresarModulu);
+        TVyberSestavyFR vyber(vstup.adresare, rodic);
         for (const tiskRadku::Radek &r : std::as_const(nactene))
             if (!r.chybiSoubor && !r.zmenenVMrizce) {
                 vyber.nastavHodnoty(hodnotyDokladu(vstup.ini.Mena, vstup.platce, r.platba, vstup.ini.Verze));
@@ -146,7 +146,7 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     }
     if (soubor.isEmpty())
         return zastaveno;
-    const QString sablona = vstup.adresarDat + QStringLiteral("Ses/") + soubor;
+    const QString sablona = vstup.adresare.slozkaSes() + soubor;
     TInfoFR info;
     if (!jmena::jeSoubor(sablona) || !NactiInfoFR(sablona, &info, nullptr)) {
         ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + jmena::kZobrazeni(soubor)
@@ -178,7 +178,7 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     modulTisku::NastaveniModulu nastaveni;
     nastaveni.nazevDokumentu = NactiText(idt::TiskKvitanciDokument).arg(QDate::currentDate().toString(Qt::ISODate));
     const modulTisku::Vysledek vysledek =
-        modulTisku::sestavaDavky(vstup.adresarModulu.isEmpty() ? vstup.adresarDat : vstup.adresarModulu, vstup.ini.Verze,
+        modulTisku::sestavaDavky(vstup.adresare.program, vstup.ini.Verze.cislo(),
                                  sablona, NactiText(idt::TiskKvitanciTitulek).arg(tisknout.size()), davka, nastaveni);
     ukazVysledek(vysledek, sablona);
     return vysledek;

@@ -1,5 +1,7 @@
 #include "hodnotynavrhu.h"
 
+#include "texty.h"
+
 #include "platform/retezce.h"
 
 #include <QStringList>
@@ -8,11 +10,7 @@ namespace px42 {
 
 QString HodnotaSablony::vyznam() const
 {
-#ifdef PX42_SLOVENSKY
-    return vyznamSk;
-#else
-    return vyznamCz;
-#endif
+    return jazykModulu() == Jazyk::Slovensky ? vyznamSk : vyznamCz;
 }
 
 NabidkaHodnot rozlozNabidku(const QString &text)
@@ -46,17 +44,17 @@ QHash<QString, QString> vzoroveHodnoty(const NabidkaHodnot &nabidka)
     QHash<QString, QString> h;
     for (const HodnotaSablony &hodnota : nabidka)
         h.insert(hodnota.jmeno, hodnota.vzor);
-#ifdef PX42_SLOVENSKY
-    h.insert(QStringLiteral("Mena"), QStringLiteral("€"));
-    h.insert(QStringLiteral("Pr_CastkaSlovy"), QStringLiteral("tisícdvestopäťdesiat"));
-    h.insert(QStringLiteral("Pr_KodPlatbyDuvod"), QStringLiteral("Ukážka: kód PAY by square sa vytvorí pri tlači."));
-#else
-    // The sample account's own code, so that the square shows where the symbol goes.
-    const QString kod = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:1250.50*CC:CZK*X-VS:1234567890");
-    h.insert(QStringLiteral("Pr_QRPlatba"), kod);
-    h.insert(QStringLiteral("Pr_KodPlatby"), kod);
-    h.insert(QStringLiteral("Pr_KodPlatbyNazev"), QStringLiteral("QR Platba"));
-#endif
+    if (jazykModulu() == Jazyk::Slovensky) {
+        h.insert(QStringLiteral("Mena"), QStringLiteral("€"));
+        h.insert(QStringLiteral("Pr_CastkaSlovy"), QStringLiteral("tisícdvestopäťdesiat"));
+        h.insert(QStringLiteral("Pr_KodPlatbyDuvod"), QStringLiteral("Ukážka: kód PAY by square sa vytvorí pri tlači."));
+    } else {
+        // The sample account's own code, so that the square shows where the symbol goes.
+        const QString kod = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:1250.50*CC:CZK*X-VS:1234567890");
+        h.insert(QStringLiteral("Pr_QRPlatba"), kod);
+        h.insert(QStringLiteral("Pr_KodPlatby"), kod);
+        h.insert(QStringLiteral("Pr_KodPlatbyNazev"), QStringLiteral("QR Platba"));
+    }
     return h;
 }
 

@@ -16,4 +16,7 @@ std::span<const PolozkaTextu> tabulkaKodu();
 // The texts of payment batches, sorted by id; looked up after the texts of reading a code.
 std::span<const PolozkaTextu> tabulkaDavky();
 
+// The texts of printing many slips from the overview, sorted by id; looked up after the batches'.
+std::span<const PolozkaTextu> tabulkaTisku();
+
 } // namespace texty

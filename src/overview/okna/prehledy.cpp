@@ -4,6 +4,7 @@
 #include "overview/davkaprehledu.h"
 #include "overview/okna/exportujtabulku.h"
 #include "overview/okna/modeltabulky.h"
+#include "overview/okna/tiskkvitanci.h"
 #include "overview/prehled.h"
 #include "overview/tabulka.h"
 #include "payment/kalendar.h"
@@ -61,6 +62,7 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_tlTisk01 = tlacitko(panel, "Tl_Tisk01", 97);
     m_tlTisk02 = tlacitko(panel, "Tl_Tisk02", 97);
+    m_tlTiskKvitanci = tlacitko(panel, "Tl_TiskKvitanci", 97);
     m_tlExport = tlacitko(panel, "Tl_Export", 75);
     m_tlFiltr = tlacitko(panel, "Tl_Filtr", 75);
     m_tlFiltrZrusit = tlacitko(panel, "Tl_FiltrZrusit", 75);
@@ -71,6 +73,8 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     rada->addWidget(m_tlTisk01);
     rada->addSpacing(7);
     rada->addWidget(m_tlTisk02);
+    rada->addSpacing(7);
+    rada->addWidget(m_tlTiskKvitanci);
     rada->addSpacing(31);
     rada->addWidget(m_tlExport);
     rada->addSpacing(29);
@@ -114,13 +118,15 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
 
     setTabOrder(m_grid, m_tlTisk01);
     setTabOrder(m_tlTisk01, m_tlTisk02);
-    setTabOrder(m_tlTisk02, m_tlExport);
+    setTabOrder(m_tlTisk02, m_tlTiskKvitanci);
+    setTabOrder(m_tlTiskKvitanci, m_tlExport);
     setTabOrder(m_tlExport, m_tlFiltr);
     setTabOrder(m_tlFiltr, m_tlFiltrZrusit);
     setTabOrder(m_tlFiltrZrusit, m_tlStorno);
 
     napoj(m_tlTisk01, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(1, mnemotechnika::bez(m_tlTisk01->text())); });
     napoj(m_tlTisk02, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(2, mnemotechnika::bez(m_tlTisk02->text())); });
+    napoj(m_tlTiskKvitanci, &QPushButton::clicked, this, [this] { Tl_TiskKvitanciClick(); });
     napoj(m_tlExport, &QPushButton::clicked, this, [this] { Tl_ExportClick(); });
     napoj(m_tlFiltr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
     napoj(m_tlFiltrZrusit, &QPushButton::clicked, this, [this] { Tl_FiltrZrusitClick(); });
@@ -150,6 +156,7 @@ void TPrehledy::FormCreate()
     m_tlTisk01->setText(NactiText(idt::SestavaZakladni));
     m_tlExport->setText(NactiText(idt::Export));
     m_tlTisk02->setText(NactiText(idt::SestavaRozsirena));
+    m_tlTiskKvitanci->setText(NactiText(idt::TiskKvitanci));
     m_tlFiltr->setText(NactiText(idt::Filtr));
     m_tlStorno->setText(NactiText(idt::StornoPrehledu));
     m_tlFiltrZrusit->setText(NactiText(idt::ZrusitFiltr));
@@ -279,6 +286,16 @@ void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
     SpustSestavuStandard(m_vstup.adresare.program, m_vstup.ini.Verze.cislo(),
                          sablona, titulek,
                          hodnotySestavy(m_vstup.ini.Mena, m_vstup.platce), m_tabulka);
+}
+
+void TPrehledy::Tl_TiskKvitanciClick()
+{
+    if (!m_tabulka->jeOtevrena()) {
+        ZobrazZpravu(NactiText(idt::DatasetNeotevren));
+        return;
+    }
+    const TiskZPrehledu vstup{m_vstup.adresarProgramu, m_vstup.adresarModulu, m_vstup.platce, m_vstup.ini, m_vstup.ulozOtevreny};
+    tiskniKvitance(this, vstup, *m_tabulka, vybraneRadky());
 }
 
 void TPrehledy::Tl_ExportClick()

@@ -59,6 +59,8 @@ private:
     void Tl_FiltrZrusitClick();
     // The report 1 (basic) or 2 (extended), with the caption of its button as the title.
     void Tl_Tisk01Click(int sestava, const QString &titulek);
+    // The slips of the rows selected (or shown), one preview, one print job or one PDF.
+    void Tl_TiskKvitanciClick();
     void Tl_ExportClick();
     void exportujDavku(davka::Format format, const QString &cesta);
     void Tl_StornoClick();
@@ -76,6 +78,7 @@ private:
     QLabel *m_stav2 = nullptr;
     QPushButton *m_tlTisk01 = nullptr;
     QPushButton *m_tlTisk02 = nullptr;
+    QPushButton *m_tlTiskKvitanci = nullptr;
     QPushButton *m_tlExport = nullptr;
     QPushButton *m_tlFiltr = nullptr;
     QPushButton *m_tlFiltrZrusit = nullptr;

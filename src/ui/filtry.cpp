@@ -213,7 +213,11 @@ QValidator::State ValidatorPole::validate(QString &vstup, int &pozice) const
 
 void pripravPole(QLineEdit *pole, int limit, FiltrKlaves filtr, Rozdelovac rozdel)
 {
-    const PravidloPole pravidlo(filtr, limit);
+    pripravPole(pole, PravidloPole(filtr, limit), std::move(rozdel));
+}
+
+void pripravPole(QLineEdit *pole, const PravidloPole &pravidlo, Rozdelovac rozdel)
+{
     pole->setValidator(new ValidatorPole(pole, pravidlo));
     pole->installEventFilter(new FiltrUdalosti(pole, pravidlo, std::move(rozdel)));
 }

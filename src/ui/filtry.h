@@ -49,6 +49,9 @@ using Rozdelovac = std::function<bool(const QString &text)>;
 // Prepares one edit field: the validator, the key filter and the paste. A field with limit 0
 // takes as much as the files keep (2047 characters) and says so when the text reaches it.
 void pripravPole(QLineEdit *pole, int limit, FiltrKlaves filtr, Rozdelovac rozdel = {});
+// The same for a field whose rule the core gives (a slip's field: PravidloPole::platby), the
+// rule every importer of outside values asks too.
+void pripravPole(QLineEdit *pole, const PravidloPole &pravidlo, Rozdelovac rozdel = {});
 
 // Why a paste was refused: a tip at the field and a beep.
 void odmitniVlozeni(QLineEdit *pole, const QString &duvod);

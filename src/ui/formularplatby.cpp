@@ -96,7 +96,7 @@ FormularPlatby::FormularPlatby(const Vzhled &vzhled, QWidget *rodic) : QFrame(ro
         }
         auto *pole = new QLineEdit(this);
         pole->setObjectName(QStringLiteral("Ed_") + klicPlatby(popis.pole));
-        pripravPole(pole, vzhled.predvolby ? popis.limitPredvoleb : popis.limit, popis.filtr,
+        pripravPole(pole, PravidloPole::platby(popis.pole, vzhled.predvolby),
                     [this, p = popis.pole](const QString &text) { return vlozDoSkupiny(p, text); });
         linka->insertWidget(linka->count() - 1, pole, 0, Qt::AlignTop);
         if (popis.popisek)

@@ -821,12 +821,13 @@ void TestHlavni::tiskFormulareOdmitnutHned()
     pole(pole::Castka)->setText(QStringLiteral("450"));
     QString zprava;
     bool nahled = false;
+    QObject hlidka; // the watch for the preview ends with this test
     azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [&](QWidget *vyber) {
         azBudeOtevreno(this, QStringLiteral("Zprava"), [&](QWidget *okno) {
             zprava = qobject_cast<QMessageBox *>(okno)->text();
             QTest::keyClick(okno, Qt::Key_Return);
             // Should a preview open after all, it is noted and closed.
-            kdybySeOtevrelo(this, QStringLiteral("Nahled"), [&](QWidget *n) { nahled = true; n->close(); }, 50);
+            kdybySeOtevrelo(&hlidka, QStringLiteral("Nahled"), [&](QWidget *n) { nahled = true; n->close(); }, 50);
         });
         vyber->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
     });
@@ -869,8 +870,11 @@ void TestHlavni::tiskFormulareCiziBanka()
     if (odpoved)
         m_zpravy->odpovedi = {zpravy::Odpoved(odpoved)};
     bool otevren = false;
+    // The watch for the preview ends with this row: on a loaded machine its polls would outlast
+    // the row and, in the next one, write to this row's gone variable.
+    QObject hlidka;
     azBudeOtevreno(this, QStringLiteral("VyberSestavyFR"), [&](QWidget *vyber) {
-        kdybySeOtevrelo(this, QStringLiteral("Nahled"), [&](QWidget *n) { otevren = true; n->close(); }, 100);
+        kdybySeOtevrelo(&hlidka, QStringLiteral("Nahled"), [&](QWidget *n) { otevren = true; n->close(); }, 100);
         vyber->findChild<QPushButton *>(QStringLiteral("Tl_Ok"))->click();
     });
     spust(w, "HMenu_Tisk");

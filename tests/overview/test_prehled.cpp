@@ -1,6 +1,7 @@
 #include "overview/prehled.h"
 #include "overview/tabulka.h"
 #include "pomocnik.h"
+#include "text/texty.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void filtrAPozice();
     void radkyNajednou();
     void typovaneRadky();
+    void titulkySloupcu();
 };
 
 void TestPrehled::nactiData_data()
@@ -224,6 +226,34 @@ void TestPrehled::typovaneRadky()
     QVERIFY(tabulka.zmenenVMrizce(0));
     tabulka.pridejRadek();
     QCOMPARE(tabulka.puvod(1).soubor, QString());
+}
+
+using namespace Qt::StringLiterals;
+
+// The columns' titles are the editor's labels in the user's language, the amount's with the
+// currency unit, one for each column of the table.
+void TestPrehled::titulkySloupcu()
+{
+    Tabulka tabulka;
+    pripravTabulkuPrehledu(tabulka);
+    const QStringList cesky = {u"Id"_s, u"Doklad"_s, u"Název majitele účtu"_s, u"Ulice"_s, u"Město"_s, u"PSČ"_s,
+                               u"Číslo účtu"_s, u"Kód banky"_s, u"Variabilní symbol"_s, u"Konstantní symbol"_s,
+                               u"Specifický symbol"_s, u"Účel platby"_s, u"Částka v Kč"_s, u"Zpráva pro příjemce"_s, u"Měna"_s};
+    QCOMPARE(titulkyPrehledu(QStringLiteral("Kč")), cesky);
+    QCOMPARE(tabulka.pocetSloupcu(), cesky.size());
+    texty::nastavVerzi(Verze::slovenska());
+    const QStringList slovensky = {u"Id"_s, u"Doklad"_s, u"Názov majiteľa účtu"_s, u"Ulice"_s, u"Mesto"_s, u"PSČ"_s,
+                                   u"Číslo účtu"_s, u"Kód banky"_s, u"Variabilný symbol"_s, u"Konštantný symbol"_s,
+                                   u"Špecifický symbol"_s, u"Účel platby"_s, u"Suma v €"_s, u"Správa pre príjemcu"_s, u"Mena"_s};
+    QCOMPARE(titulkyPrehledu(QStringLiteral("€")), slovensky);
+    texty::nastavVerzi(Verze::ceska());
+    // The names and widths the exports and reports know the columns by.
+    QCOMPARE(tabulka.sloupec(D_CisloUctu + 1).nazev, QStringLiteral("CisloUctu"));
+    QCOMPARE(tabulka.sloupec(D_CisloUctu + 1).sirka, 17);
+    QCOMPARE(tabulka.sloupec(D_Castka + 1).nazev, QStringLiteral("Castka"));
+    QCOMPARE(tabulka.sloupec(D_Castka + 1).sirka, 16);
+    QCOMPARE(tabulka.sloupec(D_Zprava + 1).sirka, 24);
+    QCOMPARE(tabulka.sloupec(D_Mena + 1).nazev, QStringLiteral("Mena"));
 }
 
 QTEST_GUILESS_MAIN(TestPrehled)

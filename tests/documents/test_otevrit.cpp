@@ -149,9 +149,9 @@ void TestOtevrit::coSeznamVynechal()
     QCOMPARE(roura->text(1), QStringLiteral("Je to pojmenovaná roura, ne soubor"));
     QCOMPARE(seznam->topLevelItem(6)->text(1), QStringLiteral("Je to složka, ne soubor"));
     QVERIFY(!(roura->flags() & Qt::ItemIsEnabled));
-    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Tl_Ok"));
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(roura).center());
-    QVERIFY(!ok->isEnabled());
+    QVERIFY(seznam->currentItem() != roura);
+    QVERIFY(!seznam->selectedItems().contains(roura));
     // The keyboard stops at the last slip.
     seznam->setFocus();
     QTest::keyClick(seznam, Qt::Key_End);

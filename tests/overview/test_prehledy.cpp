@@ -1,3 +1,4 @@
+#include "overview/export.h"
 #include "overview/exportujtabulku.h"
 #include "overview/modeltabulky.h"
 #include "overview/prehled.h"

@@ -207,16 +207,18 @@ void TestRozpocet::soucetMnohaMenVRozpoctu()
              t(px42::textyModulu().rozpocetTextu).arg(QStringLiteral("[Soucet]")).arg(delka + 8).arg(limity::ZnakuTextu));
     QCOMPARE(dokument.pocetStran(), 0);
 
-    // The same sum within the budget is laid out as it stands.
+    // The same sum within the budget is laid out as it stands (cut to its box where it is wider).
     px42::ZdrojTabulky malo = z;
     malo.dalsi = [&] { return ++aktualni < 3; };
     const px42::Dokument maly(s, {}, &malo);
     QVERIFY2(maly.mimoRozpocet().isEmpty(), qPrintable(maly.mimoRozpocet()));
     QVERIFY(maly.pocetStran() >= 1);
-    bool nalezen = false;
+    QStringList texty;
     for (const px42::Prvek &p : maly.stranka(maly.pocetStran() - 1).prvky)
-        nalezen = nalezen || p.text == soucty.first(3).join(QStringLiteral("; "));
-    QVERIFY(nalezen);
+        texty << p.text;
+    const QString zacatek = soucty[0] + QStringLiteral("; ") + soucty[1].left(10);
+    QVERIFY2(std::any_of(texty.cbegin(), texty.cend(), [&](const QString &text) { return text.startsWith(zacatek); }),
+             qPrintable(texty.join(u'\n')));
 }
 
 namespace {

@@ -54,6 +54,23 @@ awk -v okna="$hlavickyOken" '
   END { exit nalezeno }
 ' $souboryJadra || selhani "a file of kvitanky_core (src/CMakeLists.txt) includes a window's header"
 
+# The tree shows the layers: windows live in src/ui, src/app or a subject's okna/ folder, and
+# nothing else does. A window file in a core folder, or a core file in a window folder, fails.
+jeOkenniCesta() { case "$1" in ui/*|app/*|*/okna/*) return 0 ;; *) return 1 ;; esac; }
+for f in $okna; do
+  case "$f" in *.qrc|*'${'*) continue ;; esac
+  jeOkenniCesta "$f" || selhani "src/$f: a window in a core folder; it belongs in its subject's okna/ folder"
+done
+for f in $jadro; do
+  jeOkenniCesta "$f" && selhani "src/$f: a core file in a window folder"
+done
+# Every file of a core folder, headers alone included, stays clear of the windows.
+for soubor in $(find src -name '*.h' -o -name '*.cpp' | sort); do
+  jeOkenniCesta "${soubor#src/}" && continue
+  grep -HnE '#include "([a-z]+/okna/|okna/|ui/|app/)|#include <Q(Widget|Dialog|Label|Application|MessageBox|PushButton)|#include <Qt(Widgets|Gui)' "$soubor" \
+    && selhani "$soubor: a file of a core folder includes a window"
+done
+
 # Printing is handed what it needs; it never reaches into the overview.
 grep -rHn '#include "overview/' src/printing && selhani "src/printing includes the overview"
 

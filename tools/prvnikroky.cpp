@@ -4,7 +4,7 @@
 #include "app/editordokladu.h"
 #include "app/hlavni.h"
 #include "presets/predvolby.h"
-#include "printing/vybersestavyfr.h"
+#include "printing/okna/vybersestavyfr.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The main window's menu, toolbar and their commands.
 #include "hlavni.h"
 
-#include "payment/kodplatbyokno.h"
+#include "payment/okna/kodplatbyokno.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"

@@ -9,7 +9,7 @@
 // Whether a slip can be printed on a template, and why not. The one place that decides it: the
 // main window's print command, the batch print and every other way to paper ask here, so that
 // paper only says what the post office and the bank will pay. It returns the reason and its
-// arguments; the window that shows it chooses the words (textPripravenosti, printing/otazkatisku.h).
+// arguments; the window that shows it chooses the words (textPripravenosti, printing/okna/otazkatisku.h).
 namespace tisk {
 
 // The value of a template's root attribute "formular" that marks Czech Post's preprinted form A

@@ -3,7 +3,7 @@
 #include "app/editordokladu.h"
 #include "app/hlavni.h"
 #include "payment/kodplatby.h"
-#include "payment/kodplatbyokno.h"
+#include "payment/okna/kodplatbyokno.h"
 #include "hlavniokno.h"
 #include "pomocnik.h"
 #include "text/texty.h"

@@ -1,4 +1,4 @@
-#include "overview/prehledy.h"
+#include "overview/okna/prehledy.h"
 #include "overview/tabulka.h"
 #include "payment/kalendar.h"
 #include "pomocnik.h"

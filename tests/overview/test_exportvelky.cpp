@@ -1,6 +1,6 @@
 // A large overview exported the way the user does it, read back by the spreadsheet programs.
 #include "overview/export.h"
-#include "overview/exportujtabulku.h"
+#include "overview/okna/exportujtabulku.h"
 #include "overview/ods.h"
 #include "overview/prehled.h"
 #include "overview/tabulka.h"

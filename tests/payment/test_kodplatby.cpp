@@ -1,6 +1,6 @@
 #include "payment/banky.h"
 #include "payment/kodplatby.h"
-#include "payment/kodplatbyokno.h"
+#include "payment/okna/kodplatbyokno.h"
 #include "printing/hodnoty.h"
 #include "payment/symbolqr.h"
 #include "payment/ucet.h"

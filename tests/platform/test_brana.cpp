@@ -65,9 +65,9 @@ const Misto Znama[] = {
     {"src/ui/preklady.cpp", "if (!novy->load(jazyk, QStringLiteral(\"qtbase\"), QStringLiteral(\"_\"),", "Qt's own translations in the system's folder"},
     {"src/app/hlavni.cpp", "setWindowIcon(QIcon(QStringLiteral(\":/kvitanky.svg\")));", "built into the program"},
     {"src/app/hlavni.cpp", "return QIcon(QStringLiteral(\":/kvitanky.svg\")).pixmap(QSize(48, 44));", "built into the program"},
-    {"src/printing/modultisku.cpp", "m_knihovna.setFileName(cesta);", "the print module from the program's folder: loading it is the job"},
-    {"src/printing/modultisku.cpp", "if (!m_knihovna.load())", "the print module from the program's folder: loading it is the job"},
-    {"src/printing/modultisku.cpp", "QLibrary m_knihovna;", "the print module from the program's folder: loading it is the job"},
+    {"src/printing/okna/modultisku.cpp", "m_knihovna.setFileName(cesta);", "the print module from the program's folder: loading it is the job"},
+    {"src/printing/okna/modultisku.cpp", "if (!m_knihovna.load())", "the print module from the program's folder: loading it is the job"},
+    {"src/printing/okna/modultisku.cpp", "QLibrary m_knihovna;", "the print module from the program's folder: loading it is the job"},
 };
 
 } // namespace

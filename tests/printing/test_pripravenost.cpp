@@ -1,7 +1,7 @@
 // Whether a slip may go on paper: the Czech Post form's refusals and questions, and the currency
 // question of every other template, in both versions, with the words the user reads.
 #include "pomocnik.h"
-#include "printing/otazkatisku.h"
+#include "printing/okna/otazkatisku.h"
 #include "printing/predlohy.h"
 #include "printing/pripravenost.h"
 #include "text/texty.h"

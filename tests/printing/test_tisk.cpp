@@ -2,7 +2,7 @@
 #include "overview/tabulka.h"
 #include "pomocnik.h"
 #include "printing/hodnoty.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 #include "platform/kopie.h"
 #include "printing/predlohy.h"
 #include "text/texty.h"

@@ -4,7 +4,7 @@
 #include "pomocnik.h"
 #include "printing/hodnoty.h"
 #include "printing/kalibrace.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 #include "printing/zdrojsestavy.h"
 #include "text/texty.h"
 #include "vzorovydoklad.h"

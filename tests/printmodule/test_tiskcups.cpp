@@ -5,7 +5,7 @@
 #include "pomocnik.h"
 #include "printing/hodnoty.h"
 #include "printmodule/tloustkycar.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 
 #include <QDir>
 #include <QFileDialog>

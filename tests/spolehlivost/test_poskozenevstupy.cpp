@@ -2,13 +2,13 @@
 // with a message, and none is written over unless the user saves.
 #include "app/editordokladu.h"
 #include "app/hlavni.h"
-#include "documents/otevrit.h"
+#include "documents/okna/otevrit.h"
 #include "overview/prehled.h"
 #include "overview/tabulka.h"
 #include "pomocnik.h"
 #include "poruchy.h"
-#include "presets/predvolbyplateb.h"
-#include "printing/vybersestavyfr.h"
+#include "presets/okna/predvolbyplateb.h"
+#include "printing/okna/vybersestavyfr.h"
 #include "text/texty.h"
 #include "ui/obsluha.h"
 

@@ -2,7 +2,7 @@
 
 #include "kalibraceokno.h"
 #include "printing/dodanepredlohy.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 #include "printing/spravapredloh.h"
 #include "platform/jmena.h"
 #include "platform/seznam.h"

@@ -2,9 +2,9 @@
 // in the PDF and in its page turned by 10°, read back into a slip with the same values.
 #include "documents/doklad.h"
 #include "payment/ctenikodu.h"
-#include "payment/hledanikodu.h"
+#include "payment/okna/hledanikodu.h"
 #include "payment/kodplatby.h"
-#include "payment/kodplatbyokno.h"
+#include "payment/okna/kodplatbyokno.h"
 #include "payment/symbolqr.h"
 #include "payment/zkodu.h"
 #include "printing/hodnoty.h"

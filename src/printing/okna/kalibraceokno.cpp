@@ -1,7 +1,7 @@
 #include "kalibraceokno.h"
 
 #include "printing/hodnoty.h"
-#include "printing/modultisku.h"
+#include "printing/okna/modultisku.h"
 #include "settings/nastaveni.h"
 #include "text/idtextu.h"
 #include "text/texty.h"

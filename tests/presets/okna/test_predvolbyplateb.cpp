@@ -1,5 +1,5 @@
 #include "pomocnik.h"
-#include "presets/predvolbyplateb.h"
+#include "presets/okna/predvolbyplateb.h"
 #include "text/texty.h"
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "documents/otevrit.h"
+#include "documents/okna/otevrit.h"
 #include "pomocnik.h"
 #include "text/texty.h"
 

@@ -1,6 +1,6 @@
 #include "pomocnik.h"
-#include "printing/kalibraceokno.h"
-#include "printing/vybersestavyfr.h"
+#include "printing/okna/kalibraceokno.h"
+#include "printing/okna/vybersestavyfr.h"
 #include "text/texty.h"
 #include "ui/mnemotechnika.h"
 #include "ui/dialogy.h"

@@ -1,4 +1,4 @@
-#include "payment/kodplatbyokno.h"
+#include "payment/okna/kodplatbyokno.h"
 #include "pomocnik.h"
 #include "ui/dialogy.h"
 

@@ -41,6 +41,8 @@ QString duvodChyby(int cislo)
         return text(idt::DuvodPouzivan);
     case ELOOP:
         return text(idt::DuvodOdkaz);
+    case EXDEV:
+        return text(idt::DuvodJinyDisk);
     default:
         return text(idt::DuvodSystemu).arg(cislo).arg(qt_error_string(cislo));
     }

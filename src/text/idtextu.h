@@ -294,6 +294,7 @@ enum Id : int {
     DuvodPouzivan = 1015, // Soubor právě používá jiný program
     DuvodSystemu = 1016, // Chyba systému %1 (%2)
     DuvodVetsiNez = 1017, // Soubor je větší, než program u tohoto druhu souboru přečte (nejvýše %1 bajtů)
+    DuvodJinyDisk = 1018, // Soubor nelze přesunout na jiný disk
     SeznamVynechano = 1030, // Vynecháno: %1
     SeznamNecitelne = 1031, // Nelze přečíst, zobrazeno prázdné: %1
     DuvodNeniKvitanka = 1032, // není to kvitanka

@@ -55,6 +55,7 @@ QString popisChyby(int chyba)
         {EIO, {u"Chyba čtení nebo zápisu na disku", u"Chyba čítania alebo zápisu na disku"}},
         {EACCES, {u"Přístup odepřen", u"Prístup odmietnutý"}},
         {EROFS, {u"Disk je jen ke čtení", u"Disk je len na čítanie"}},
+        {EXDEV, {u"Soubor nelze přesunout na jiný disk", u"Súbor nemožno presunúť na iný disk"}},
     };
     const auto popis = Popisy.value(chyba, {u"?", u"?"});
     return QString::fromUtf16(texty::verze() == 1 ? popis.second : popis.first);

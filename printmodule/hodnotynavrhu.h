@@ -4,21 +4,29 @@
 #include <QList>
 #include <QString>
 
-// The values a slip template can print: the names the program hands the print module, what each
-// one means (in the module's language), and a sample value for the designer when no slip is open.
+// The values a slip template can print, as the program hands them to the designer: the names it
+// puts into the values list, what each one means (Czech and Slovak), and a sample value for the
+// designer when no slip is open. The module keeps no list of its own.
 namespace px42 {
 
 struct HodnotaSablony {
-    const char16_t *jmeno;
-    const char16_t *vyznamCz;
-    const char16_t *vyznamSk;
-    const char16_t *vzor;
+    QString jmeno;
+    QString vyznamCz;
+    QString vyznamSk;
+    QString vzor;
     QString vyznam() const; // in the module's language
 };
+using NabidkaHodnot = QList<HodnotaSablony>;
 
-const QList<HodnotaSablony> &hodnotySablony();
+// The program's offer, "name|Czech meaning|Slovak meaning|sample|...", a "|" inside a text
+// carried as "¦" (as in the values list). An incomplete last entry is dropped.
+NabidkaHodnot rozlozNabidku(const QString &text);
 
-// The sample values, with the payment code made from them as the program would.
-QHash<QString, QString> vzoroveHodnoty();
+// What the designer offers: the program's offer, or, when it handed none, the names of the
+// values it handed (without the labels), sorted, with no meaning.
+NabidkaHodnot nabidkaNavrhare(const NabidkaHodnot &nabidka, const QHash<QString, QString> &hodnoty);
+
+// The sample values of the offer, with the payment code made from them as the program would.
+QHash<QString, QString> vzoroveHodnoty(const NabidkaHodnot &nabidka);
 
 } // namespace px42

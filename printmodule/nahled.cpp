@@ -5,26 +5,19 @@
 #include "vykresleni.h"
 
 #include "platform/limity.h"
-#include "platform/profil.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QKeyEvent>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -32,17 +25,6 @@
 
 namespace px42 {
 
-namespace {
-
-// The preview's warnings name files the user chose: plain text, never markup.
-void varovani(QWidget *rodic, const QString &nadpis, const QString &zprava)
-{
-    QMessageBox okno(QMessageBox::Warning, nadpis, zprava, QMessageBox::Ok, rodic);
-    okno.setTextFormat(Qt::PlainText);
-    okno.exec();
-}
-
-} // namespace
 
 namespace {
 
@@ -53,20 +35,6 @@ constexpr int OkrajListu = 12; // pixels of grey around the page
 // A page of this many elements shows its progress at once when it is laid out (with a cancel);
 // a smaller one only when it takes over a second.
 constexpr qint64 PrvkuSPrubehem = 5000;
-const QString SekceNahledu = QStringLiteral("Nahled");
-
-QString textLupy(Nahled::Lupa druh, double lupa)
-{
-    switch (druh) {
-    case Nahled::Lupa::CelaStrana:
-        return QStringLiteral("cela");
-    case Nahled::Lupa::SirkaStrany:
-        return QStringLiteral("sirka");
-    case Nahled::Lupa::Procenta:
-        break;
-    }
-    return QString::number(std::lround(lupa * 100));
-}
 
 } // namespace
 
@@ -184,16 +152,15 @@ Nahled::Nahled(const ZdrojStran &stranky, const QString &titulek, QWidget *rodic
     rozlozeni->addWidget(m_plocha, 1);
     velikostNaObrazovce(this, QSize(960, 800));
 
-    // The zoom of the last preview.
-    if (!m_nastaveni.cestaIni.isEmpty())
-        m_ulozenaLupa = Profil::nacti(m_nastaveni.cestaIni).cti(SekceNahledu, QStringLiteral("Lupa"), QString()).trimmed();
-    if (m_ulozenaLupa == QStringLiteral("cela")) {
+    // The zoom of the last preview, as the caller kept it.
+    const QString ulozena = m_nastaveni.lupa.trimmed();
+    if (ulozena == QStringLiteral("cela")) {
         m_druhLupy = Lupa::CelaStrana;
-    } else if (m_ulozenaLupa == QStringLiteral("sirka") || m_ulozenaLupa.isEmpty()) {
+    } else if (ulozena == QStringLiteral("sirka") || ulozena.isEmpty()) {
         m_druhLupy = Lupa::SirkaStrany;
     } else {
         bool ok = false;
-        const double procenta = m_ulozenaLupa.toDouble(&ok);
+        const double procenta = ulozena.toDouble(&ok);
         m_druhLupy = ok ? Lupa::Procenta : Lupa::SirkaStrany;
         if (ok && std::isfinite(procenta))
             m_lupa = std::clamp(procenta / 100, NejmensiLupa, NejvetsiLupa);
@@ -452,125 +419,43 @@ void Nahled::kresli(QPainter &painter, const QRect &oblast)
     painter.drawImage(QRectF(oblast), m_obraz, zdroj);
 }
 
-bool Nahled::sPrubehem(int pocet, const std::function<bool(const Prubeh &)> &prace, bool *zruseno)
+Uloha Nahled::uloha() const
 {
-    *zruseno = false;
-    if (pocet < 20)
-        return prace({});
-    QProgressDialog okno(this);
-    okno.setObjectName(QStringLiteral("prubeh"));
-    okno.setWindowTitle(m_titulek);
-    okno.setWindowModality(Qt::WindowModal);
-    okno.setRange(0, pocet);
-    okno.setMinimumDuration(300);
-    okno.setAutoClose(false);
-    okno.setLabelText(tm(textyModulu().tiskStran).arg(0).arg(pocet));
-    const bool hotovo = prace([&](int strana) {
-        okno.setLabelText(tm(textyModulu().tiskStran).arg(strana).arg(pocet));
-        okno.setValue(strana);
-        *zruseno = okno.wasCanceled();
-        return !*zruseno;
-    });
-    return hotovo;
+    Uloha u;
+    u.titulek = m_titulek;
+    u.nazevPdf = m_nastaveni.nazevPdf;
+    u.nazevUlohy = m_nastaveni.nazevUlohy;
+    u.tiskarna = m_nastaveni.tiskarna;
+    u.posun = m_nastaveni.posun;
+    u.strankyPro = m_nastaveni.strankyPro;
+    u.kontrolaOkraju = m_nastaveni.kontrolaOkraju;
+    return u;
 }
 
 void Nahled::tiskni()
 {
-    if (m_stranky.pocet == 0)
-        return;
-    QPrinter tiskarna(QPrinter::HighResolution);
-    if (!m_nastaveni.tiskarna.isEmpty())
-        tiskarna.setPrinterName(m_nastaveni.tiskarna);
-    tiskarna.setDocName(m_titulek);
-    tiskarna.setFromTo(1, m_stranky.pocet);
-    QPrintDialog dialog(&tiskarna, this);
-    dialog.setObjectName(QStringLiteral("TiskDialog"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // A printer gets the page turned upright and moved by its own calibration; a file gets the
-    // page as it was designed.
-    const bool naPapir = tiskarna.outputFormat() == QPrinter::NativeFormat;
-    const QString jmeno = naPapir ? tiskarna.printerName() : QString();
-    const ZdrojStran zdroj = m_nastaveni.strankyPro ? m_nastaveni.strankyPro(jmeno) : m_stranky;
-    NaPapir papir;
-    papir.otocit = naPapir;
-    if (naPapir && m_nastaveni.posun)
-        papir.posun = m_nastaveni.posun(jmeno);
-    int od = 0;
-    int pocet = zdroj.pocet;
-    if (tiskarna.printRange() == QPrinter::PageRange && tiskarna.fromPage() > 0) {
-        od = std::min(tiskarna.fromPage() - 1, pocet);
-        pocet = std::clamp(tiskarna.toPage() - od, 0, zdroj.pocet - od);
-    } else if (tiskarna.printRange() == QPrinter::CurrentPage) {
-        od = std::min(m_strana, zdroj.pocet - 1);
-        pocet = 1;
-    }
-    if (pocet <= 0)
-        return;
-    if (naPapir && m_nastaveni.kontrolaOkraju) {
-        // Report pages repeat the rows of the first one; the last holds the summary.
-        const VystupniStranka prvni = zdroj.stranka(od);
-        const QMarginsF okraje = okrajeTiskarny(tiskarna, prvni, papir);
-        QStringList pole = poleVOkraji(prvni, okraje, papir);
-        if (pocet > 1)
-            for (const QString &p : poleVOkraji(zdroj.stranka(od + pocet - 1), okraje, papir))
-                if (!pole.contains(p))
-                    pole << p;
-        if (!pole.isEmpty()) {
-            const double nejvic = std::max({okraje.left(), okraje.top(), okraje.right(), okraje.bottom()});
-            QString mm = QString::number(nejvic, 'f', 1);
-            mm.replace(u'.', u',');
-            const QString text = tm(textyModulu().okraje).arg(jmeno, mm, pole.mid(0, 12).join(u'\n'));
-            QMessageBox otazka(QMessageBox::Warning, m_titulek, text, QMessageBox::Yes | QMessageBox::No, this);
-            otazka.setObjectName(QStringLiteral("okraje"));
-            otazka.setTextFormat(Qt::PlainText); // a printer's or a field's name is never markup
-            otazka.setDefaultButton(QMessageBox::No);
-            otazka.setEscapeButton(QMessageBox::No);
-            if (otazka.exec() != QMessageBox::Yes)
-                return;
-        }
-    }
-    const ZdrojStran vyber{pocet, [zdroj, od](int i) { return zdroj.stranka(od + i); }};
-    bool zruseno = false;
-    if (!sPrubehem(pocet, [&](const Prubeh &prubeh) { return px42::tiskni(tiskarna, vyber, prubeh, papir); }, &zruseno)
-        && !zruseno)
-        varovani(this, m_titulek, tm(textyModulu().chybaTisku));
+    int stran = 0;
+    if (tiskniUlohu(this, uloha(), m_stranky, m_strana, &stran) == KonecUlohy::Hotovo)
+        m_stranVytisknuto += stran;
 }
 
 void Nahled::ulozPdf()
 {
-    QFileDialog dialog(this, tm(textyModulu().pdf));
-    dialog.setObjectName(QStringLiteral("UlozitPdf"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tm(textyModulu().souborPdf));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dialog.setDirectory(QDir(dokumenty).exists() ? dokumenty : QDir::homePath());
-    if (!m_nastaveni.nazevPdf.isEmpty())
-        dialog.selectFile(m_nastaveni.nazevPdf + QStringLiteral(".pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString cesta = dialog.selectedFiles().first();
-    bool zruseno = false;
-    QString chyba;
-    if (!sPrubehem(m_stranky.pocet,
-                   [&](const Prubeh &prubeh) { return px42::ulozPdf(cesta, m_stranky, m_titulek, prubeh, &chyba); }, &zruseno)
-        && !zruseno)
-        varovani(this, m_titulek, tm(textyModulu().chybaPdf) + u'\n' + QDir::toNativeSeparators(cesta)
-                                      + (chyba.isEmpty() ? QString() : u'\n' + chyba));
+    if (ulozUlohuPdf(this, uloha(), m_stranky) == KonecUlohy::Hotovo)
+        m_pdfUlozeno = true;
 }
 
-void Nahled::done(int vysledek)
+QString Nahled::textLupy() const
 {
-    // The zoom is kept for the next preview; the module is loaded anew for each one.
-    const QString lupa = textLupy(m_druhLupy, m_lupa);
-    if (!m_nastaveni.cestaIni.isEmpty() && lupa != m_ulozenaLupa) {
-        QString chyba;
-        if (zapisDoProfilu(m_nastaveni.cestaIni, SekceNahledu, {{QStringLiteral("Lupa"), lupa}}, &chyba))
-            m_ulozenaLupa = lupa;
+    switch (m_druhLupy) {
+    case Lupa::CelaStrana:
+        return QStringLiteral("cela");
+    case Lupa::SirkaStrany:
+        return QStringLiteral("sirka");
+    case Lupa::Procenta:
+        break;
     }
-    QDialog::done(vysledek);
+    return QString::number(std::lround(m_lupa * 100));
 }
 
 } // namespace px42

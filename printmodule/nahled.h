@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rozvrzeni.h"
+#include "uloha.h"
 #include "vykresleni.h"
 
 #include <QCache>
@@ -19,10 +20,12 @@ namespace px42 {
 
 class PlochaStranky;
 
-// What the preview needs to know besides its pages.
+// What the preview needs to know besides its pages. It reads and writes no file of the program's:
+// the zoom comes in as text and goes back out through textLupy().
 struct NastaveniNahledu {
-    QString cestaIni;  // Kvitanky.ini: the zoom is kept there for the next preview
+    QString lupa;      // the zoom of the last preview: "cela", "sirka" or a percentage; empty: page width
     QString nazevPdf;  // the file name the PDF save proposes, without ".pdf"
+    QString nazevUlohy; // the print job's name; empty: the preview's caption
     QString tiskarna;  // the printer the print dialog starts with (empty: the system's default)
     // The calibration of the printer chosen in the print dialog (a slip on a form); none for reports.
     std::function<QPointF(const QString &tiskarna)> posun;
@@ -55,13 +58,15 @@ public:
     void nastavDruhLupy(Lupa druh);
     void tiskni();
     void ulozPdf();
+    // The zoom as the settings keep it ("cela", "sirka", "125"), and what the user did.
+    QString textLupy() const;
+    int stranVytisknuto() const { return m_stranVytisknuto; }
+    bool pdfUlozeno() const { return m_pdfUlozeno; }
 
     // For tests: how many pages the preview asked its source for, and the bytes of the page image
     // it holds.
     int postavenoStran() const { return m_postaveno; }
     qsizetype bajtuObrazu() const { return m_obraz.sizeInBytes(); }
-
-    void done(int vysledek) override;
 
 protected:
     void resizeEvent(QResizeEvent *udalost) override;
@@ -80,8 +85,7 @@ private:
     void prizpusobLupu();
     double dpi() const;
     void kresli(QPainter &painter, const QRect &oblast);
-    // Runs a print with a progress dialog when it is long; zruseno tells that the user stopped it.
-    bool sPrubehem(int pocet, const std::function<bool(const Prubeh &)> &prace, bool *zruseno);
+    Uloha uloha() const;
 
     ZdrojStran m_stranky;
     QString m_titulek;
@@ -92,7 +96,8 @@ private:
     int m_strana = 0;
     double m_lupa = 1.0;
     Lupa m_druhLupy = Lupa::SirkaStrany;
-    QString m_ulozenaLupa; // as read from the settings, written back only when it changed
+    int m_stranVytisknuto = 0;
+    bool m_pdfUlozeno = false;
 
     // The part of the page drawn last: which page, at which resolution, and where in the page's
     // widget.

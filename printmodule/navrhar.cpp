@@ -69,8 +69,8 @@ std::optional<QPointF> zadejBod(QWidget *rodic, const QPointF &navrh)
 
 } // namespace
 
-Navrhar::Navrhar(const QString &cesta, const QHash<QString, QString> &hodnoty, QWidget *rodic)
-    : QDialog(rodic), m_hodnoty(hodnoty)
+Navrhar::Navrhar(const QString &cesta, const QHash<QString, QString> &hodnoty, const NabidkaHodnot &nabidka, QWidget *rodic)
+    : QDialog(rodic), m_hodnoty(hodnoty), m_vzorove(vzoroveHodnoty(nabidka))
 {
     setObjectName(QStringLiteral("Navrhar"));
     const TextyNavrhare &t = textyNavrhare();
@@ -80,7 +80,7 @@ Navrhar::Navrhar(const QString &cesta, const QHash<QString, QString> &hodnoty, Q
 
     QString chyba;
     m_otevreno = m_navrh.otevri(cesta, &chyba);
-    m_navrh.nastavHodnoty(hodnoty.isEmpty() ? vzoroveHodnoty() : hodnoty);
+    m_navrh.nastavHodnoty(hodnoty.isEmpty() ? m_vzorove : hodnoty);
 
     m_platno = new PlatnoNavrhu(&m_navrh, this);
     m_plocha = new QScrollArea(this);
@@ -88,7 +88,7 @@ Navrhar::Navrhar(const QString &cesta, const QHash<QString, QString> &hodnoty, Q
     m_plocha->setWidget(m_platno);
     m_plocha->setBackgroundRole(QPalette::Dark);
     m_plocha->setFocusPolicy(Qt::NoFocus);
-    m_panel = new PanelVlastnosti(&m_navrh, this);
+    m_panel = new PanelVlastnosti(&m_navrh, nabidkaNavrhare(nabidka, hodnoty), this);
     m_panel->setMinimumWidth(300);
 
     // Two rows of commands, editing above and viewing below, so that neither folds its last
@@ -133,7 +133,7 @@ Navrhar::Navrhar(const QString &cesta, const QHash<QString, QString> &hodnoty, Q
     vzorove->setCheckable(true);
     vzorove->setChecked(hodnoty.isEmpty());
     vzorove->setEnabled(!hodnoty.isEmpty());
-    connect(vzorove, &QAction::toggled, this, [this](bool ano) { m_navrh.nastavHodnoty(ano ? vzoroveHodnoty() : m_hodnoty); });
+    connect(vzorove, &QAction::toggled, this, [this](bool ano) { m_navrh.nastavHodnoty(ano ? m_vzorove : m_hodnoty); });
     rada->addSeparator();
     pridej(akce("Akce_Obrazek", tn(t.obrazek), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { vyberObrazek(); }));
     pridej(akce("Akce_Umistit", tn(t.umistit), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { umisti(); }));

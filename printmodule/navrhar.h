@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hodnotynavrhu.h"
 #include "navrhpredlohy.h"
 #include "podklad.h"
 
@@ -22,8 +23,10 @@ class Navrhar final : public QDialog
 {
     Q_OBJECT
 public:
-    // hodnoty: the open slip's values; empty for the sample values.
-    Navrhar(const QString &cesta, const QHash<QString, QString> &hodnoty, QWidget *rodic = nullptr);
+    // hodnoty: the open slip's values; empty for the sample values. nabidka: the values the
+    // program hands over, with their meanings and samples (rozlozNabidku).
+    Navrhar(const QString &cesta, const QHash<QString, QString> &hodnoty, const NabidkaHodnot &nabidka = {},
+            QWidget *rodic = nullptr);
 
     bool otevreno() const { return m_otevreno; }
     NavrhPredlohy *navrh() { return &m_navrh; }
@@ -55,6 +58,7 @@ private:
 
     NavrhPredlohy m_navrh;
     QHash<QString, QString> m_hodnoty;
+    QHash<QString, QString> m_vzorove;
     bool m_otevreno = false;
     bool m_ukazano = false; // shown once: the first show fits the page into view
     Podklad m_podklad;

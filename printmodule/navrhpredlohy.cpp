@@ -174,9 +174,8 @@ void NavrhPredlohy::obnov()
     m_texty.clear();
     for (const Prvek &p : std::as_const(m_sablona.prvky))
         m_texty << p.text;
-#ifdef PX42_SLOVENSKY
-    pouzijSlovenstinu(&m_sablona);
-#endif
+    if (jazykModulu() == Jazyk::Slovensky)
+        pouzijSlovenstinu(&m_sablona);
     int znamych = 0;
     for (int index : m_xml.polozky()) {
         const QString jmeno = QString::fromLatin1(m_xml.prvky()[index].jmeno);

@@ -32,7 +32,8 @@ QDoubleSpinBox *delka(QWidget *rodic, const char *jmeno, double od, double po, d
 
 } // namespace
 
-PanelVlastnosti::PanelVlastnosti(NavrhPredlohy *navrh, QWidget *rodic) : QWidget(rodic), m_navrh(navrh)
+PanelVlastnosti::PanelVlastnosti(NavrhPredlohy *navrh, const NabidkaHodnot &nabidka, QWidget *rodic)
+    : QWidget(rodic), m_navrh(navrh)
 {
     setObjectName(QStringLiteral("Vlastnosti"));
     const TextyNavrhare &t = textyNavrhare();
@@ -67,8 +68,8 @@ PanelVlastnosti::PanelVlastnosti(NavrhPredlohy *navrh, QWidget *rodic) : QWidget
     m_hodnota = new QComboBox(this);
     m_hodnota->setObjectName(QStringLiteral("CB_Hodnota"));
     m_hodnota->addItem(QString());
-    for (const HodnotaSablony &h : hodnotySablony())
-        m_hodnota->addItem(u'[' + QString::fromUtf16(h.jmeno) + QStringLiteral("]  ") + h.vyznam(), QString::fromUtf16(h.jmeno));
+    for (const HodnotaSablony &h : nabidka)
+        m_hodnota->addItem(u'[' + h.jmeno + QStringLiteral("]  ") + h.vyznam(), h.jmeno);
     radek(t.hodnota, m_hodnota);
     connect(m_hodnota, &QComboBox::activated, this, [this](int i) { vlozHodnotu(i); });
     m_sk = new QLineEdit(this);

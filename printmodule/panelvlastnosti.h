@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hodnotynavrhu.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -20,7 +22,8 @@ class PanelVlastnosti final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PanelVlastnosti(NavrhPredlohy *navrh, QWidget *rodic = nullptr);
+    // nabidka: the values the "value" box offers.
+    PanelVlastnosti(NavrhPredlohy *navrh, const NabidkaHodnot &nabidka, QWidget *rodic = nullptr);
 
     void ukaz(int polozka);
     int polozka() const { return m_polozka; }

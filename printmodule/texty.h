@@ -4,11 +4,35 @@
 
 #include <cstddef>
 
-// The preview's texts: Czech in PX42.so, Slovak in PX42_SLOV.so.
+// The preview's texts, Czech and Slovak; the language is a parameter of each call into the module
+// (the two libraries differ only in the language their spec exports pass).
 namespace px42 {
 
-// One text of the module in both languages, each module taking its own. It has no empty form, so
-// a table of texts that leaves one out does not compile.
+enum class Jazyk { Cesky, Slovensky };
+
+// The language of the call running now. The module works on one thread, one call at a time; an
+// entry sets it for the length of its call (JazykVolani) and the texts follow it.
+inline Jazyk &jazykModulu()
+{
+    static Jazyk jazyk = Jazyk::Cesky;
+    return jazyk;
+}
+
+// Sets the language for one call and puts the one before back when the call ends.
+class JazykVolani
+{
+public:
+    explicit JazykVolani(Jazyk jazyk) : m_predtim(jazykModulu()) { jazykModulu() = jazyk; }
+    ~JazykVolani() { jazykModulu() = m_predtim; }
+    JazykVolani(const JazykVolani &) = delete;
+    JazykVolani &operator=(const JazykVolani &) = delete;
+
+private:
+    Jazyk m_predtim;
+};
+
+// One text of the module in both languages, taken in the language of the call. It has no empty
+// form, so a table of texts that leaves one out does not compile.
 class Text
 {
 public:
@@ -16,11 +40,7 @@ public:
     consteval Text(const char16_t (&cesky)[C], const char16_t (&slovensky)[S]) : m_cesky(cesky), m_slovensky(slovensky)
     {
     }
-#ifdef PX42_SLOVENSKY
-    constexpr operator const char16_t *() const { return m_slovensky; }
-#else
-    constexpr operator const char16_t *() const { return m_cesky; }
-#endif
+    operator const char16_t *() const { return jazykModulu() == Jazyk::Slovensky ? m_slovensky : m_cesky; }
 
 private:
     const char16_t *m_cesky;
@@ -33,7 +53,8 @@ struct TextyModulu {
         mezPolicek, mimoStranku, mimoStrankuPrvek, zrusit, prvni, posledni, celaStrana, sirkaStrany, zStran, okraje,
         kvitance, kalibraceTiskarny, kalibraceBezTiskarny, podavani, podavaniNaSirku, zvetseni,
         mimoRozpocet, rozpocetStrany, rozpocetSestavy, rozpocetTextu, neviditelnyZnak, rozpocetZnakuStrany,
-        radekXml, xmlNeplatne, xmlKonci, xmlNecekany, bezKorene, bezStranky, pripravaStrany;
+        radekXml, xmlNeplatne, xmlKonci, xmlNecekany, bezKorene, bezStranky, pripravaStrany,
+        kontrolaKvitanci, davkaNelze, davkaOstatni, davkaZadna, dalsich;
 };
 
 // Each text by its name: Czech, then Slovak.
@@ -108,6 +129,13 @@ inline constexpr TextyModulu TextyModuluVsech = {
     .bezKorene = {u"soubor neobsahuje žádný prvek XML", u"súbor neobsahuje žiadny prvok XML"},
     .bezStranky = {u"chybí prvek <Stranka>", u"chýba prvok <Stranka>"},
     .pripravaStrany = {u"Připravuje se strana %1 ...", u"Pripravuje sa strana %1 ..."},
+    .kontrolaKvitanci = {u"Kontrolují se kvitance ...", u"Kontrolujú sa kvitanky ..."},
+    .davkaNelze = {u"Tyto kvitance nelze vytisknout do zvolené předlohy:",
+                   u"Tieto kvitanky nemožno vytlačiť do zvolenej predlohy:"},
+    .davkaOstatni = {u"Vytisknout ostatní kvitance (%1 z %2)?", u"Vytlačiť ostatné kvitanky (%1 z %2)?"},
+    .davkaZadna = {u"Žádnou z kvitancí nelze vytisknout do zvolené předlohy:",
+                   u"Žiadnu z kvitaniek nemožno vytlačiť do zvolenej predlohy:"},
+    .dalsich = {u"… a další (%1)", u"… a ďalšie (%1)"},
 };
 
 inline const TextyModulu &textyModulu()

@@ -75,7 +75,7 @@ done
 grep -rHn '#include "overview/' src/printing && selhani "src/printing includes the overview"
 
 # The print module links the logic library only.
-grep -rHnE '#include "(ui|app|overview|documents|presets|settings)/' printmodule && selhani "printmodule includes the program's windows"
+grep -rHnE '#include "(ui|app|overview|documents|presets|settings|printing)/' printmodule && selhani "printmodule includes the program's windows or its print path"
 
 # The amount type is shared with the print module: it stands on QtCore alone, never on the slip.
 grep -HnE '#include "' src/payment/suma.h src/payment/suma.cpp | grep -v '"suma.h"' && selhani "src/payment/suma: the amount type includes the program's headers"

@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
         hlavni.editor()->tlMajitel()->click();
         dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("predvolby.png")), hlavni.grab().toImage());
         hlavni.editor()->listBox()->hide();
-        TVyberSestavyFR vyber(program, &hlavni);
+        TVyberSestavyFR vyber(Adresare::prenosne(program), &hlavni);
         vyber.show();
         dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("predlohy.png")), vyber.grab().toImage());
         hlavni.editor()->hide(); // nothing to ask when it goes

@@ -43,12 +43,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic) : THlavni(Adresare{adresarProgramu, adresarProgramu}, rodic)
+THlavni::THlavni(const QString &adresarProgramu, QWidget *rodic) : THlavni(Adresare::prenosne(adresarProgramu), rodic)
 {
 }
 
 THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
-    : QMainWindow(rodic), m_adresarProgramu(adresare.program), m_adresarDat(adresare.data), m_doklad(slozkaDat())
+    : QMainWindow(rodic), m_adresare(adresare), m_doklad(slozkaDat())
 {
     Q_INIT_RESOURCE(kvitanky);
     setObjectName(QStringLiteral("Hlavni"));
@@ -131,7 +131,7 @@ THlavni::~THlavni() = default;
 
 void THlavni::FormCreate()
 {
-    const Nastaveni nastaveni = nactiNastaveni(m_adresarDat + SouborNastaveni);
+    const Nastaveni nastaveni = nactiNastaveni(m_adresare.data + SouborNastaveni);
     m_platce = nastaveni.platce;
     m_ucetPlatce = nastaveni.ucet;
     m_ini = nastaveni.ini;
@@ -148,7 +148,7 @@ void THlavni::FormCreate()
     // program Czech without a word.
     if (!nastaveni.chybaCteni.isEmpty())
         ZobrazVarovani(QString(), NactiText(idt::NastaveniNelzeCist)
-                                      .arg(jmena::kZobrazeni(QDir::toNativeSeparators(m_adresarDat + SouborNastaveni)),
+                                      .arg(jmena::kZobrazeni(QDir::toNativeSeparators(m_adresare.data + SouborNastaveni)),
                                            nastaveni.chybaCteni));
 }
 
@@ -168,7 +168,7 @@ void THlavni::oznam(const QString &text)
 
 QString THlavni::cestaPredvoleb() const
 {
-    return m_adresarDat + SouborPredvoleb;
+    return m_adresare.data + SouborPredvoleb;
 }
 
 void THlavni::NastavStav()
@@ -233,7 +233,7 @@ void THlavni::HMenu_OtevritClick()
         return;
     QString cesta;
     {
-        TOtevrit dialog(m_adresarDat, this);
+        TOtevrit dialog(m_adresare.data, this);
         dialog.exec();
         if (dialog.volba() == TOtevrit::Volba::Vybrano)
             cesta = dialog.cesta();
@@ -360,7 +360,7 @@ void THlavni::closeEvent(QCloseEvent *udalost)
 
 void THlavni::HMenu_NastaveniPlatceClick()
 {
-    TNastaveniPlatce dialog(m_platce, m_adresarDat + SouborNastaveni, this, &m_ucetPlatce);
+    TNastaveniPlatce dialog(m_platce, m_adresare.data + SouborNastaveni, this, &m_ucetPlatce);
     dialog.exec();
 }
 
@@ -372,9 +372,9 @@ void THlavni::HMenu_PredvolbyClick()
 
 void THlavni::HMenu_KonfigClick()
 {
-    const int puvodni = m_ini.Verze;
+    const Verze puvodni = m_ini.Verze;
     {
-        TKonfig dialog(m_ini, m_adresarDat + SouborNastaveni,
+        TKonfig dialog(m_ini, m_adresare.data + SouborNastaveni,
                        [this] { m_editor->nastavPopisekCastky(m_ini.Mena); }, this);
         dialog.exec();
     }
@@ -384,19 +384,17 @@ void THlavni::HMenu_KonfigClick()
 
 void THlavni::HMenu_PrehledyClick()
 {
-    const QString data = m_adresarDat + QStringLiteral("Data");
+    const QString data = m_adresare.data + QStringLiteral("Data");
     if (!QFileInfo(data).isDir()) {
         ZobrazZpravu(ceskeZpravy::slozkaNenalezena(data));
         return;
     }
-    VstupPrehledu vstup{m_adresarDat, m_platce, m_ini, {}, m_adresarProgramu, m_ucetPlatce, {}};
+    VstupPrehledu vstup{m_adresare, m_platce, m_ini, m_ucetPlatce, {}, m_posledniTypExportu};
     if (m_doklad.otevreny())
         vstup.ulozOtevreny = [this] { return UlozDoklad(true); };
-    for (int pole : {pole::Nazev, pole::Ulice, pole::Obec, pole::PSC, pole::CisloUctu, pole::KodBanky, pole::VariabilniSymbol, pole::KonstantniSymbol,
-                     pole::SpecifickySymbol, pole::UcelPlatby, pole::Castka, pole::Zprava})
-        vstup.popisky << m_editor->popisek(pole)->text();
     TPrehledy okno(vstup, this);
     okno.exec();
+    m_posledniTypExportu = okno.posledniTypExportu();
 }
 void THlavni::HMenu_TiskClick()
 {
@@ -418,7 +416,7 @@ void THlavni::HMenu_TiskClick()
     const QString hodnoty = hodnotyDokladu(m_ini.Mena, m_platce, platba, m_ini.Verze);
     QString soubor;
     {
-        TVyberSestavyFR vyber(m_adresarDat, this, m_adresarProgramu);
+        TVyberSestavyFR vyber(m_adresare, this);
         vyber.nastavHodnoty(hodnoty);
         if (vyber.exec() != QDialog::Accepted)
             return;
@@ -426,16 +424,16 @@ void THlavni::HMenu_TiskClick()
     }
     if (soubor.isEmpty())
         return;
-    const QString sablona = m_adresarDat + QStringLiteral("Ses/") + soubor;
-    TInfoFR info;
-    if (!jmena::jeSoubor(sablona) || !NactiInfoFR(sablona, &info, nullptr)) {
-        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + jmena::kZobrazeni(soubor) + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
+    const auto predloha = tisk::predlohaKTisku(m_adresare.slozkaSes(), soubor);
+    if (!predloha) {
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + predloha.argumenty().value(0)
+                                      + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
         return;
     }
     // The chosen template's own rules: the Czech Post form pays only crowns to a Czech account.
-    if (!smiTisknout(tisk::pripravenost(platba, m_ini.Mena, m_ini.Verze, info.Formular)))
+    if (!smiTisknout(tisk::pripravenost(platba, m_ini.Mena, m_ini.Verze, predloha->Formular)))
         return;
-    SpustSestavuNeDB(m_adresarProgramu, m_ini.Verze, sablona, windowTitle(), hodnoty);
+    SpustSestavuNeDB(m_adresare.program, m_ini.Verze.cislo(), m_adresare.slozkaSes() + soubor, windowTitle(), hodnoty);
 }
 void THlavni::HMenu_QRPlatbaClick()
 {
@@ -454,7 +452,7 @@ void THlavni::HMenu_TxtVypisClick()
 
 void THlavni::otevriNapovedu(const QString &soubor)
 {
-    const QString cesta = m_adresarProgramu + soubor;
+    const QString cesta = m_adresare.program + soubor;
     if (!QFileInfo::exists(cesta)) {
         ZobrazZpravu(NactiText(idt::ChybiNapoveda) + QStringLiteral("  (") + soubor + u')');
         return;
@@ -471,7 +469,7 @@ void THlavni::napovedaKOknu(QWidget *okno)
         stranka.clear();
     // The help as pages in a window of the program, which needs no browser; the compiled help
     // where only it is there.
-    if (!TNapoveda::otevri(okno, m_adresarProgramu, stranka, slozkaDat()))
+    if (!TNapoveda::otevri(okno, m_adresare.program, stranka, slozkaDat()))
         otevriNapovedu(QStringLiteral("Kvitanky.chm"));
 }
 
@@ -487,7 +485,7 @@ void THlavni::HMenu_ObsahNapovedyClick()
 void THlavni::HMenu_OprogramuClick()
 {
     const QString verze = VerzeProgramu();
-    const QString modul = QStringLiteral("PX42  ") + NactiVerziDLL(m_adresarProgramu, m_ini.Verze);
+    const QString modul = QStringLiteral("PX42  ") + NactiVerziDLL(m_adresare.program, m_ini.Verze.cislo());
     ZobrazOProgramu(logo(), true, QColor(125, 125, 125), verze, QStringLiteral(KVITANKY_DATUM_VYDANI), modul,
                     QDir::toNativeSeparators(slozkaDat()));
 }

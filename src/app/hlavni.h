@@ -23,9 +23,10 @@ public:
     explicit THlavni(const QString &adresarProgramu, QWidget *rodic = nullptr);
     ~THlavni() override;
 
-    const QString &adresarProgramu() const { return m_adresarProgramu; }
-    const QString &adresarDat() const { return m_adresarDat; }
-    QString slozkaDat() const { return m_adresarDat + QStringLiteral("Data/"); }
+    const Adresare &adresare() const { return m_adresare; }
+    const QString &adresarProgramu() const { return m_adresare.program; }
+    const QString &adresarDat() const { return m_adresare.data; }
+    QString slozkaDat() const { return m_adresare.slozkaDat(); }
     const TPlatce &platce() const { return m_platce; }
     TINI &ini() { return m_ini; }
     bool zmeneno() const { return m_doklad.zmeneno(); }
@@ -110,8 +111,8 @@ private:
     void umistiNavod();
     void nastavVelikost();
 
-    QString m_adresarProgramu;
-    QString m_adresarDat;
+    Adresare m_adresare;
+    int m_posledniTypExportu = 0; // the overview's export type chosen last in this run
     TPlatce m_platce;
     UcetPlatce m_ucetPlatce;
     TINI m_ini;

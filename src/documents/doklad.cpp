@@ -13,6 +13,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+QString popisekVEditoru(int pole, const QString &mena)
+{
+    const QString text = NactiText(popisekRadku(pole));
+    return pole == pole::Castka ? text + u' ' + mena : text;
+}
+
 QString DoplnNulami(const QString &text, int sirka, int rezim)
 {
     if (rezim != 2)
@@ -105,7 +111,7 @@ QString upravDesetiny(const QString &desetiny)
     return vysledek;
 }
 
-RadekSeznamu NactiRadekSeznamu(const QString &cesta, int verze)
+RadekSeznamu NactiRadekSeznamu(const QString &cesta, Verze verze)
 {
     const Profil profil = Profil::nacti(cesta);
     RadekSeznamu radek;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include "text/idtextu.h"
 
 #include <QString>
@@ -27,7 +29,7 @@ using TPlatba = std::array<QString, PocetPoliPlatby>;
 enum class FiltrKlaves { Zadny, Cislice, PSC };
 
 // The facts of one value, kept in one place for the slip reader and writer, the editor, the
-// presets dialog, the overview and the print values.
+// presets dialog, the text listing, the overview, the print values and the template designer.
 struct PopisPolePlatby {
     PolePlatby pole;
     const char16_t *klic;    // in the slip file; with "Pr_" its print name
@@ -37,30 +39,67 @@ struct PopisPolePlatby {
     FiltrKlaves filtr;
     int popisek;             // text of its label in the editor; 0: shares the label before
     int popisekPredvoleb;    // the same in the presets dialog
+    int sirkaPrehledu;       // its overview column's width in characters; 0: no column of its own
+    // What its print value "Pr_<klic>" means, Czech and Slovak, and a sample, for the designer.
+    const char16_t *vyznamCz;
+    const char16_t *vyznamSk;
+    const char16_t *vzor;
 };
 
+// The account's column holds "prefix-number" (17), the amount's the crowns, a comma and the
+// hundredths.
+inline constexpr int SirkaCastky = 16;
+
 inline constexpr std::array<PopisPolePlatby, PocetPoliPlatby> PolaPlatby = {{
-    {pole::Nazev, u"Nazev", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekNazev, idt::PredvolbaNazev},
-    {pole::Ulice, u"Ulice", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekUlice, idt::PredvolbaUlice},
-    {pole::Obec, u"Obec", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekObec, idt::PredvolbaObec},
-    {pole::PSC, u"PSC", u"", 6, 6, FiltrKlaves::PSC, idt::PopisekPsc, idt::PredvolbaPsc},
-    {pole::PredcisliUctu, u"PredcisliUctu", u"000000", 6, 6, FiltrKlaves::Cislice, idt::PopisekUcet, idt::PredvolbaUcet},
-    {pole::CisloUctu, u"CisloUctu", u"", 10, 10, FiltrKlaves::Cislice, 0, 0},
-    {pole::KodBanky, u"KodBanky", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKodBanky, idt::PredvolbaKodBanky},
-    {pole::VariabilniSymbol, u"VariabilniSymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekVs, idt::PredvolbaVs},
-    {pole::KonstantniSymbol, u"KonstantniSymbol", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKs, idt::PredvolbaKs},
-    {pole::SpecifickySymbol, u"SpecifickySymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekSs, idt::PredvolbaSs},
-    {pole::UcelPlatby, u"UcelPlatby", u"", 24, 0, FiltrKlaves::Zadny, idt::PopisekUcel, idt::PredvolbaUcel},
-    {pole::Castka, u"Castka", u"0", 0, 0, FiltrKlaves::Cislice, idt::CastkaV, idt::PredvolbaCastkaV},
-    {pole::CastkaDesetiny, u"CastkaDesetiny", u"00", 2, 2, FiltrKlaves::Cislice, 0, 0},
-    {pole::CastkaSlovy, u"CastkaSlovy", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekCastkaSlovy, idt::PredvolbaCastkaSlovy},
-    {pole::Zprava, u"Zprava", u"", 24, 24, FiltrKlaves::Zadny, idt::PopisekZprava, idt::PredvolbaZprava},
+    {pole::Nazev, u"Nazev", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekNazev, idt::PredvolbaNazev, 30,
+     u"Příjemce: název majitele účtu", u"Príjemca: názov majiteľa účtu", u"Vodárny a kanalizace a.s."},
+    {pole::Ulice, u"Ulice", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekUlice, idt::PredvolbaUlice, 30,
+     u"Příjemce: ulice", u"Príjemca: ulica", u"Nádražní 7"},
+    {pole::Obec, u"Obec", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekObec, idt::PredvolbaObec, 30,
+     u"Příjemce: obec", u"Príjemca: obec", u"Brno"},
+    {pole::PSC, u"PSC", u"", 6, 6, FiltrKlaves::PSC, idt::PopisekPsc, idt::PredvolbaPsc, 6,
+     u"Příjemce: PSČ", u"Príjemca: PSČ", u"602 00"},
+    {pole::PredcisliUctu, u"PredcisliUctu", u"000000", 6, 6, FiltrKlaves::Cislice, idt::PopisekUcet, idt::PredvolbaUcet, 0,
+     u"Předčíslí účtu", u"Predčíslie účtu", u"19"},
+    {pole::CisloUctu, u"CisloUctu", u"", 10, 10, FiltrKlaves::Cislice, 0, 0, 17,
+     u"Číslo účtu", u"Číslo účtu", u"2000145399"},
+    {pole::KodBanky, u"KodBanky", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKodBanky, idt::PredvolbaKodBanky, 4,
+     u"Kód banky", u"Kód banky", u"0800"},
+    {pole::VariabilniSymbol, u"VariabilniSymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekVs, idt::PredvolbaVs, 10,
+     u"Variabilní symbol", u"Variabilný symbol", u"1234567890"},
+    {pole::KonstantniSymbol, u"KonstantniSymbol", u"", 4, 4, FiltrKlaves::Cislice, idt::PopisekKs, idt::PredvolbaKs, 4,
+     u"Konstantní symbol", u"Konštantný symbol", u"0308"},
+    {pole::SpecifickySymbol, u"SpecifickySymbol", u"", 10, 10, FiltrKlaves::Cislice, idt::PopisekSs, idt::PredvolbaSs, 10,
+     u"Specifický symbol", u"Špecifický symbol", u"42"},
+    {pole::UcelPlatby, u"UcelPlatby", u"", 24, 0, FiltrKlaves::Zadny, idt::PopisekUcel, idt::PredvolbaUcel, 30,
+     u"Účel platby", u"Účel platby", u"Vodné a stočné"},
+    {pole::Castka, u"Castka", u"0", 0, 0, FiltrKlaves::Cislice, idt::CastkaV, idt::PredvolbaCastkaV, SirkaCastky,
+     u"Částka: celé koruny", u"Suma: celé jednotky", u"1250"},
+    {pole::CastkaDesetiny, u"CastkaDesetiny", u"00", 2, 2, FiltrKlaves::Cislice, 0, 0, 0,
+     u"Částka: haléře", u"Suma: stotiny", u"50"},
+    {pole::CastkaSlovy, u"CastkaSlovy", u"", 0, 0, FiltrKlaves::Zadny, idt::PopisekCastkaSlovy, idt::PredvolbaCastkaSlovy, 0,
+     u"Částka slovy", u"Suma slovom", u"tisícdvěstěpadesát"},
+    {pole::Zprava, u"Zprava", u"", 24, 24, FiltrKlaves::Zadny, idt::PopisekZprava, idt::PredvolbaZprava, 24,
+     u"Zpráva pro příjemce", u"Správa pre príjemcu", u"Zálohy za rok 2026"},
 }};
 
 inline const PopisPolePlatby &popisPole(int pole)
 {
     return PolaPlatby.at(static_cast<std::size_t>(pole));
 }
+
+// The text of the label on the line a field stands on in the editor (the prefix's for the
+// account's number, the amount's for the hundredths).
+constexpr int popisekRadku(int pole)
+{
+    for (int p = pole; p >= 0; --p)
+        if (PolaPlatby.at(std::size_t(p)).popisek != 0)
+            return PolaPlatby.at(std::size_t(p)).popisek;
+    return 0;
+}
+
+// That label as the editor shows it: the amount's ends with the currency unit mena.
+QString popisekVEditoru(int pole, const QString &mena);
 
 // The key of each value in the slip file (and, with "Pr_", its print name).
 inline QString klicPlatby(int pole)
@@ -105,7 +144,7 @@ struct RadekSeznamu {
     QString mena;
     QString chyba; // why the file gave no slip (duvodBezDokladu); empty when it did
 };
-RadekSeznamu NactiRadekSeznamu(const QString &cesta, int verze = 0);
+RadekSeznamu NactiRadekSeznamu(const QString &cesta, Verze verze = {});
 
 // Why a slip file read into profil gives no slip, in the user's language: the reason it could
 // not be read, or that it holds bytes but no slip (no [Hodnoty] section); empty for a slip (an

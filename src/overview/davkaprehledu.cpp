@@ -32,7 +32,7 @@ std::optional<QByteArray> precti(const QString &cesta, QString *chyba, bool *chy
 } // namespace
 
 QList<Radek> proverRadky(const Tabulka &tabulka, const std::vector<int> &radky, const QString &slozkaDat, davka::Format format,
-                         const QString &mena, int verze, const QSet<QString> &drivejsi)
+                         const QString &mena, Verze verze, const QSet<QString> &drivejsi)
 {
     QList<Radek> vysledek;
     vysledek.reserve(qsizetype(radky.size()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include "payment/davka.h"
 
 #include <QList>
@@ -35,7 +37,7 @@ struct Radek {
 // Checks each given row of the table (table indexes) for the format, reading its slip from
 // slozkaDat; drivejsi are the keys of the batch log.
 QList<Radek> proverRadky(const Tabulka &tabulka, const std::vector<int> &radky, const QString &slozkaDat, davka::Format format,
-                         const QString &mena, int verze, const QSet<QString> &drivejsi);
+                         const QString &mena, Verze verze, const QSet<QString> &drivejsi);
 
 // "Davky.txt" in the folder (with its trailing separator).
 QString cestaLogu(const QString &adresar);

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-TData NactiData(const QString &slozkaDat, const QString &jmeno, int verze, PuvodRadku *puvod)
+TData NactiData(const QString &slozkaDat, const QString &jmeno, Verze verze, PuvodRadku *puvod)
 {
     const Profil profil = Profil::nacti(slozkaDat + jmeno);
     // The overview shows a missing prefix as none, not as the editor's "000000".
@@ -27,28 +27,22 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno, int verze, Puvod
     };
     TData d;
     d[D_Doklad] = jmena::kZobrazeni(jmeno); // shown and exported: bytes that are not UTF-8 escaped
-    d[D_Nazev] = cti(pole::Nazev);
-    d[D_Ulice] = cti(pole::Ulice);
-    d[D_Obec] = cti(pole::Obec);
-    d[D_PSC] = cti(pole::PSC);
+    for (const PopisPolePlatby &popis : PolaPlatby)
+        if (const int sloupec = sloupecPole(popis.pole); sloupec > 0)
+            d[std::size_t(sloupec)] = cti(popis.pole);
+    // The account's column holds the prefix too, the amount's the hundredths.
     const QString predcisli = cti(pole::PredcisliUctu);
-    d[D_CisloUctu] = (predcisli.isEmpty() ? QString() : predcisli + u'-') + cti(pole::CisloUctu);
-    d[D_KodBanky] = cti(pole::KodBanky);
-    d[D_VariabilniSymbol] = cti(pole::VariabilniSymbol);
-    d[D_KonstantniSymbol] = cti(pole::KonstantniSymbol);
-    d[D_SpecifickySymbol] = cti(pole::SpecifickySymbol);
-    d[D_UcelPlatby] = cti(pole::UcelPlatby);
-    QString castka = cti(pole::Castka);
-    if (castka.isEmpty())
-        castka = QStringLiteral("0");
-    d[D_Castka] = castka + u',' + upravDesetiny(cti(pole::CastkaDesetiny, QStringLiteral("00")));
+    if (!predcisli.isEmpty())
+        d[D_CisloUctu].prepend(predcisli + u'-');
+    if (d[D_Castka].isEmpty())
+        d[D_Castka] = QStringLiteral("0");
+    d[D_Castka] += u',' + upravDesetiny(cti(pole::CastkaDesetiny, QStringLiteral("00")));
     if (d[D_Castka].size() > SirkaCastky) {
         // Cut to the column, an amount would become another amount: it keeps its value without
         // the leading zeros, and a text that is no amount is marked as cut, so it never reads as one.
         const auto suma = Suma::zTextu(d[D_Castka]);
         d[D_Castka] = suma ? suma->sCarkou() : d[D_Castka].left(SirkaCastky - 1) + QChar(0x2026);
     }
-    d[D_Zprava] = cti(pole::Zprava);
     // A slip is written in its account country's currency; a code whose country the bank lists
     // cannot tell has none, and its amount joins no total.
     d[D_Mena] = kodplatby::znackaMeny(kodplatby::menaZeme(banky::urci(d[D_KodBanky].trimmed(), verze).zeme));
@@ -64,6 +58,16 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno, int verze, Puvod
     return d;
 }
 
+QStringList titulkyPrehledu(const QString &mena)
+{
+    QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
+    for (const PopisPolePlatby &popis : PolaPlatby)
+        if (popis.sirkaPrehledu > 0)
+            titulky << popisekVEditoru(popis.pole, mena);
+    titulky << NactiText(idt::SloupecMena);
+    return titulky;
+}
+
 std::function<bool(int)> predikatFiltru(const Tabulka &tabulka, int sloupec, const QString &vyraz)
 {
     return [&tabulka, sloupec, vyraz](int radek) {
@@ -74,23 +78,12 @@ std::function<bool(int)> predikatFiltru(const Tabulka &tabulka, int sloupec, con
 void pripravTabulkuPrehledu(Tabulka &tabulka)
 {
     using T = Tabulka::Typ;
-    tabulka.definuj({
-        {QStringLiteral("Id"), T::Cele, 0},
-        {QStringLiteral("Doklad"), T::Text, 10},
-        {QStringLiteral("Nazev"), T::Text, 30},
-        {QStringLiteral("Ulice"), T::Text, 30},
-        {QStringLiteral("Obec"), T::Text, 30},
-        {QStringLiteral("PSC"), T::Text, 6},
-        {QStringLiteral("CisloUctu"), T::Text, 17},
-        {QStringLiteral("KodBanky"), T::Text, 4},
-        {QStringLiteral("VariabilniSymbol"), T::Text, 10},
-        {QStringLiteral("KonstantniSymbol"), T::Text, 4},
-        {QStringLiteral("SpecifickySymbol"), T::Text, 10},
-        {QStringLiteral("UcelPlatby"), T::Text, 30},
-        {QStringLiteral("Castka"), T::Text, SirkaCastky},
-        {QStringLiteral("Zprava"), T::Text, 24},
-        {QStringLiteral("Mena"), T::Text, 3, false},
-    });
+    QList<Tabulka::Sloupec> sloupce = {{QStringLiteral("Id"), T::Cele, 0}, {QStringLiteral("Doklad"), T::Text, 10}};
+    for (const PopisPolePlatby &popis : PolaPlatby)
+        if (popis.sirkaPrehledu > 0)
+            sloupce.append({QString::fromUtf16(popis.klic), T::Text, popis.sirkaPrehledu});
+    sloupce.append({QStringLiteral("Mena"), T::Text, 3, false});
+    tabulka.definuj(sloupce);
     tabulka.otevri();
 }
 
@@ -103,7 +96,7 @@ namespace {
 // one that reports.
 std::vector<std::vector<QString>> nactiSouboryVsech(const QString &slozkaDat, const QStringList &jmena,
                                                     std::vector<PuvodRadku> &puvody,
-                                                    const std::function<void(int, int)> &prubeh, int verze)
+                                                    const std::function<void(int, int)> &prubeh, Verze verze)
 {
     const int pocet = int(jmena.size());
     std::vector<std::vector<QString>> radky(static_cast<std::size_t>(pocet));
@@ -151,7 +144,7 @@ std::vector<std::vector<QString>> nactiSouboryVsech(const QString &slozkaDat, co
 
 } // namespace
 
-bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::function<void(int, int)> &prubeh, int verze,
+bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::function<void(int, int)> &prubeh, Verze verze,
                   Vynechane *vynechane)
 {
     const QStringList jmena = seznamDokladu(slozkaDat, vynechane ? &vynechane->mimoSeznam : nullptr);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "documents/doklad.h"
+#include "text/verze.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,16 +14,36 @@ struct PuvodRadku;
 
 // One slip file's values for one overview row: the thirteen text columns after Id, then the
 // currency the slip is written in (its account country's, "Kč" or "€"), which the window and the
-// reports' totals use and the exports leave out.
+// reports' totals use and the exports leave out. Between the file's name and the currency come
+// the slip's fields that have a column in PolaPlatby (sirkaPrehledu), in its order; the names
+// here only let the code say which column it means, and are checked against that table.
 enum SloupecDat {
     D_Doklad, D_Nazev, D_Ulice, D_Obec, D_PSC, D_CisloUctu, D_KodBanky, D_VariabilniSymbol,
     D_KonstantniSymbol, D_SpecifickySymbol, D_UcelPlatby, D_Castka, D_Zprava, D_Mena, PocetDat
 };
 using TData = std::array<QString, PocetDat>;
 
-// The amount column holds every digit of an amount as typed: up to 13 digits (leading zeros
-// included), a comma and two decimals.
-inline constexpr int SirkaCastky = 16;
+// The data column of a slip field, or -1 when it has no column of its own.
+constexpr int sloupecPole(int pole)
+{
+    if (PolaPlatby.at(std::size_t(pole)).sirkaPrehledu == 0)
+        return -1;
+    int sloupec = D_Doklad + 1;
+    for (int p = 0; p < pole; ++p)
+        sloupec += PolaPlatby.at(std::size_t(p)).sirkaPrehledu > 0 ? 1 : 0;
+    return sloupec;
+}
+static_assert(sloupecPole(pole::Nazev) == D_Nazev && sloupecPole(pole::Ulice) == D_Ulice && sloupecPole(pole::Obec) == D_Obec
+              && sloupecPole(pole::PSC) == D_PSC && sloupecPole(pole::CisloUctu) == D_CisloUctu
+              && sloupecPole(pole::KodBanky) == D_KodBanky && sloupecPole(pole::VariabilniSymbol) == D_VariabilniSymbol
+              && sloupecPole(pole::KonstantniSymbol) == D_KonstantniSymbol
+              && sloupecPole(pole::SpecifickySymbol) == D_SpecifickySymbol && sloupecPole(pole::UcelPlatby) == D_UcelPlatby
+              && sloupecPole(pole::Castka) == D_Castka && sloupecPole(pole::Zprava) == D_Zprava
+              && sloupecPole(pole::Zprava) + 1 == D_Mena);
+
+// The columns' titles as the window shows them: "Id", "Doklad", the editor's labels of the
+// fields (the amount's with the currency unit mena), the currency's.
+QStringList titulkyPrehledu(const QString &mena);
 
 // The overview's filter: the rows whose value in the column holds vyraz (already trimmed and
 // lower-cased), letter case ignored.
@@ -29,7 +52,7 @@ std::function<bool(int)> predikatFiltru(const Tabulka &tabulka, int sloupec, con
 // Reads the slip file jmeno of the folder slozkaDat; a missing file or key gives the defaults. A
 // bank code in neither bank list counts as the language version verze's (0 Czech, 1 Slovak).
 // With puvod, also the row's origin: the file's name and the account and amount as typed.
-TData NactiData(const QString &slozkaDat, const QString &jmeno, int verze = 0, PuvodRadku *puvod = nullptr);
+TData NactiData(const QString &slozkaDat, const QString &jmeno, Verze verze = {}, PuvodRadku *puvod = nullptr);
 
 // Defines the fifteen columns (Id, then the TData columns; the fourteen before Mena are the
 // exports') and opens the table empty.
@@ -49,4 +72,4 @@ struct Vynechane {
     QString radek(int kolik = 5) const;
 };
 bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka,
-                  const std::function<void(int, int)> &prubeh = {}, int verze = 0, Vynechane *vynechane = nullptr);
+                  const std::function<void(int, int)> &prubeh = {}, Verze verze = {}, Vynechane *vynechane = nullptr);

@@ -58,7 +58,7 @@ QString zemeBic(QStringView bic)
     return zeme == u"CZ" || zeme == u"SK" ? zeme : QString();
 }
 
-Urceni urci(const std::optional<Banka> &cz, const std::optional<Banka> &sk, int verze)
+Urceni urci(const std::optional<Banka> &cz, const std::optional<Banka> &sk, Verze verze)
 {
     Urceni u;
     if (cz && sk) {
@@ -81,7 +81,7 @@ Urceni urci(const std::optional<Banka> &cz, const std::optional<Banka> &sk, int 
     return u;
 }
 
-Urceni urci(QStringView kod, int verze)
+Urceni urci(QStringView kod, Verze verze)
 {
     return urci(vSeznamu(u"CZ", kod), vSeznamu(u"SK", kod), verze);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -30,9 +32,9 @@ struct Urceni {
 // the country in letters 5-6 of the BIC that both lists give (FIOBCZPP: CZ); where the lists give
 // no BIC or BICs of different countries, nobody can tell where the money goes: zeme stays empty.
 // A code in neither list gives the language version's country (0 Czech, 1 Slovak), not sure.
-Urceni urci(QStringView kod, int verze);
+Urceni urci(QStringView kod, Verze verze);
 // The same rule over the two lists' entries for one code.
-Urceni urci(const std::optional<Banka> &cz, const std::optional<Banka> &sk, int verze);
+Urceni urci(const std::optional<Banka> &cz, const std::optional<Banka> &sk, Verze verze);
 
 // "CZ" or "SK" from letters 5-6 of a BIC; empty for a BIC too short or of another country.
 QString zemeBic(QStringView bic);

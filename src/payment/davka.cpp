@@ -44,7 +44,7 @@ ChybaPlatce proverPlatce(const Platce &platce, Format format)
     return ChybaPlatce::Zadna;
 }
 
-Duvod proverPlatbu(const TPlatba &platba, Format format, const QString &mena, int verze, Prikaz *prikaz)
+Duvod proverPlatbu(const TPlatba &platba, Format format, const QString &mena, Verze verze, Prikaz *prikaz)
 {
     Prikaz p;
     p.predcisli = bezMezer(platba[pole::PredcisliUctu]);

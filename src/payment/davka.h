@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include "documents/doklad.h"
 #include "payment/suma.h"
 
@@ -57,7 +59,7 @@ struct Prikaz {
 // Checks one slip for a format. With mena the settings' currency unit (checked only when it names a
 // currency) and verze the language version (for a bank code in neither list). Fills prikaz when
 // it can go.
-Duvod proverPlatbu(const TPlatba &platba, Format format, const QString &mena, int verze, Prikaz *prikaz);
+Duvod proverPlatbu(const TPlatba &platba, Format format, const QString &mena, Verze verze, Prikaz *prikaz);
 
 struct Davka {
     Format format = Format::Abo;

@@ -40,12 +40,13 @@ constexpr std::array<PevnySvatek, 11> SvatkyCz = {{
 }};
 constexpr int VelkyPatekCzOd = 2016;
 
-// The Slovak days off (zákon č. 241/1993 Z. z. as amended): 1 September stopped being one in
-// 2024; 17 November is not one from 2026, and 8 May not in 2026 alone (the consolidation acts).
-// Keep them here, in one table, when the law changes again.
+// The Slovak days off (zákon č. 241/1993 Z. z. as amended by the consolidation acts): 1 September
+// stopped being one from 2024; 17 November from 2025 (the amendment in force since 1 November
+// 2025, so 17 November 2025 was a working day); 8 May and 15 September are working days in 2026
+// alone. Keep them here, in one table, when the law changes again.
 constexpr std::array<PevnySvatek, 13> SvatkySk = {{
-    {1, 1}, {6, 1}, {1, 5}, {8, 5, 0, 9999, 2026}, {5, 7}, {29, 8}, {1, 9, 0, 2023}, {15, 9}, {1, 11}, {17, 11, 0, 2025},
-    {24, 12}, {25, 12}, {26, 12},
+    {1, 1}, {6, 1}, {1, 5}, {8, 5, 0, 9999, 2026}, {5, 7}, {29, 8}, {1, 9, 0, 2023}, {15, 9, 0, 9999, 2026}, {1, 11},
+    {17, 11, 0, 2024}, {24, 12}, {25, 12}, {26, 12},
 }};
 
 template<std::size_t N>

@@ -57,7 +57,7 @@ int chybnySymbol(const TPlatba &platba)
     return -1;
 }
 
-Ucet ucetPlatby(const TPlatba &platba, int verze)
+Ucet ucetPlatby(const TPlatba &platba, Verze verze)
 {
     const QString predcisli = platba[pole::PredcisliUctu].trimmed();
     const QString cislo = platba[pole::CisloUctu].trimmed();
@@ -83,7 +83,7 @@ QString popisMenyUctu(QStringView zeme)
     return NactiText(zeme == u"SK" ? idt::UcetSlovenskeBanky : idt::UcetCeskeBanky).arg(znackaMeny(kod) + QStringLiteral(" (") + kod + u')');
 }
 
-QString popisUctu(const TPlatba &platba, int verze, bool *chyba)
+QString popisUctu(const TPlatba &platba, Verze verze, bool *chyba)
 {
     const kodplatby::Ucet u = ucetPlatby(platba, verze);
     const bool neprosel = !platba[pole::CisloUctu].trimmed().isEmpty() && !u.kontrolaProsla;
@@ -180,7 +180,7 @@ QString payBySquare(const TPlatba &platba, const QString &iban, const QString &m
     return zabalPayBySquare(payBySquareText(platba, iban, mena, bic), 1);
 }
 
-Kod kod(const TPlatba &platba, const QString &mena, int verze)
+Kod kod(const TPlatba &platba, const QString &mena, Verze verze)
 {
     Kod k;
     const bool slovensky = verze == 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include "documents/doklad.h"
 #include "payment/suma.h"
 
@@ -43,7 +45,7 @@ struct Ucet {
     bool kontrolaProsla = false;
     QString mena;           // the currency the account is paid in (menaZeme); empty when zeme is
 };
-Ucet ucetPlatby(const TPlatba &platba, int verze);
+Ucet ucetPlatby(const TPlatba &platba, Verze verze);
 
 // "na účet české banky se platí v Kč (CZK)": what the country's accounts are paid in, for the reasons.
 QString popisMenyUctu(QStringView zeme);
@@ -51,7 +53,7 @@ QString popisMenyUctu(QStringView zeme);
 // What the editor and the payer dialog say under an account: the IBAN in groups of four with the
 // bank's name (and a word when the bank code does not tell the country), or that the banks' check
 // failed (chyba set); empty for an account not typed yet.
-QString popisUctu(const TPlatba &platba, int verze, bool *chyba = nullptr);
+QString popisUctu(const TPlatba &platba, Verze verze, bool *chyba = nullptr);
 
 // "19-2000145399/0800": the prefix without its leading zeros and left out when it is zero.
 QString zapisUctu(const TPlatba &platba);
@@ -84,6 +86,6 @@ struct Kod {
 // The code of the language version: QR Platba for the Czech one (0), for Czech accounts only;
 // PAY by square for the Slovak one (1), for any Czech or Slovak account. A code always pays the
 // account's currency: where the settings' unit mena names another one, or none, there is no code.
-Kod kod(const TPlatba &platba, const QString &mena, int verze);
+Kod kod(const TPlatba &platba, const QString &mena, Verze verze);
 
 } // namespace kodplatby

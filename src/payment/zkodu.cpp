@@ -86,7 +86,7 @@ QString povolenaHodnota(int pole, const QString &text)
     return PravidloPole::platby(pole).prizpusob(text).trimmed();
 }
 
-NovyDoklad doklad(const ctenikodu::Platba &p, int verze)
+NovyDoklad doklad(const ctenikodu::Platba &p, Verze verze)
 {
     NovyDoklad d;
     const auto odmitni = [&d](const QString &duvod) {
@@ -136,7 +136,7 @@ NovyDoklad doklad(const ctenikodu::Platba &p, int verze)
         d.platba[pole::CastkaDesetiny] = QStringLiteral("00");
         d.upozorneni << NactiText(idt::KodBezCastky);
     }
-    if (const auto slova = CastkaSlovy(verze, TextNaCislo(d.platba[pole::Castka])))
+    if (const auto slova = CastkaSlovy(verze.cislo(), TextNaCislo(d.platba[pole::Castka])))
         d.platba[pole::CastkaSlovy] = *slova;
 
     d.upozorneni << p.poznamky;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include "documents/doklad.h"
 #include "payment/ctenikodu.h"
 
@@ -20,7 +22,7 @@ struct NovyDoklad {
 
 // verze: the language version (0 Czech, 1 Slovak), for the texts, the amount's words and the
 // country of a bank code that is in neither bank list.
-NovyDoklad doklad(const ctenikodu::Platba &platba, int verze);
+NovyDoklad doklad(const ctenikodu::Platba &platba, Verze verze);
 
 // What a slip field keeps of a text: the one field rule of typing and importing (PravidloPole),
 // trimmed.

@@ -3,6 +3,7 @@
 #include "documents/doklad.h"
 #include "settings/nastaveni.h"
 
+#include <QList>
 #include <QString>
 
 // The values lists handed to the print module: name "|" value "|" ... with no separator at
@@ -17,7 +18,18 @@
 // Pr_CastkaKoruny ("1250") and Pr_CastkaHalere ("50") for a form's boxes; Pr_Ucet
 // ("19-2000145399/0800"), Pr_Banka and Pr_BIC from the central banks' lists; last, for every
 // field, "Popisek.<name>" with its label, which the module's messages use.
-QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba &platba, int verze = 0);
+QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba &platba, Verze verze = {});
+
+// What the template designer offers: every value of a slip's list above (without the labels), in
+// its order, with what it means in Czech and in Slovak and a sample for when no slip is open. The
+// list above and this offer are made from the same tables.
+struct HodnotaNabidky {
+    QString jmeno, vyznamCz, vyznamSk, vzor;
+};
+QList<HodnotaNabidky> nabidkaHodnot();
+// The offer as the print module takes it: name|Czech meaning|Slovak meaning|sample|... , a "|"
+// inside a text carried as in the values list.
+QString nabidkaProModul();
 
 // The overview reports: 10 pairs, the payer with Pl_Mena between Pl_Posta and Pl_Rezerva, Mena last.
 QString hodnotySestavy(const QString &mena, const TPlatce &platce);

@@ -109,7 +109,7 @@ QString priponaPredlohy(const QString &jmeno)
     return vysledek;
 }
 
-void pripravKZobrazeni(QList<TInfoFR> &seznam, int verze)
+void pripravKZobrazeni(QList<TInfoFR> &seznam, Verze verze)
 {
     if (verze == 1) {
         for (TInfoFR &info : seznam) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include <QList>
 #include <QString>
 
@@ -36,4 +38,4 @@ QString priponaPredlohy(const QString &jmeno);
 // The templates as the chooser lists them in the language version verze (1 Slovak): the Slovak
 // name and description where a template has them. A template of the user's named like a shipped
 // one (an edited copy) shows its file name after the name, so that the two differ.
-void pripravKZobrazeni(QList<TInfoFR> &seznam, int verze);
+void pripravKZobrazeni(QList<TInfoFR> &seznam, Verze verze);

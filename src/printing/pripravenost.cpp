@@ -2,6 +2,7 @@
 
 #include "payment/banky.h"
 #include "payment/kodplatby.h"
+#include "platform/jmena.h"
 
 namespace tisk {
 
@@ -42,7 +43,7 @@ Pripravenost pripravenost(const TPlatba &platba)
     return {};
 }
 
-Pripravenost pripravenost(const TPlatba &platba, const QString &mena, int verze, QStringView formular)
+Pripravenost pripravenost(const TPlatba &platba, const QString &mena, Verze verze, QStringView formular)
 {
     if (Pripravenost obecna = pripravenost(platba); !obecna.lze())
         return obecna;
@@ -66,6 +67,14 @@ Pripravenost pripravenost(const TPlatba &platba, const QString &mena, int verze,
     if (!ucet.mena.isEmpty() && kodplatby::kodMeny(mena) != ucet.mena)
         return proc(Duvod::JinaMena, {ucet.zeme, kodBanky, ucet.mena, menaText});
     return {};
+}
+
+Vysledek<TInfoFR, DuvodPredlohy> predlohaKTisku(const QString &slozkaSes, const QString &soubor)
+{
+    TInfoFR info;
+    if (!jmena::jeSoubor(slozkaSes + soubor) || !NactiInfoFR(slozkaSes + soubor, &info, nullptr))
+        return neuspech(DuvodPredlohy::Chybi, {jmena::kZobrazeni(soubor)});
+    return info;
 }
 
 } // namespace tisk

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include "documents/doklad.h"
+#include "platform/vysledek.h"
+#include "printing/predlohy.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,8 +57,16 @@ struct Pripravenost {
 // A slip with the settings' currency unit mena, in the language version verze, on a template
 // whose root attribute "formular" is formular (empty for an ordinary template). Refusals come
 // before questions; the first of each counts.
-Pripravenost pripravenost(const TPlatba &platba, const QString &mena, int verze, QStringView formular);
+Pripravenost pripravenost(const TPlatba &platba, const QString &mena, Verze verze, QStringView formular);
 // Before a template is chosen: what would refuse the slip on any template.
 Pripravenost pripravenost(const TPlatba &platba);
+
+enum class DuvodPredlohy {
+    // The chosen template's file is not there or cannot be read. Arguments: its name as shown.
+    Chybi,
+};
+// The template soubor of the folder slozkaSes, chosen to print a slip on: its header (the form
+// it fills decides the rules above), or why it cannot be used.
+Vysledek<TInfoFR, DuvodPredlohy> predlohaKTisku(const QString &slozkaSes, const QString &soubor);
 
 } // namespace tisk

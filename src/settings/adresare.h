@@ -12,6 +12,7 @@
 // program (its directory holds the marker file, or cannot be written) keeps the user's files in
 // $XDG_DATA_HOME/Kvitanky (by default, and when XDG_DATA_HOME is not an absolute path,
 // ~/.local/share/Kvitanky), one folder per user.
+// The folders travel as this one value, never as two loose texts that a call could swap.
 struct Adresare {
     QString program; // with a trailing separator
     QString data;    // with a trailing separator
@@ -19,6 +20,12 @@ struct Adresare {
     // A portable folder that cannot be written (no marker): the user's files went to the data
     // folder instead, and the user is told so at start.
     bool programJenKeCteni = false;
+
+    // A portable folder (with its trailing separator): the program's and the user's files in one.
+    static Adresare prenosne(const QString &slozka) { return {slozka, slozka}; }
+    // The user's slips and the templates the user prints with.
+    QString slozkaDat() const { return data + QStringLiteral("Data/"); }
+    QString slozkaSes() const { return data + QStringLiteral("Ses/"); }
 };
 
 // The file an installation puts into the program directory.

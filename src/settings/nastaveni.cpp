@@ -58,6 +58,6 @@ bool zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, const UcetP
 bool zapisKonfig(const QString &cestaSouboru, const TINI &ini, QString *chyba)
 {
     return zapisDoProfilu(cestaSouboru, SekceKonfig,
-                          {{QStringLiteral("Verze"), QString::number(ini.Verze)}, {QStringLiteral("Mena"), ini.Mena}},
+                          {{QStringLiteral("Verze"), QString::number(ini.Verze.cislo())}, {QStringLiteral("Mena"), ini.Mena}},
                           chyba);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include <QString>
 
 #include <array>
@@ -16,9 +18,9 @@ QString klicPlatce(int pole);
 // both the street and the number).
 QString popisekPlatce(int pole);
 
-// The environment settings: language version (0 Czech, 1 Slovak) and currency unit.
+// The environment settings: language version and currency unit.
 struct TINI {
-    int Verze = 0;
+    ::Verze Verze;
     QString Mena = QStringLiteral("Kč");
 };
 

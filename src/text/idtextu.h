@@ -299,6 +299,16 @@ enum Id : int {
     SeznamNecitelne = 1031, // Nelze přečíst, zobrazeno prázdné: %1
     DuvodNeniKvitanka = 1032, // není to kvitanka
     SeznamDalsich = 1033, //  a dalších %1
+    // Printing many slips from the overview.
+    TiskKvitanci = 1100, // Tisk kvitancí
+    TiskKvitanciTitulek = 1101, // Kvitance z přehledu (%1)
+    TiskKvitanciDokument = 1102, // Kvitance %1
+    TiskKvitanciVynechane = 1103, // Tyto kvitance se nevytisknou; zaškrtnuté se přesto vytisknou:
+    TiskKvitanciPocet = 1104, // Vytisknout: %1 z %2
+    TiskKvitanciTisknout = 1105, // Tisknout
+    TiskKvitanciStorno = 1106, // Storno
+    TiskKvitanciZadne = 1107, // Přehled neukazuje žádnou kvitanci k tisku.
+    TiskKvitanciNelze = 1108, // Žádnou z vybraných kvitancí nelze vytisknout.
     // Values longer than the file keeps.
     HodnotyDelsi = 3101, // V souboru %1 jsou hodnoty delší, než program uchová (%2 znaků): %3. ...
     HodnotyZkratit = 3102, // Hodnoty %1 jsou v souboru delší, než program uchová (%2 znaků), ...

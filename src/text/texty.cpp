@@ -438,25 +438,25 @@ constexpr Polozka Tabulka[] = {
 static_assert(std::is_sorted(std::begin(Tabulka), std::end(Tabulka),
                              [](const Polozka &a, const Polozka &b) { return a.id < b.id; }));
 
-int g_verze = 0;
+Verze g_verze;
 
 } // namespace
 
 namespace texty {
 
-void nastavVerzi(int verze)
+void nastavVerzi(Verze verze)
 {
     g_verze = verze;
 }
 
-int verze()
+Verze verze()
 {
     return g_verze;
 }
 
 QString textPodleId(qint64 id)
 {
-    for (const std::span<const Polozka> tabulka : {std::span<const Polozka>(Tabulka), tabulkaKodu(), tabulkaDavky(), tabulkaBrany()}) {
+    for (const std::span<const Polozka> tabulka : {std::span<const Polozka>(Tabulka), tabulkaKodu(), tabulkaDavky(), tabulkaBrany(), tabulkaTisku()}) {
         const auto it = std::lower_bound(tabulka.begin(), tabulka.end(), id,
                                          [](const Polozka &p, qint64 hledane) { return p.id < hledane; });
         if (it != tabulka.end() && it->id == id)
@@ -469,5 +469,5 @@ QString textPodleId(qint64 id)
 
 QString NactiText(int id)
 {
-    return texty::textPodleId(qint64(id) + 10000 * qint64(g_verze));
+    return texty::textPodleId(qint64(id) + 10000 * qint64(g_verze.cislo()));
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include <QString>
 
 namespace texty {
 
-// The language version whose half of the table NactiText reads: 0 Czech, 1 Slovak; any other
-// value finds no text.
-void nastavVerzi(int verze);
-int verze();
+// The language version whose half of the table NactiText reads; a version other than Czech and
+// Slovak finds no text.
+void nastavVerzi(Verze verze);
+Verze verze();
 
 QString textPodleId(qint64 id);
 

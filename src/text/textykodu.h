@@ -20,4 +20,7 @@ std::span<const PolozkaTextu> tabulkaDavky();
 // after the texts of payment batches.
 std::span<const PolozkaTextu> tabulkaBrany();
 
+// The texts of printing many slips from the overview, sorted by id; looked up after the batches'.
+std::span<const PolozkaTextu> tabulkaTisku();
+
 } // namespace texty

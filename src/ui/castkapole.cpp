@@ -6,11 +6,11 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-void Ed_CastkaExit(QLineEdit *castka, QLineEdit *desetiny, QLineEdit *slovy, int verze)
+void Ed_CastkaExit(QLineEdit *castka, QLineEdit *desetiny, QLineEdit *slovy, Verze verze)
 {
     if (orez(desetiny->text()).isEmpty() && desetiny->text() != QLatin1String("00"))
         desetiny->setText(QStringLiteral("00"));
-    const auto slova = CastkaSlovy(verze, TextNaCislo(castka->text()));
+    const auto slova = CastkaSlovy(verze.cislo(), TextNaCislo(castka->text()));
     if (slova && slovy->text() != *slova)
         slovy->setText(*slova);
 }

@@ -182,6 +182,7 @@ QString TNapoveda::strankaOkna(const QWidget *okno)
         {QStringLiteral("Hlavni"), QStringLiteral("kvitanka.html")},
         {QStringLiteral("Otevrit"), QStringLiteral("kvitanka.html")},
         {QStringLiteral("Prehledy"), QStringLiteral("prehledy.html")},
+        {QStringLiteral("Davka"), QStringLiteral("davky.html")},
         {QStringLiteral("PredvolbyPlateb"), QStringLiteral("predvolby.html")},
         {QStringLiteral("NastaveniPlatce"), QStringLiteral("nastaveni.html")},
         {QStringLiteral("Konfig"), QStringLiteral("nastaveni.html")},
@@ -206,7 +207,7 @@ bool TNapoveda::otevri(QWidget *z, const QString &adresarProgramu, const QString
     if (!QFileInfo::exists(slozka + Obsah))
         return false;
     // The Slovak version reads the Slovak pages (the same names in sk/), where they are.
-    if (texty::verze() == 1 && QFileInfo::exists(slozka + QStringLiteral("sk/") + Obsah))
+    if (texty::verze().jeSlovenska() && QFileInfo::exists(slozka + QStringLiteral("sk/") + Obsah))
         slozka += QStringLiteral("sk/");
     // Over the modal window the user is in, so that the help takes input; else over the window.
     QWidget *rodic = QApplication::activeModalWidget();

@@ -46,7 +46,7 @@ bool nactiPrekladyQt(const QLocale &jazyk)
     return true;
 }
 
-bool nactiPrekladyVerze(int verze)
+bool nactiPrekladyVerze(Verze verze)
 {
     return nactiPrekladyQt(verze == 1 ? QLocale(QLocale::Slovak, QLocale::Slovakia) : QLocale(QLocale::Czech, QLocale::CzechRepublic));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 class QLocale;
 
 // Loads Qt's own translations for the locale (the buttons of message boxes, the edit fields'
@@ -9,4 +11,4 @@ bool nactiPrekladyQt(const QLocale &jazyk);
 
 // Qt's own texts (the buttons of a question, the file and print dialogs) in the program's
 // language version, whatever the desktop's: Czech for 0, Slovak for 1.
-bool nactiPrekladyVerze(int verze);
+bool nactiPrekladyVerze(Verze verze);

@@ -1,5 +1,6 @@
 #include "overview/okna/prehledy.h"
 #include "overview/tabulka.h"
+#include "payment/ctenisepa.h"
 #include "payment/kalendar.h"
 #include "pomocnik.h"
 #include "text/idtextu.h"
@@ -24,13 +25,14 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void aboPresPrehled();
+    void sepaPresPrehled();
     void vybraneRadky();
     void platceBezUctu_data();
     void platceBezUctu();
     void neulozenaKvitankaZrusi();
 
 private:
-    TPrehledy &okno(const UcetPlatce &ucet = {QString(), QStringLiteral("2000145399"), QStringLiteral("0800")});
+    TPrehledy &okno(const UcetPlatce &ucet = {QString(), QStringLiteral("2000145399"), QStringLiteral("0800")}, const TINI &ini = {});
     void doklad(const char *jmeno, const QByteArray &hodnoty);
     // Exports with the save dialog answering the type (4 ABO, 5 SEPA) and the name; the batch
     // dialog, once open, is handed to nadDialogem.
@@ -58,6 +60,7 @@ void TestDavkaPrehledu::cleanup()
     nastavVstupniDialog({});
     m_zpravy.reset();
     m_dir.reset();
+    texty::nastavVerzi(0);
 }
 
 void TestDavkaPrehledu::doklad(const char *jmeno, const QByteArray &hodnoty)
@@ -65,12 +68,11 @@ void TestDavkaPrehledu::doklad(const char *jmeno, const QByteArray &hodnoty)
     QVERIFY(zapisSoubor(m_dir->filePath(QStringLiteral("Data/") + QString::fromLatin1(jmeno)), "[Hodnoty]\r\n" + hodnoty));
 }
 
-TPrehledy &TestDavkaPrehledu::okno(const UcetPlatce &ucet)
+TPrehledy &TestDavkaPrehledu::okno(const UcetPlatce &ucet, const TINI &ini)
 {
     VstupPrehledu vstup;
-    vstup.adresarProgramu = m_dir->path() + u'/';
-    for (int id : {11, 12, 13, 14, 15, 17, 16, 18, 19, 23, 20, 22})
-        vstup.popisky << NactiText(id);
+    vstup.ini = ini;
+    vstup.adresare = Adresare::prenosne(m_dir->path() + u'/');
     vstup.platce[platce::Jmeno] = QStringLiteral("Jan");
     vstup.platce[platce::Prijmeni] = QStringLiteral("Novák");
     vstup.ucetPlatce = ucet;
@@ -113,6 +115,16 @@ QString souhrn(QWidget *dialog)
     return dialog->findChild<QLabel *>(QStringLiteral("La_Souhrn"))->text();
 }
 
+// The overview's filter on the street column, as the user sets it: the cursor in the column,
+// Filtr, the text typed.
+void filtrujUlici(TPrehledy &w, const QString &text)
+{
+    auto *grid = w.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    nastavVstupniDialog([text](const QString &, const QString &, const QString &) { return std::optional<QString>(text); });
+    grid->setCurrentIndex(grid->model()->index(0, w.tabulka().indexSloupce(QStringLiteral("Ulice"))));
+    w.findChild<QPushButton *>(QStringLiteral("Tl_Filtr"))->click();
+}
+
 } // namespace
 
 void TestDavkaPrehledu::aboPresPrehled()
@@ -131,9 +143,7 @@ void TestDavkaPrehledu::aboPresPrehled()
     auto &w = okno();
     auto *grid = w.findChild<QTableView *>(QStringLiteral("DBGrid1"));
     // Filter on the street: 007 goes out of sight and out of the batch.
-    nastavVstupniDialog([](const QString &, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("hlavni")); });
-    grid->setCurrentIndex(grid->model()->index(0, w.tabulka().indexSloupce(QStringLiteral("Ulice"))));
-    w.findChild<QPushButton *>(QStringLiteral("Tl_Filtr"))->click();
+    filtrujUlici(w, QStringLiteral("hlavni"));
     QCOMPARE(grid->model()->rowCount(), 8);
     // 002 changed in the grid, 009's file gone since, and a row typed in: none of them can go.
     QVERIFY(grid->model()->setData(grid->model()->index(1, 12), QStringLiteral("999,00")));
@@ -198,6 +208,62 @@ void TestDavkaPrehledu::aboPresPrehled()
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("treti.kpc"))));
 }
 
+// The Slovak version's batch: a SEPA file from the filtered rows, valid against the ISO schema,
+// read back as the bank reads it.
+void TestDavkaPrehledu::sepaPresPrehled()
+{
+    texty::nastavVerzi(1);
+    const QByteArray h = "Ulice=Hlavna 5\r\nObec=Bratislava\r\nPSC=826 46\r\n";
+    doklad("001.slo", h + "Nazev=Vod\xe1rne\r\nCisloUctu=1000000005\r\nKodBanky=0900\r\nCastka=1250\r\nCastkaDesetiny=50\r\n"
+                          "VariabilniSymbol=1234567890\r\nKonstantniSymbol=0308\r\nSpecifickySymbol=42\r\nZprava=Z\xe1loha janu\xe1r\r\n");
+    doklad("002.slo", h + "Nazev=Cesko\r\nCisloUctu=123456788\r\nKodBanky=0100\r\nCastka=10\r\n");
+    doklad("003.slo", h + "CisloUctu=1000000013\r\nKodBanky=0200\r\nCastka=10\r\n");
+    doklad("004.slo", h + "Nazev=J\xe1n\r\nPredcisliUctu=19\r\nCisloUctu=123456788\r\nKodBanky=8400\r\nCastka=0\r\nCastkaDesetiny=05\r\n");
+    doklad("005.slo", "Ulice=Inde\r\nNazev=Odfiltrovana\r\nCisloUctu=1000000005\r\nKodBanky=0900\r\nCastka=10\r\n");
+    auto &w = okno({QString(), QStringLiteral("2600000003"), QStringLiteral("1100")}, TINI{1, QStringLiteral("€")});
+    filtrujUlici(w, QStringLiteral("hlavna"));
+    QCOMPARE(w.findChild<QTableView *>(QStringLiteral("DBGrid1"))->model()->rowCount(), 4);
+
+    const QDate splatnost = kalendar::dalsiPracovniDen(QDate::currentDate(), u"SK");
+    exportuj(5, QStringLiteral("platby"), [&](QWidget *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Príkaz na úhradu SEPA pain.001"));
+        QCOMPARE(d->findChild<QDateEdit *>(QStringLiteral("De_Splatnost"))->date(), splatnost);
+        QCOMPARE(souhrn(d), QStringLiteral("Platieb: 2, spolu 1\u00a0250,55 EUR"));
+        QCOMPARE(polozky(d, "Seznam_Odmitnute"),
+                 QStringList({QStringLiteral("002.slo|účet inej krajiny, než do ktorej platí tento formát (SK)"),
+                              QStringLiteral("003.slo|chýba názov príjemcu")}));
+        d->findChild<QPushButton *>(QStringLiteral("Tl_Zapsat"))->click();
+    });
+    QVERIFY(m_filtry.contains(QStringLiteral("Príkaz na úhradu SEPA pain.001 (*.xml)")));
+    const QString cesta = m_dir->filePath(QStringLiteral("platby.xml"));
+    QVERIFY(QFile::exists(cesta));
+    const QByteArray xml = obsahSouboru(cesta);
+    const QString chyba = chybaPodleSchematu(cesta, QStringLiteral(ISO20022_XSD));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba + u'\n' + QString::fromUtf8(xml)));
+
+    // What the bank books: the count and total twice, the accounts, the symbols, the date.
+    const QHash<QString, QStringList> sepa = ctiSepa(xml);
+    QVERIFY2(!sepa.contains(QStringLiteral("chyba")), qPrintable(sepa.value(QStringLiteral("chyba")).join(u' ')));
+    const QStringList nbOfTxs = sepa.value(QStringLiteral("NbOfTxs")), ctrlSum = sepa.value(QStringLiteral("CtrlSum")),
+                      iban = sepa.value(QStringLiteral("IBAN")), endToEnd = sepa.value(QStringLiteral("EndToEndId")),
+                      castky = sepa.value(QStringLiteral("InstdAmt")), datum = sepa.value(QStringLiteral("Dt")),
+                      ustrd = sepa.value(QStringLiteral("Ustrd"));
+    QCOMPARE(nbOfTxs, QStringList({QStringLiteral("2"), QStringLiteral("2")}));
+    QCOMPARE(ctrlSum, QStringList({QStringLiteral("1250.55"), QStringLiteral("1250.55")}));
+    QCOMPARE(castky, QStringList({QStringLiteral("1250.50"), QStringLiteral("0.05")}));
+    QCOMPARE(iban, QStringList({QStringLiteral("DbtrAcct:SK2411000000002600000003"), QStringLiteral("CdtrAcct:SK9509000000001000000005"),
+                                QStringLiteral("CdtrAcct:SK1284000000190123456788")}));
+    QCOMPARE(endToEnd, QStringList({QStringLiteral("/VS1234567890/SS42/KS0308"), QStringLiteral("NOTPROVIDED")}));
+    QCOMPARE(datum, QStringList({splatnost.toString(Qt::ISODate)}));
+    QCOMPARE(ustrd, QStringList({QStringLiteral("Zaloha januar")}));
+    const QList<QByteArray> log = obsahSouboru(m_dir->filePath(QStringLiteral("Davky.txt"))).split('\n');
+    QCOMPARE(log.size(), 3);
+    const QList<QByteArray> pole = log[1].split('\t');
+    QCOMPARE(pole.size(), 8);
+    QCOMPARE(pole[1], QByteArray("SEPA"));
+    QVERIFY(pole[6].startsWith("001.slo:") && pole[7].startsWith("004.slo:"));
+}
+
 void TestDavkaPrehledu::vybraneRadky()
 {
     doklad("001.slo", "Nazev=A\r\nCisloUctu=123456788\r\nKodBanky=0100\r\nCastka=1\r\n");
@@ -213,6 +279,25 @@ void TestDavkaPrehledu::vybraneRadky()
     grid->selectRow(2);
     grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(w.vybraneRadky(), std::vector<int>({0, 2}));
+    // From the keyboard: Shift+Space selects the current row whole.
+    grid->selectionModel()->clearSelection();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 3));
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(w.vybraneRadky(), std::vector<int>({1}));
+    // Ctrl+Down moves on and keeps the selection; Shift+Space again adds the row, and on a row
+    // already selected takes it out.
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(grid->currentIndex().row(), 2);
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(w.vybraneRadky(), std::vector<int>({1, 2}));
+    QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ShiftModifier);
+    QCOMPARE(w.vybraneRadky(), std::vector<int>({2}));
+    // The cell's value is untouched: Shift+Space types nothing.
+    QVERIFY(!w.tabulka().zmenenVMrizce(1) && !w.tabulka().zmenenVMrizce(2));
+    grid->selectionModel()->select(grid->model()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     exportuj(4, QStringLiteral("vyber.kpc"), [&](QWidget *d) {
         QCOMPARE(souhrn(d), QStringLiteral("Plateb: 2, celkem 4,00 CZK"));
         d->findChild<QPushButton *>(QStringLiteral("Tl_Zapsat"))->click();

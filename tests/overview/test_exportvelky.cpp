@@ -103,7 +103,10 @@ QString TestExportVelky::exportujJako(int typ, const QString &jmeno)
         return VolbaSouboru{cesta, typ};
     });
     m_zpravy = std::make_unique<ZachytZprav>();
-    chranene([this] { ExportujTabulku(nullptr, m_tabulka, QStringLiteral("PrehledPlateb")); });
+    chranene([this] {
+        int posledniTyp = 0;
+        ExportujTabulku(nullptr, m_tabulka, QStringLiteral("PrehledPlateb"), posledniTyp);
+    });
     return cesta;
 }
 
@@ -155,7 +158,10 @@ void TestExportVelky::xlsVarujeAGnumericCteSlibene()
     nastavUkladaciDialog([xls](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{xls, 0}); });
     m_zpravy = std::make_unique<ZachytZprav>();
     m_zpravy->odpovedi = {zpravy::Ano};
-    chranene([this] { ExportujTabulku(nullptr, m_tabulka, QStringLiteral("PrehledPlateb")); });
+    chranene([this] {
+        int posledniTyp = 0;
+        ExportujTabulku(nullptr, m_tabulka, QStringLiteral("PrehledPlateb"), posledniTyp);
+    });
     QCOMPARE(m_zpravy->boxy.size(), 1);
     const zpravy::Box &box = m_zpravy->boxy.first();
     QCOMPARE(box.ikona, zpravy::Ikona::Varovani);
@@ -178,7 +184,10 @@ void TestExportVelky::xlsBezSouhlasuNepise()
     const QString xls = m_dir.filePath(QStringLiteral("odmitnuty.xls"));
     nastavUkladaciDialog([xls](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{xls, 0}); });
     m_zpravy = std::make_unique<ZachytZprav>();
-    chranene([this] { ExportujTabulku(nullptr, m_tabulka, QStringLiteral("PrehledPlateb")); });
+    chranene([this] {
+        int posledniTyp = 0;
+        ExportujTabulku(nullptr, m_tabulka, QStringLiteral("PrehledPlateb"), posledniTyp);
+    });
     QCOMPARE(m_zpravy->boxy.size(), 1);
     QVERIFY(!QFileInfo::exists(xls));
 }

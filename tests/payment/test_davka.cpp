@@ -1,11 +1,10 @@
 #include "payment/abo.h"
+#include "payment/ctenisepa.h"
 #include "payment/davka.h"
 #include "payment/kalendar.h"
 #include "payment/sepa.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <initializer_list>
@@ -28,6 +27,8 @@ private Q_SLOTS:
     void velikonoce();
     void pracovniDen_data();
     void pracovniDen();
+    void dnyVolna_data();
+    void dnyVolna();
 };
 
 namespace {
@@ -165,40 +166,17 @@ void TestDavka::sepaPodleSchematu()
     QVERIFY(soubor.open(QIODevice::WriteOnly));
     soubor.write(xml);
     soubor.close();
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), QStringLiteral(ISO20022_XSD), cesta});
-    QVERIFY2(xmllint.waitForFinished(60000), "xmllint did not run: libxml2-utils is one of the packages");
-    QVERIFY2(xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0,
-             (xmllint.readAllStandardError() + "\n" + xml).constData());
+    const QString chyba = chybaPodleSchematu(cesta, QStringLiteral(ISO20022_XSD));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba + u'\n' + QString::fromUtf8(xml)));
 
     // Read back: what the bank books.
-    QStringList nbOfTxs, ctrlSum, iban, endToEnd, bic, ustrd, nm, castky, meny, datum, ctry;
-    QXmlStreamReader r(xml);
-    QStringList cesta2;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            cesta2 << r.name().toString();
-            if (r.name() == u"InstdAmt")
-                meny << r.attributes().value(QStringLiteral("Ccy")).toString();
-        } else if (r.isEndElement()) {
-            cesta2.removeLast();
-        } else if (r.isCharacters() && !r.isWhitespace()) {
-            const QString jmeno = cesta2.last();
-            const QString t = r.text().toString();
-            if (jmeno == u"NbOfTxs") nbOfTxs << t;
-            else if (jmeno == u"CtrlSum") ctrlSum << t;
-            else if (jmeno == u"IBAN") iban << cesta2[cesta2.size() - 3] + u':' + t;
-            else if (jmeno == u"EndToEndId") endToEnd << t;
-            else if (jmeno == u"BICFI") bic << cesta2[cesta2.size() - 3] + u':' + t;
-            else if (jmeno == u"Ustrd") ustrd << t;
-            else if (jmeno == u"Nm") nm << t;
-            else if (jmeno == u"InstdAmt") castky << t;
-            else if (jmeno == u"Dt") datum << t;
-            else if (jmeno == u"Ctry") ctry << cesta2[cesta2.size() - 3] + u':' + t;
-        }
-    }
-    QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+    const QHash<QString, QStringList> h = ctiSepa(xml);
+    QVERIFY2(!h.contains(QStringLiteral("chyba")), qPrintable(h.value(QStringLiteral("chyba")).join(u' ')));
+    const QStringList nbOfTxs = h.value(QStringLiteral("NbOfTxs")), ctrlSum = h.value(QStringLiteral("CtrlSum")),
+                      iban = h.value(QStringLiteral("IBAN")), endToEnd = h.value(QStringLiteral("EndToEndId")),
+                      bic = h.value(QStringLiteral("BICFI")), ustrd = h.value(QStringLiteral("Ustrd")), nm = h.value(QStringLiteral("Nm")),
+                      castky = h.value(QStringLiteral("InstdAmt")), meny = h.value(QStringLiteral("Ccy")),
+                      datum = h.value(QStringLiteral("Dt")), ctry = h.value(QStringLiteral("Ctry"));
     QCOMPARE(nbOfTxs, seznam({"3", "3"}));
     QCOMPARE(ctrlSum, seznam({"1349.55", "1349.55"}));
     QCOMPARE(castky, seznam({"1250.50", "99.00", "0.05"}));
@@ -333,13 +311,15 @@ void TestDavka::pracovniDen_data()
     QTest::newRow("SK 28 September is a working day") << u"SK"_s << QDate(2027, 9, 27) << QDate(2027, 9, 28);
     QTest::newRow("CZ 17 November") << u"CZ"_s << QDate(2026, 11, 16) << QDate(2026, 11, 18);
     QTest::newRow("SK 17 November no day off from 2026") << u"SK"_s << QDate(2026, 11, 16) << QDate(2026, 11, 17);
-    QTest::newRow("SK 17 November a day off in 2025") << u"SK"_s << QDate(2025, 11, 16) << QDate(2025, 11, 18);
+    QTest::newRow("SK 17 November a working day already in 2025") << u"SK"_s << QDate(2025, 11, 16) << QDate(2025, 11, 17);
+    QTest::newRow("SK 17 November in 2023") << u"SK"_s << QDate(2023, 11, 16) << QDate(2023, 11, 20);
     QTest::newRow("SK 8 May not in 2026") << u"SK"_s << QDate(2026, 5, 7) << QDate(2026, 5, 8);
     QTest::newRow("SK 8 May in 2025") << u"SK"_s << QDate(2025, 5, 7) << QDate(2025, 5, 9);
     QTest::newRow("SK 1 September no day off from 2024") << u"SK"_s << QDate(2025, 8, 29) << QDate(2025, 9, 1);
     QTest::newRow("SK 1 September in 2023") << u"SK"_s << QDate(2023, 8, 31) << QDate(2023, 9, 4);
     QTest::newRow("SK 29 August") << u"SK"_s << QDate(2028, 8, 28) << QDate(2028, 8, 30);
     QTest::newRow("SK 15 September") << u"SK"_s << QDate(2027, 9, 14) << QDate(2027, 9, 16);
+    QTest::newRow("SK 15 September not in 2026") << u"SK"_s << QDate(2026, 9, 14) << QDate(2026, 9, 15);
     QTest::newRow("SK 1 November") << u"SK"_s << QDate(2027, 10, 29) << QDate(2027, 11, 2);
     QTest::newRow("CZ 5 and 6 July") << u"CZ"_s << QDate(2027, 7, 2) << QDate(2027, 7, 7);
     QTest::newRow("SK 5 July only") << u"SK"_s << QDate(2027, 7, 2) << QDate(2027, 7, 6);
@@ -351,6 +331,45 @@ void TestDavka::pracovniDen()
     QFETCH(QDate, od);
     QFETCH(QDate, dalsi);
     QCOMPARE(kalendar::dalsiPracovniDen(od, zeme), dalsi);
+}
+
+void TestDavka::dnyVolna_data()
+{
+    // Every day off work by law in a year, as the public sources give them: for Slovakia the
+    // consolidation acts (1 September no day off from 2024, 17 November from 2025, 8 May and
+    // 15 September not in 2026); for the Czech Republic the thirteen days of the act.
+    QTest::addColumn<QString>("zeme");
+    QTest::addColumn<int>("rok");
+    QTest::addColumn<QStringList>("dny");
+    QTest::newRow("SK 2024") << u"SK"_s << 2024
+                             << seznam({"01-01", "01-06", "03-29", "04-01", "05-01", "05-08", "07-05", "08-29", "09-15", "11-01", "11-17",
+                                        "12-24", "12-25", "12-26"});
+    QTest::newRow("SK 2025") << u"SK"_s << 2025
+                             << seznam({"01-01", "01-06", "04-18", "04-21", "05-01", "05-08", "07-05", "08-29", "09-15", "11-01", "12-24",
+                                        "12-25", "12-26"});
+    QTest::newRow("SK 2026") << u"SK"_s << 2026
+                             << seznam({"01-01", "01-06", "04-03", "04-06", "05-01", "07-05", "08-29", "11-01", "12-24", "12-25", "12-26"});
+    QTest::newRow("SK 2027") << u"SK"_s << 2027
+                             << seznam({"01-01", "01-06", "03-26", "03-29", "05-01", "05-08", "07-05", "08-29", "09-15", "11-01", "12-24",
+                                        "12-25", "12-26"});
+    QTest::newRow("CZ 2026") << u"CZ"_s << 2026
+                             << seznam({"01-01", "04-03", "04-06", "05-01", "05-08", "07-05", "07-06", "09-28", "10-28", "11-17", "12-24",
+                                        "12-25", "12-26"});
+    QTest::newRow("CZ 2027") << u"CZ"_s << 2027
+                             << seznam({"01-01", "03-26", "03-29", "05-01", "05-08", "07-05", "07-06", "09-28", "10-28", "11-17", "12-24",
+                                        "12-25", "12-26"});
+}
+
+void TestDavka::dnyVolna()
+{
+    QFETCH(QString, zeme);
+    QFETCH(int, rok);
+    QFETCH(QStringList, dny);
+    QStringList volno;
+    for (QDate den(rok, 1, 1); den.year() == rok; den = den.addDays(1))
+        if (kalendar::jeSvatek(den, zeme))
+            volno << den.toString(QStringLiteral("MM-dd"));
+    QCOMPARE(volno, dny);
 }
 
 QTEST_GUILESS_MAIN(TestDavka)

@@ -7,6 +7,8 @@
 #include "text/texty.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void posudek();
     void formularPoznanPodleAtributu();
     void otazkaVychoziNe();
+    void predlohaKTisku();
 };
 
 namespace {
@@ -157,6 +160,26 @@ void TestPripravenost::otazkaVychoziNe()
         QCOMPARE(potvrdTisk(r), ano);
         QVERIFY2(text.startsWith(QStringLiteral("Kód banky 1100 není v seznamu českých bank.")), qPrintable(text));
     }
+}
+
+// The chosen template: its header with the form it fills, or why it cannot be used, with the
+// name the user reads in the message.
+void TestPripravenost::predlohaKTisku()
+{
+    const QString ses = QStringLiteral(KVITANKY_SES "/");
+    const auto formular = tisk::predlohaKTisku(ses, QStringLiteral("KvitPostovniPoukazkaA.fr3"));
+    QVERIFY(formular);
+    QCOMPARE(formular->Formular, Formular);
+    QCOMPARE(tisk::predlohaKTisku(ses, QStringLiteral("KvitA4.fr3"))->Formular, QString());
+
+    const auto chybi = tisk::predlohaKTisku(ses, QStringLiteral("KvitNeni.fr3"));
+    QVERIFY(!chybi);
+    QCOMPARE(chybi.duvod(), tisk::DuvodPredlohy::Chybi);
+    QCOMPARE(chybi.argumenty(), QStringList{QStringLiteral("KvitNeni.fr3")});
+    // A folder of a template's name is no template.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("KvitSlozka.fr3")));
+    QCOMPARE(tisk::predlohaKTisku(dir.path() + u'/', QStringLiteral("KvitSlozka.fr3")).duvod(), tisk::DuvodPredlohy::Chybi);
 }
 
 QTEST_MAIN(TestPripravenost)

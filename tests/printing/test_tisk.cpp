@@ -7,7 +7,9 @@
 #include "printing/predlohy.h"
 #include "text/texty.h"
 #include "ui/obsluha.h"
+#include "vzorovydoklad.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void chybejiciModul();
     void modulBezExportu();
     void skutecnyModul();
+    void nabidkaNavrhare_data();
+    void nabidkaNavrhare();
 };
 
 void TestTisk::hodnotyDokladu()
@@ -214,6 +218,53 @@ void TestTisk::skutecnyModul()
     QCOMPARE(NactiVerziDLL(QStringLiteral(KVITANKY_BIN "/"), 0), QStringLiteral("PX42 " KVITANKY_VERZE));
     QCOMPARE(NactiVerziDLL(QStringLiteral(KVITANKY_BIN "/"), 1), QStringLiteral("PX42_SLOV " KVITANKY_VERZE));
     QVERIFY(zachyt.boxy.isEmpty());
+}
+
+void TestTisk::nabidkaNavrhare_data()
+{
+    QTest::addColumn<int>("verze");
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<QString>("iban");
+    QTest::newRow("česky") << 0 << QStringLiteral("[Pr_Nazev]  Příjemce: název majitele účtu")
+                           << QStringLiteral("[Pr_IBAN]  IBAN po čtveřicích");
+    QTest::newRow("slovensky") << 1 << QStringLiteral("[Pr_Nazev]  Príjemca: názov majiteľa účtu")
+                               << QStringLiteral("[Pr_IBAN]  IBAN po štvoriciach");
+}
+
+// The designer of the real module offers exactly the values the program hands over for a slip,
+// in their order, each with its meaning in the module's language.
+void TestTisk::nabidkaNavrhare()
+{
+    QFETCH(int, verze);
+    QFETCH(QString, nazev);
+    QFETCH(QString, iban);
+    QStringList predane;
+    const QStringList seznam = ::hodnotyDokladu(QStringLiteral("Kč"), {}, vzorovaPlatba(), verze).split(u'|');
+    for (qsizetype i = 0; i + 1 < seznam.size(); i += 2)
+        if (!seznam[i].startsWith(QLatin1String("Popisek.")))
+            predane << seznam[i];
+    QCOMPARE(predane.size(), 36);
+
+    QTemporaryDir dir;
+    QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("KvitX.fr3")), "<Sablona/>"));
+    ZachytZprav zachyt;
+    QStringList nabizene, texty;
+    bool otevreno = false;
+    azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
+        otevreno = true;
+        auto *hodnota = okno->findChild<QComboBox *>(QStringLiteral("CB_Hodnota"));
+        for (int i = 1; hodnota && i < hodnota->count(); ++i) {
+            nabizene << hodnota->itemData(i).toString();
+            texty << hodnota->itemText(i);
+        }
+        okno->close();
+    });
+    SpustNavrhar(QStringLiteral(KVITANKY_BIN "/"), verze, dir.filePath(QStringLiteral("KvitX.fr3")), QString());
+    QVERIFY(otevreno);
+    QVERIFY(zachyt.boxy.isEmpty());
+    QCOMPARE(nabizene, predane);
+    QVERIFY(texty.contains(nazev));
+    QVERIFY(texty.contains(iban));
 }
 
 QTEST_MAIN(TestTisk)

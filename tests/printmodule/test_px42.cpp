@@ -985,9 +985,7 @@ void TestPx42::nahledStoStran()
     QCOMPARE(dokument.pocetStran(), 100);
     const int postavenoPredem = dokument.postavenoStran();
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("Kvitanky.ini"));
     px42::NastaveniNahledu nastaveni;
-    nastaveni.cestaIni = ini;
     std::optional<px42::Nahled> nahled;
     nahled.emplace(px42::zdrojStran(dokument), QStringLiteral("Sestava"), nullptr, nastaveni);
     px42::Nahled &n = *nahled;
@@ -1053,13 +1051,13 @@ void TestPx42::nahledStoStran()
     // Pages 100, 57 and 58 laid out once each, and page 100 once more for this test's own look.
     QCOMPARE(dokument.postavenoStran(), postavenoPredem + 4);
 
-    // Esc closes; the zoom is kept for the next preview.
+    // Esc closes; the zoom goes back to the caller, who hands it to the next preview.
     klavesa(Qt::Key_Escape);
     QVERIFY(!n.isVisible());
+    QCOMPARE(n.textLupy(), QStringLiteral("400"));
+    nastaveni.lupa = n.textLupy();
     nahled.reset();
-    QFile soubor(ini);
-    QVERIFY(soubor.open(QIODevice::ReadOnly));
-    QCOMPARE(soubor.readAll(), QByteArray("[Nahled]\r\nLupa=400\r\n"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Kvitanky.ini"))));
     px42::Nahled dalsi(px42::zdrojStran(dokument), QStringLiteral("Sestava"), nullptr, nastaveni);
     QCOMPARE(dalsi.lupa(), 4.0);
     QCOMPARE(dalsi.druhLupy(), px42::Nahled::Lupa::Procenta);

@@ -290,10 +290,7 @@ void TestPoruchyZapisu::exportTabulky()
     if (puvodni)
         QVERIFY(zapisSoubor(vystup, "old export"));
     VstupPrehledu vstup;
-    vstup.adresarProgramu = m_dir->path() + u'/';
-    for (int id : {11, 12, 13, 14, 15, 17, 16, 18, 19, 23})
-        vstup.popisky << NactiText(id);
-    vstup.popisky << QStringLiteral("Částka v Kč") << NactiText(22);
+    vstup.adresare = Adresare::prenosne(m_dir->path() + u'/');
     TPrehledy w(vstup);
     w.show();
     nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{vystup, typ}); });
@@ -325,7 +322,7 @@ void TestPoruchyZapisu::novaPredloha()
     const QString cil = cesta(QStringLiteral("Ses/KvitNova.fr3"));
     if (puvodni)
         QVERIFY(zapisSoubor(cil, "<R ReportOptions.Name=\"Stara\">"));
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{cil, 0}); });
     sPoruchou([&] { spust(w, "Akce_Nova"); });
     QFETCH(int, chyba);
@@ -344,7 +341,7 @@ void TestPoruchyZapisu::novaPredlohaZeVzoruCtenehoNapul()
     const QString vzor = cesta(QStringLiteral("Ses/_vzor.fr3"));
     QVERIFY(zapisSoubor(vzor, "<R ReportOptions.Name=\"Vzor\">" + QByteArray(200000, ' ') + "</R>"));
     const QString cil = cesta(QStringLiteral("Ses/KvitNova.fr3"));
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{cil, 0}); });
     poruchy::zapni(vzor, Misto::CteniPulka, EIO);
     spust(w, "Akce_Nova");
@@ -369,7 +366,7 @@ void TestPoruchyZapisu::prejmenovaniPredlohy()
 {
     QVERIFY(QDir().mkpath(cesta(QStringLiteral("Ses"))));
     QVERIFY(zapisSoubor(cesta(QStringLiteral("Ses/KvitA.fr3")), "<R ReportOptions.Name=\"A\">"));
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     nastavVstupniDialog([](const QString &, const QString &, const QString &) { return std::optional<QString>(QStringLiteral("KvitB")); });
     sPoruchou([&] { spust(w, "Akce_PrejmenovatSouborPredlohy"); });
@@ -401,7 +398,7 @@ void TestPoruchyZapisu::odstraneniPredlohy()
     QVERIFY(zapisSoubor(cesta(QStringLiteral("Ses/KvitA.fr3")), "<R ReportOptions.Name=\"A\">"));
     for (int verze : {0, 1}) {
         texty::nastavVerzi(verze);
-        TVyberSestavyFR w(m_dir->path() + u'/');
+        TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
         m_zpravy->odpovedi = {zpravy::Ano};
         sPoruchou([&] { spust(w, "Akce_Odstranit"); }, 2); // the question, then the error
         QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Chyba"));
@@ -412,7 +409,7 @@ void TestPoruchyZapisu::odstraneniPredlohy()
         QCOMPARE(w.soubor(), QStringLiteral("KvitA.fr3"));
     }
     texty::nastavVerzi(0);
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(w, "Akce_Odstranit");
     QVERIFY(!QFile::exists(cesta(QStringLiteral("Ses/KvitA.fr3"))));

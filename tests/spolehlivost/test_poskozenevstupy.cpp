@@ -245,7 +245,7 @@ void TestPoskozeneVstupy::predloha()
     QVERIFY(zapisSoubor(cesta(QStringLiteral("Ses/KvitDobra.fr3")), "<R ReportOptions.Name=\"Dobr\xe1\">"));
     zapniPoruchu(vadny);
     const int zprav = m_zpravy->boxy.size();
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     if (jeNecitelny(poskozeni)) {
         // One bad file hides none of the others: it is listed with its reason and refused when

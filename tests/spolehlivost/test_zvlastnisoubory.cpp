@@ -191,7 +191,7 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     QVERIFY2(kopie.popis.contains(QStringLiteral("pojmenovaná roura")), qPrintable(kopie.popis));
     QVERIFY(!QFileInfo::exists(cesta(QStringLiteral("Ses/KvitNova.fr3"))));
     // The chooser lists no pipe; the writers never write into one.
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     QCOMPARE(w.seznamPredloh().size(), 0);
     QVERIFY(!UlozPredvolby(pvb, {QStringLiteral("a|")}, &chyba));
     QVERIFY(QFileInfo(pvb).exists() && !QFileInfo(pvb).isFile());
@@ -273,7 +273,7 @@ void TestZvlastniSoubory::jmenoMimoUtf8Predloha()
     QVERIFY(zapisBajty("Ses/" + bajty, obsahSouboru(cesta(QStringLiteral("Ses/KvitDobra.fr3")))));
     QString soubor;
     {
-        TVyberSestavyFR w(m_dir->path() + u'/');
+        TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
         w.show();
         QCOMPARE(w.seznamPredloh().size(), 2);
         auto *strom = w.findChild<QTreeWidget *>(QStringLiteral("TView_SeznamSestav"));

@@ -314,7 +314,8 @@ void TestVelikostOkna::poradiTabulatoru_data()
     // current when it takes the focus, which enables Ok.
     QTest::newRow("open") << QStringLiteral("Otevrit") << QStringList{QStringLiteral("ListView1"), QStringLiteral("Tl_Ok"), QStringLiteral("Tl_Storno")} << QString();
     QTest::newRow("overview") << QStringLiteral("Prehledy")
-                              << QStringList{QStringLiteral("DBGrid1"), QStringLiteral("Tl_Tisk01"), QStringLiteral("Tl_Tisk02"), QStringLiteral("Tl_Export"),
+                              << QStringList{QStringLiteral("DBGrid1"), QStringLiteral("Tl_Tisk01"), QStringLiteral("Tl_Tisk02"), QStringLiteral("Tl_TiskKvitanci"),
+                                             QStringLiteral("Tl_Export"),
                                              QStringLiteral("Tl_Filtr"), QStringLiteral("Tl_Storno")}
                               << QString();
     QTest::newRow("configuration") << QStringLiteral("Konfig")

@@ -13,11 +13,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 
-namespace {
-int g_posledniTyp = 0; // the type chosen last since the program started
-}
-
-void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJmeno, const ExportDavky &davka)
+void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJmeno, int &posledniTyp, const ExportDavky &davka)
 {
     if (!tabulka.jeOtevrena()) {
         ZobrazZpravu(ceskeZpravy::databazeNeniAktivni());
@@ -32,20 +28,20 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
     zadani.filtry = filtryExportu();
     if (davka)
         zadani.filtry << NactiText(idt::TypAbo) + QStringLiteral(" (*.kpc)") << NactiText(idt::TypSepa) + QStringLiteral(" (*.xml)");
-    zadani.typ = std::min(g_posledniTyp, int(zadani.filtry.size()) - 1);
+    zadani.typ = std::min(posledniTyp, int(zadani.filtry.size()) - 1);
     const auto volba = vyberSouborKUlozeni(rodic, zadani);
     if (!volba || volba->cesta.isEmpty())
         return;
-    g_posledniTyp = std::clamp(volba->typ, 0, int(zadani.filtry.size()) - 1);
-    if (g_posledniTyp >= PocetTypuExportu) {
-        const auto format = g_posledniTyp == PocetTypuExportu ? davka::Format::Abo : davka::Format::Sepa;
+    posledniTyp = std::clamp(volba->typ, 0, int(zadani.filtry.size()) - 1);
+    if (posledniTyp >= PocetTypuExportu) {
+        const auto format = posledniTyp == PocetTypuExportu ? davka::Format::Abo : davka::Format::Sepa;
         const QString cesta = upravPriponu(volba->cesta, format == davka::Format::Abo ? QStringLiteral(".kpc") : QStringLiteral(".xml"));
         if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(idt::SouborUzExistuje) + u' ' + NactiText(idt::PrepsatSoubor), 2) == zpravy::Ne)
             return;
         davka(format, cesta);
         return;
     }
-    const auto typ = TypExportu(g_posledniTyp + 1);
+    const auto typ = TypExportu(posledniTyp + 1);
     // More rows than an .xls can hold at all: refused before any question (overwrite, or the
     // rows some readers leave out).
     const qsizetype radku = qsizetype(tabulka.viditelneRadky().size()) + 1;

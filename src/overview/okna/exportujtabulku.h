@@ -9,11 +9,13 @@
 class QWidget;
 class Tabulka;
 
-// The export entry: save dialog with the three types (the last chosen type is proposed again
-// for the rest of the run), the extension rules, the overwrite question, then the writer.
+// The export entry: save dialog with the three types (posledniTyp, the type chosen last, is
+// proposed and then set to the choice), the extension rules, the overwrite question, then the
+// writer.
 // Every outcome is shown to the user.
 // With davka, the two payment batches are offered after the table's types ("Příkaz k úhradě ABO
 // (*.kpc)", "... SEPA pain.001 (*.xml)"); choosing one calls it with the format and the path (its
 // extension set and the overwrite question answered) instead of writing the table.
 using ExportDavky = std::function<void(davka::Format format, const QString &cesta)>;
-void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJmeno, const ExportDavky &davka = {});
+void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJmeno, int &posledniTyp,
+                     const ExportDavky &davka = {});

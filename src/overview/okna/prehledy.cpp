@@ -4,6 +4,7 @@
 #include "overview/davkaprehledu.h"
 #include "overview/okna/exportujtabulku.h"
 #include "overview/okna/modeltabulky.h"
+#include "overview/okna/tiskkvitanci.h"
 #include "overview/prehled.h"
 #include "overview/tabulka.h"
 #include "payment/kalendar.h"
@@ -61,6 +62,7 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_tlTisk01 = tlacitko(panel, "Tl_Tisk01", 97);
     m_tlTisk02 = tlacitko(panel, "Tl_Tisk02", 97);
+    m_tlTiskKvitanci = tlacitko(panel, "Tl_TiskKvitanci", 97);
     m_tlExport = tlacitko(panel, "Tl_Export", 75);
     m_tlFiltr = tlacitko(panel, "Tl_Filtr", 75);
     m_tlFiltrZrusit = tlacitko(panel, "Tl_FiltrZrusit", 75);
@@ -71,6 +73,8 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     rada->addWidget(m_tlTisk01);
     rada->addSpacing(7);
     rada->addWidget(m_tlTisk02);
+    rada->addSpacing(7);
+    rada->addWidget(m_tlTiskKvitanci);
     rada->addSpacing(31);
     rada->addWidget(m_tlExport);
     rada->addSpacing(29);
@@ -124,13 +128,15 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
 
     setTabOrder(m_grid, m_tlTisk01);
     setTabOrder(m_tlTisk01, m_tlTisk02);
-    setTabOrder(m_tlTisk02, m_tlExport);
+    setTabOrder(m_tlTisk02, m_tlTiskKvitanci);
+    setTabOrder(m_tlTiskKvitanci, m_tlExport);
     setTabOrder(m_tlExport, m_tlFiltr);
     setTabOrder(m_tlFiltr, m_tlFiltrZrusit);
     setTabOrder(m_tlFiltrZrusit, m_tlStorno);
 
     napoj(m_tlTisk01, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(1, mnemotechnika::bez(m_tlTisk01->text())); });
     napoj(m_tlTisk02, &QPushButton::clicked, this, [this] { Tl_Tisk01Click(2, mnemotechnika::bez(m_tlTisk02->text())); });
+    napoj(m_tlTiskKvitanci, &QPushButton::clicked, this, [this] { Tl_TiskKvitanciClick(); });
     napoj(m_tlExport, &QPushButton::clicked, this, [this] { Tl_ExportClick(); });
     napoj(m_tlFiltr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
     napoj(m_tlFiltrZrusit, &QPushButton::clicked, this, [this] { Tl_FiltrZrusitClick(); });
@@ -160,6 +166,7 @@ void TPrehledy::FormCreate()
     m_tlTisk01->setText(NactiText(idt::SestavaZakladni));
     m_tlExport->setText(NactiText(idt::Export));
     m_tlTisk02->setText(NactiText(idt::SestavaRozsirena));
+    m_tlTiskKvitanci->setText(NactiText(idt::TiskKvitanci));
     m_tlFiltr->setText(NactiText(idt::Filtr));
     m_tlStorno->setText(NactiText(idt::StornoPrehledu));
     m_tlFiltrZrusit->setText(NactiText(idt::ZrusitFiltr));
@@ -174,7 +181,7 @@ void TPrehledy::FormCreate()
     prubeh.setCancelButton(nullptr);
     prubeh.setMinimumDuration(500);
     Vynechane vynechane;
-    const bool nacteno = NactiPrehled(m_vstup.adresarProgramu + QStringLiteral("Data/"), *m_tabulka,
+    const bool nacteno = NactiPrehled(m_vstup.adresare.slozkaDat(), *m_tabulka,
                                       [&prubeh](int hotovo, int celkem) {
                                           prubeh.setMaximum(celkem);
                                           prubeh.setValue(hotovo);
@@ -188,9 +195,7 @@ void TPrehledy::FormCreate()
     if (!nacteno) {
         ZobrazZpravu(NactiText(idt::ZadnyDatovySoubor));
     } else {
-        QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
-        titulky += m_vstup.popisky;
-        titulky << NactiText(idt::SloupecMena);
+        const QStringList titulky = titulkyPrehledu(m_vstup.ini.Mena);
         m_model->nastavTitulky(titulky);
         // Widths from the columns' lengths, as a data grid derives them, but never narrower
         // than the column's title, so that no title is cut.
@@ -289,17 +294,27 @@ void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
 {
     const QString cislo = QString::number(sestava).rightJustified(2, u'0');
     QString sablona;
-    if (m_vstup.ini.Verze == 0)
-        sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral(".fr3");
-    else if (m_vstup.ini.Verze == 1)
-        sablona = m_vstup.adresarProgramu + QStringLiteral("Ses/Sestava") + cislo + QStringLiteral("Slov.fr3");
+    if (m_vstup.ini.Verze.jeCeska())
+        sablona = m_vstup.adresare.slozkaSes() + QStringLiteral("Sestava") + cislo + QStringLiteral(".fr3");
+    else if (m_vstup.ini.Verze.jeSlovenska())
+        sablona = m_vstup.adresare.slozkaSes() + QStringLiteral("Sestava") + cislo + QStringLiteral("Slov.fr3");
     if (sablona.isEmpty() || !jmena::existuje(sablona)) {
         ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaPrehledu) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
         return;
     }
-    SpustSestavuStandard(m_vstup.adresarModulu.isEmpty() ? m_vstup.adresarProgramu : m_vstup.adresarModulu, m_vstup.ini.Verze,
+    SpustSestavuStandard(m_vstup.adresare.program, m_vstup.ini.Verze.cislo(),
                          sablona, titulek,
                          hodnotySestavy(m_vstup.ini.Mena, m_vstup.platce), m_tabulka);
+}
+
+void TPrehledy::Tl_TiskKvitanciClick()
+{
+    if (!m_tabulka->jeOtevrena()) {
+        ZobrazZpravu(NactiText(idt::DatasetNeotevren));
+        return;
+    }
+    const TiskZPrehledu vstup{m_vstup.adresarProgramu, m_vstup.adresarModulu, m_vstup.platce, m_vstup.ini, m_vstup.ulozOtevreny};
+    tiskniKvitance(this, vstup, *m_tabulka, vybraneRadky());
 }
 
 void TPrehledy::Tl_ExportClick()
@@ -308,7 +323,7 @@ void TPrehledy::Tl_ExportClick()
         ZobrazZpravu(NactiText(idt::DatasetNeotevren));
         return;
     }
-    ExportujTabulku(this, *m_tabulka, QStringLiteral("PrehledPlateb"),
+    ExportujTabulku(this, *m_tabulka, QStringLiteral("PrehledPlateb"), m_vstup.posledniTypExportu,
                     [this](davka::Format format, const QString &cesta) { exportujDavku(format, cesta); });
 }
 
@@ -352,16 +367,16 @@ void TPrehledy::exportujDavku(davka::Format format, const QString &cesta)
     // The slip open in the main window goes as its file holds it: unsaved changes are asked about.
     if (m_vstup.ulozOtevreny && !m_vstup.ulozOtevreny())
         return;
-    const QString log = davkaPrehledu::cestaLogu(m_vstup.adresarProgramu);
+    const QString log = davkaPrehledu::cestaLogu(m_vstup.adresare.data);
     QString chyba;
     const QSet<QString> drivejsi = davkaPrehledu::nactiLog(log, &chyba);
     if (!chyba.isEmpty())
         ZobrazVarovani(QString(), NactiText(idt::DavkaLogNelzeCist).arg(log, chyba));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<davkaPrehledu::Radek> radky = davkaPrehledu::proverRadky(*m_tabulka, vybraneRadky(), m_vstup.adresarProgramu + QStringLiteral("Data/"),
+    const QList<davkaPrehledu::Radek> radky = davkaPrehledu::proverRadky(*m_tabulka, vybraneRadky(), m_vstup.adresare.slozkaDat(),
                                                                          format, m_vstup.ini.Mena, m_vstup.ini.Verze, drivejsi);
     QApplication::restoreOverrideCursor();
-    const QString zeme = m_vstup.ini.Verze == 1 ? QStringLiteral("SK") : QStringLiteral("CZ");
+    const QString zeme = m_vstup.ini.Verze.jeSlovenska() ? QStringLiteral("SK") : QStringLiteral("CZ");
     TDavka dialog(format, m_vstup.ini.Mena, radky, kalendar::dalsiPracovniDen(QDate::currentDate(), zeme), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -414,6 +429,15 @@ bool TPrehledy::eventFilter(QObject *objekt, QEvent *udalost)
         if (klavesa->key() == Qt::Key_Delete && klavesa->modifiers() == Qt::ControlModifier) {
             if (m_grid->currentIndex().isValid())
                 m_model->removeRows(m_grid->currentIndex().row(), 1);
+            return true;
+        }
+        // Shift+Space selects the current row whole for a batch, or unselects it; with Ctrl and
+        // the arrows moving the cursor alone, the keyboard picks any set of rows.
+        if (klavesa->key() == Qt::Key_Space && klavesa->modifiers() == Qt::ShiftModifier) {
+            if (const QModelIndex i = m_grid->currentIndex(); i.isValid()) {
+                const bool vybran = m_grid->selectionModel()->isRowSelected(i.row());
+                m_grid->selectionModel()->select(i, (vybran ? QItemSelectionModel::Deselect : QItemSelectionModel::Select) | QItemSelectionModel::Rows);
+            }
             return true;
         }
     }

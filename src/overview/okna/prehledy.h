@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payment/davka.h"
+#include "settings/adresare.h"
 #include "settings/nastaveni.h"
 
 #include <QDialog>
@@ -17,15 +18,14 @@ class Tabulka;
 
 // What the overview reads from the main window.
 struct VstupPrehledu {
-    QString adresarProgramu; // the user's data folder: Data/ and Ses/ (the program directory when portable)
+    Adresare adresare; // Data/ and Ses/ in the data folder, the print modules in the program's
     TPlatce platce;
     TINI ini;
-    QStringList popisky; // the editor's label captions for Nazev ... Zprava, in column order
-    QString adresarModulu;   // where the print modules are; empty: the same folder
     UcetPlatce ucetPlatce;   // the payer's own account, for a payment batch
     // Asks about the slip open in the main window when it has unsaved changes; false: the user
     // cancelled. None: nothing is open.
     std::function<bool()> ulozOtevreny;
+    int posledniTypExportu = 0; // the export type chosen last in this run
 };
 
 // The overview of all slips: grid, status line, filter, the two reports and the export.
@@ -47,6 +47,8 @@ public:
     // The rows a batch or a print takes, as table indexes in table order: the rows selected whole
     // (by their headers, Shift+Space, Ctrl+A) or, with none, every row the filter shows.
     std::vector<int> vybraneRadky() const;
+    // The export type chosen last, for the main window to propose next time.
+    int posledniTypExportu() const { return m_vstup.posledniTypExportu; }
 
 protected:
     void changeEvent(QEvent *udalost) override;
@@ -59,6 +61,8 @@ private:
     void Tl_FiltrZrusitClick();
     // The report 1 (basic) or 2 (extended), with the caption of its button as the title.
     void Tl_Tisk01Click(int sestava, const QString &titulek);
+    // The slips of the rows selected (or shown), one preview, one print job or one PDF.
+    void Tl_TiskKvitanciClick();
     void Tl_ExportClick();
     void exportujDavku(davka::Format format, const QString &cesta);
     void Tl_StornoClick();
@@ -77,6 +81,7 @@ private:
     QLabel *m_vynechane = nullptr;
     QPushButton *m_tlTisk01 = nullptr;
     QPushButton *m_tlTisk02 = nullptr;
+    QPushButton *m_tlTiskKvitanci = nullptr;
     QPushButton *m_tlExport = nullptr;
     QPushButton *m_tlFiltr = nullptr;
     QPushButton *m_tlFiltrZrusit = nullptr;

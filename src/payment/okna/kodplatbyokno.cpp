@@ -59,7 +59,7 @@ QString jmenoObrazku(const QString &nazevKodu, const TPlatba &platba)
     return jmeno + QStringLiteral(".png");
 }
 
-TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, int verze, QWidget *rodic)
+TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, Verze verze, QWidget *rodic)
     : QDialog(rodic), m_kod(kodplatby::kod(platba, mena, verze)), m_platba(platba)
 {
     setObjectName(QStringLiteral("KodPlatby"));

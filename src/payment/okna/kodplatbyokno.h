@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include "documents/doklad.h"
 #include "payment/kodplatby.h"
 
@@ -14,7 +16,7 @@ class TKodPlatby final : public QDialog
 {
     Q_OBJECT
 public:
-    TKodPlatby(const TPlatba &platba, const QString &mena, int verze, QWidget *rodic = nullptr);
+    TKodPlatby(const TPlatba &platba, const QString &mena, Verze verze, QWidget *rodic = nullptr);
 
     const kodplatby::Kod &kod() const { return m_kod; }
     // The symbol with its quiet zone, as saved and copied; null without a code.

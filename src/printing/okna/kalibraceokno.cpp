@@ -48,9 +48,8 @@ void nastavTiskarny(std::function<SeznamTiskaren()> zdroj)
     g_tiskarny = std::move(zdroj);
 }
 
-TKalibrace::TKalibrace(const QString &adresarDat, const QString &souborPredlohy, QWidget *rodic, const QString &adresarModulu)
-    : QDialog(rodic), m_adresarProgramu(adresarDat), m_adresarModulu(adresarModulu.isEmpty() ? adresarDat : adresarModulu),
-      m_soubor(souborPredlohy), m_ini(adresarDat + SouborNastaveni)
+TKalibrace::TKalibrace(const Adresare &adresare, const QString &souborPredlohy, QWidget *rodic)
+    : QDialog(rodic), m_adresare(adresare), m_soubor(souborPredlohy), m_ini(adresare.data + SouborNastaveni)
 {
     setObjectName(QStringLiteral("Kalibrace"));
     setWindowTitle(NactiText(idt::KalibraceTiskarny));
@@ -164,7 +163,7 @@ void TKalibrace::tiskniKalibracniStranku()
     m_upravy.insert(jmeno, kalibrace());
     m_bezVlastniho->setVisible(false);
     // The printer's name, then the fields' labels that the page names its boxes by.
-    SpustSestavuNeDB(m_adresarModulu, texty::verze(), m_adresarProgramu + QStringLiteral("Ses/") + m_soubor, windowTitle(),
+    SpustSestavuNeDB(m_adresare.program, texty::verze().cislo(), m_adresare.slozkaSes() + m_soubor, windowTitle(),
                      hodnotyKalibrace(jmeno), RezimKalibrace);
 }
 

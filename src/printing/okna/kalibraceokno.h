@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/kalibrace.h"
+#include "settings/adresare.h"
 
 #include <QDialog>
 #include <QHash>
@@ -30,9 +31,8 @@ class TKalibrace final : public QDialog
 {
     Q_OBJECT
 public:
-    // adresarDat: the folder with Ses/ and Kvitanky.ini; adresarModulu: where the print modules are.
-    TKalibrace(const QString &adresarDat, const QString &souborPredlohy, QWidget *rodic = nullptr,
-               const QString &adresarModulu = {});
+    // The template and Kvitanky.ini are in the data folder, the print modules in the program's.
+    TKalibrace(const Adresare &adresare, const QString &souborPredlohy, QWidget *rodic = nullptr);
 
     // The printer shown (empty: the template's own shift) and its shift.
     QString tiskarna() const;
@@ -48,8 +48,7 @@ private:
     void ukazKalibraci();
     bool uloz(const QList<ZmenaKalibrace> &zmeny);
 
-    QString m_adresarProgramu; // the data folder
-    QString m_adresarModulu;
+    Adresare m_adresare;
     QString m_soubor;
     QString m_ini;
     QString m_zobrazena;               // the printer whose shift the fields show

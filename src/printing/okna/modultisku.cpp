@@ -2,6 +2,8 @@
 
 #include "platform/cp1250.h"
 #include "platform/jmena.h"
+#include "platform/profil.h"
+#include "printing/hodnoty.h"
 #include "printing/zdrojsestavy.h"
 #include "tabulkaprotisk.h"
 #include "text/idtextu.h"
@@ -15,6 +17,7 @@
 #include <QLibrary>
 
 #include <cerrno>
+#include <cstring>
 
 namespace modulTisku {
 
@@ -104,11 +107,101 @@ TabulkaProTisk rozhraniTabulky(KontextTabulky &kontext)
     return t;
 }
 
+// The settings the module is handed for a template in <data folder>/Ses/, read from the settings
+// file beside it; the zoom the preview closed with goes back there.
+class NastaveniZIni
+{
+public:
+    NastaveniZIni(const QString &sablona, int verze, const modulTisku::NastaveniModulu &nastaveni)
+        : m_ini(iniKPredloze(sablona)), m_soubor(QFileInfo(sablona).fileName())
+    {
+        m_lupa = cp1250::naBajty(Profil::nacti(m_ini).cti(SekceNahledu, u"Lupa", QString()).trimmed());
+        m_nazev = cp1250::naBajty(nastaveni.nazevDokumentu);
+        m_tiskarna = cp1250::naBajty(nastaveni.tiskarna);
+        m_cil = nastaveni.cilPdf.isEmpty() ? QByteArray() : jmena::doModulu(nastaveni.cilPdf);
+        std::memset(&m_n, 0, sizeof m_n);
+        m_n.velikost = int(sizeof m_n);
+        m_n.jazyk = verze;
+        m_n.rezim = nastaveni.rezim;
+        m_n.nazevDokumentu = m_nazev.isEmpty() ? nullptr : m_nazev.constData();
+        m_n.tiskarna = m_tiskarna.constData();
+        m_n.lupa = m_lupa.constData();
+        m_n.cilPdf = m_cil.isEmpty() ? nullptr : m_cil.constData();
+        m_n.kontext = this;
+        m_n.kalibrace = [](void *kontext, const char *tiskarna, double *vpravo, double *dolu) -> int {
+            const auto *ja = static_cast<NastaveniZIni *>(kontext);
+            const Kalibrace k = nactiKalibraci(ja->m_ini, ja->m_soubor, cp1250::naText(QByteArray(tiskarna ? tiskarna : "")));
+            *vpravo = k.vpravo;
+            *dolu = k.dolu;
+            return 1;
+        };
+    }
+    NastaveniZIni(const NastaveniZIni &) = delete;
+    NastaveniZIni &operator=(const NastaveniZIni &) = delete;
+
+    NastaveniTisku *nastaveni() { return &m_n; }
+
+    // The module's answer into the loader's result; a changed zoom is kept for the next preview.
+    modulTisku::Vysledek vysledek(int stav)
+    {
+        modulTisku::Vysledek v;
+        v.tisk = stav >= StavTiskuHotovo && stav <= StavTiskuChybaVolani ? modulTisku::Vysledek::Tisk(stav)
+                                                                           : modulTisku::Vysledek::Tisk::ChybaVolani;
+        v.stranVytisknuto = m_n.stranVytisknuto;
+        v.pdfUlozeno = m_n.pdfUlozeno != 0;
+        v.vynechano = m_n.vynechano;
+        m_n.duvod[sizeof m_n.duvod - 1] = '\0';
+        v.duvodTisku = cp1250::naText(QByteArray(m_n.duvod));
+        m_n.lupaPo[sizeof m_n.lupaPo - 1] = '\0';
+        const QByteArray lupa = QByteArray(m_n.lupaPo).trimmed();
+        if (!m_n.cilPdf && !lupa.isEmpty() && lupa != m_lupa) {
+            QString chyba;
+            zapisDoProfilu(m_ini, QString::fromUtf16(SekceNahledu), {{QStringLiteral("Lupa"), cp1250::naText(lupa)}}, &chyba);
+        }
+        return v;
+    }
+
+private:
+    static constexpr char16_t SekceNahledu[] = u"Nahled";
+    QString m_ini;
+    QString m_soubor;
+    QByteArray m_lupa, m_nazev, m_tiskarna, m_cil;
+    NastaveniTisku m_n;
+};
+
+// The slips of a batch seen through the module's C interface.
+struct KontextDavky {
+    const modulTisku::DavkaDokladu *davka;
+    QByteArray text;
+};
+
+DavkaProTisk rozhraniDavky(KontextDavky &kontext)
+{
+    DavkaProTisk d{};
+    d.kontext = &kontext;
+    d.pocet = kontext.davka->pocet;
+    d.hodnoty = [](void *k, int i) -> const char * {
+        auto *kd = static_cast<KontextDavky *>(k);
+        kd->text = cp1250::naBajty(kd->davka->hodnoty(i));
+        return kd->text.constData();
+    };
+    if (kontext.davka->nazev)
+        d.nazev = [](void *k, int i) -> const char * {
+            auto *kd = static_cast<KontextDavky *>(k);
+            kd->text = cp1250::naBajty(kd->davka->nazev(i));
+            return kd->text.constData();
+        };
+    return d;
+}
+
 using Stav = modulTisku::Vysledek::Stav;
 
 modulTisku::Vysledek nezdar(Stav stav, const QString &duvod = {})
 {
-    return {stav, duvod, {}};
+    modulTisku::Vysledek v;
+    v.stav = stav;
+    v.duvod = duvod;
+    return v;
 }
 
 // The loader's report turned into what the user is shown: a message, or an error the caller's
@@ -154,7 +247,9 @@ Vysledek verze(const QString &adresarProgramu, int verze)
     if (!oznaceni)
         return nezdar(Stav::ChybiProcedura, QStringLiteral("OznaceniVerzeDLL"));
     const char *text = oznaceni();
-    return {Stav::Hotovo, {}, text ? cp1250::naText(QByteArray(text)) : QString()};
+    Vysledek v;
+    v.text = text ? cp1250::naText(QByteArray(text)) : QString();
+    return v;
 }
 
 Vysledek sestavaStandard(const QString &adresarProgramu, int verze, const QString &sablona,
@@ -167,31 +262,48 @@ Vysledek sestavaStandard(const QString &adresarProgramu, int verze, const QStrin
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
         return nezdar(Stav::NelzeNacist, modul.duvod());
-    auto sestava = reinterpret_cast<FunkceSestavaStandard>(modul.funkce("SestavaStandard"));
+    auto sestava = reinterpret_cast<FunkceSestavaTabulky>(modul.funkce("SestavaTabulky"));
     if (!sestava)
-        return nezdar(Stav::ChybiProcedura, QStringLiteral("SestavaStandard"));
+        return nezdar(Stav::ChybiProcedura, QStringLiteral("SestavaTabulky"));
     KontextTabulky kontext{tabulka, {}};
     const TabulkaProTisk rozhrani = rozhraniTabulky(kontext);
+    NastaveniZIni n(sablona, verze, {});
     const int zalozka = tabulka ? tabulka->zacniPruchod() : -1;
-    sestava(qApp, jmena::doModulu(sablona).constData(), cp1250::naBajty(titulek).constData(),
-            cp1250::naBajty(hodnoty).constData(), 1, tabulka && tabulka->jeOtevrena() ? &rozhrani : nullptr);
+    const int stav = sestava(qApp, jmena::doModulu(sablona).constData(), cp1250::naBajty(titulek).constData(),
+                             cp1250::naBajty(hodnoty).constData(), tabulka && tabulka->jeOtevrena() ? &rozhrani : nullptr,
+                             n.nastaveni());
     if (tabulka)
         tabulka->skonciPruchod(zalozka);
-    return {};
+    return n.vysledek(stav);
 }
 
 Vysledek sestavaNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
                      const QString &titulek, const QString &hodnoty, int rezim)
 {
+    // One slip is a batch of one, printed with the printer's calibration.
+    DavkaDokladu davka;
+    davka.pocet = 1;
+    davka.hodnoty = [&hodnoty](int) { return hodnoty; };
+    NastaveniModulu nastaveni;
+    nastaveni.rezim = rezim;
+    return sestavaDavky(adresarProgramu, verze, sablona, titulek, davka, nastaveni);
+}
+
+Vysledek sestavaDavky(const QString &adresarProgramu, int verze, const QString &sablona, const QString &titulek,
+                      const DavkaDokladu &davka, const NastaveniModulu &nastaveni)
+{
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
         return nezdar(Stav::NelzeNacist, modul.duvod());
-    auto sestava = reinterpret_cast<FunkceSestavaNeDB>(modul.funkce("SestavaNeDB"));
+    auto sestava = reinterpret_cast<FunkceSestavaDavky>(modul.funkce("SestavaDavky"));
     if (!sestava)
-        return nezdar(Stav::ChybiProcedura, QStringLiteral("SestavaNeDB"));
-    sestava(qApp, jmena::doModulu(sablona).constData(), cp1250::naBajty(titulek).constData(),
-            cp1250::naBajty(hodnoty).constData(), rezim);
-    return {};
+        return nezdar(Stav::ChybiProcedura, QStringLiteral("SestavaDavky"));
+    NastaveniZIni n(sablona, verze, nastaveni);
+    KontextDavky kontext{&davka, {}};
+    const DavkaProTisk rozhrani = rozhraniDavky(kontext);
+    const int stav = sestava(qApp, jmena::doModulu(sablona).constData(), cp1250::naBajty(titulek).constData(), &rozhrani,
+                             n.nastaveni());
+    return n.vysledek(stav);
 }
 
 Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablona, const QString &hodnoty)
@@ -201,6 +313,12 @@ Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablo
     NactenyModul modul(adresarProgramu, verze);
     if (!modul.nacteno())
         return nezdar(Stav::NelzeNacist, modul.duvod());
+    // The designer offers what the program hands over; a module without that entry gets the values alone.
+    if (auto sNabidkou = reinterpret_cast<FunkceNavrharPredlohyNabidka>(modul.funkce("NavrharPredlohyNabidka"))) {
+        sNabidkou(qApp, jmena::doModulu(sablona).constData(), nullptr, cp1250::naBajty(hodnoty).constData(), 1,
+                  cp1250::naBajty(nabidkaProModul()).constData());
+        return {};
+    }
     auto navrh = reinterpret_cast<FunkceNavrharPredlohy>(modul.funkce("NavrharPredlohy"));
     if (!navrh)
         return nezdar(Stav::ChybiProcedura, QStringLiteral("NavrharPredlohy"));
@@ -209,6 +327,11 @@ Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablo
 }
 
 } // namespace modulTisku
+
+void ukazVysledek(const modulTisku::Vysledek &vysledek, const QString &sablona)
+{
+    ukaz(vysledek, sablona, true);
+}
 
 QString NactiVerziDLL(const QString &adresarProgramu, int verze)
 {

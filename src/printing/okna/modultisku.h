@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ZdrojSestavy;
 
 // The print module: PX42.so (Czech) or PX42_SLOV.so (Slovak) in the program directory, always
@@ -22,6 +24,30 @@ struct Vysledek {
     Stav stav = Stav::Hotovo;
     QString duvod; // the system's reason a load failed, or the missing procedure's name
     QString text;  // the version text, for the version call
+    // What the module said of a print it ran (the StavTisku of tabulkaprotisk.h), and what it did.
+    enum class Tisk { Hotovo, Zruseno, ChybaSablony, Odmitnuto, ChybaVystupu, ChybaVolani };
+    Tisk tisk = Tisk::Hotovo;
+    int stranVytisknuto = 0; // pages sent to a printer
+    bool pdfUlozeno = false;
+    int vynechano = 0;       // slips the template could not print, left out of the job
+    QString duvodTisku;      // the module's reason, for a print without a window
+};
+
+// What the program hands the module with a print besides the template and the values. The
+// printer's calibration and the preview's zoom come from the settings file beside the template's
+// Ses folder; the zoom the preview closed with is written back there.
+struct NastaveniModulu {
+    int rezim = 1;          // 1 the slips, RezimKalibrace the template's calibration page
+    QString nazevDokumentu; // the print job's and the PDF's name; empty: the module's own
+    QString tiskarna;       // the printer the print dialog starts with
+    QString cilPdf;         // not empty: no window, every page into this PDF file
+};
+
+// Many slips for one job, each one's values list asked for when it is needed.
+struct DavkaDokladu {
+    int pocet = 0;
+    std::function<QString(int)> hodnoty; // the values list of slip i (hodnotyDokladu)
+    std::function<QString(int)> nazev;   // its name in the module's list of slips it cannot print
 };
 
 Vysledek verze(const QString &adresarProgramu, int verze);
@@ -29,6 +55,11 @@ Vysledek sestavaStandard(const QString &adresarProgramu, int verze, const QStrin
                          const QString &titulek, const QString &hodnoty, ZdrojSestavy *tabulka);
 Vysledek sestavaNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
                      const QString &titulek, const QString &hodnoty, int rezim);
+
+// Every slip of the batch on one template (export SestavaDavky): one preview, one print job or one
+// PDF; a batch of one is the single slip's print.
+Vysledek sestavaDavky(const QString &adresarProgramu, int verze, const QString &sablona, const QString &titulek,
+                      const DavkaDokladu &davka, const NastaveniModulu &nastaveni = {});
 
 // The template designer of the module (export NavrharPredlohy) over the template file, with the
 // slip's values list (empty: the module's sample values).
@@ -38,6 +69,10 @@ Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablo
 QString zpravaNelzeNacist(const Vysledek &vysledek);
 
 } // namespace modulTisku
+
+// A loader's failure in the user's words, as the routines below show it (a module that cannot be
+// loaded throws Chyba with ID 111); a print the module ran has been reported by the module itself.
+void ukazVysledek(const modulTisku::Vysledek &vysledek, const QString &sablona);
 
 // The module's version text; empty after a failure, which has been shown (ID 111 with the
 // system's reason, or ID 112).

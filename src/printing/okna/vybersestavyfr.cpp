@@ -32,21 +32,19 @@
 
 namespace {
 
-// The right-hand side: captions, values and lines, top to bottom, while the window is built. A
-// value drawn at the captions' left edge (x 272) takes a row of its own below its caption; one
-// drawn further right stands beside it.
-QGridLayout *g_prava = nullptr;
-
-void doRady(QWidget *w, int x, bool novyRadek)
+// The right-hand side (prava): captions, values and lines, top to bottom, while the window is
+// built. A value drawn at the captions' left edge (x 272) takes a row of its own below its
+// caption; one drawn further right stands beside it.
+void doRady(QGridLayout *prava, QWidget *w, int x, bool novyRadek)
 {
-    const int radek = g_prava->isEmpty() ? 0 : g_prava->rowCount() - (novyRadek ? 0 : 1);
+    const int radek = prava->isEmpty() ? 0 : prava->rowCount() - (novyRadek ? 0 : 1);
     if (x > 272)
-        g_prava->addWidget(w, radek, 1);
+        prava->addWidget(w, radek, 1);
     else
-        g_prava->addWidget(w, radek, 0, 1, novyRadek ? 2 : 1);
+        prava->addWidget(w, radek, 0, 1, novyRadek ? 2 : 1);
 }
 
-QLabel *popisek(QWidget *rodic, const QString &text, int, int, const QColor &barva)
+QLabel *popisek(QGridLayout *prava, QWidget *rodic, const QString &text, int, int, const QColor &barva)
 {
     auto *l = new QLabel(text, rodic);
     QFont pismo = l->font();
@@ -55,11 +53,11 @@ QLabel *popisek(QWidget *rodic, const QString &text, int, int, const QColor &bar
     QPalette paleta = l->palette();
     paleta.setColor(QPalette::WindowText, barva);
     l->setPalette(paleta);
-    g_prava->addWidget(l, g_prava->isEmpty() ? 0 : g_prava->rowCount(), 0);
+    prava->addWidget(l, prava->isEmpty() ? 0 : prava->rowCount(), 0);
     return l;
 }
 
-QLabel *hodnota(QWidget *rodic, const char *jmeno, int x, int, int sirka, int vyska)
+QLabel *hodnota(QGridLayout *prava, QWidget *rodic, const char *jmeno, int x, int, int sirka, int vyska)
 {
     auto *l = new QLabel(rodic);
     l->setObjectName(QString::fromLatin1(jmeno));
@@ -68,22 +66,21 @@ QLabel *hodnota(QWidget *rodic, const char *jmeno, int x, int, int sirka, int vy
     l->setSizePolicy(QSizePolicy::Ignored, vyska > 18 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    doRady(l, x, x <= 272);
+    doRady(prava, l, x, x <= 272);
     return l;
 }
 
-void cara(QWidget *rodic, int)
+void cara(QGridLayout *prava, QWidget *rodic, int)
 {
     auto *c = new QFrame(rodic);
     c->setFrameShape(QFrame::HLine);
     c->setFrameShadow(QFrame::Sunken);
-    doRady(c, 272, true);
+    doRady(prava, c, 272, true);
 }
 
 } // namespace
 
-TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, const QString &adresarProgramu)
-    : QDialog(rodic), m_adresarProgramu(adresarDat), m_adresarModulu(adresarProgramu.isEmpty() ? adresarDat : adresarProgramu)
+TVyberSestavyFR::TVyberSestavyFR(const Adresare &adresare, QWidget *rodic) : QDialog(rodic), m_adresare(adresare)
 {
     setObjectName(QStringLiteral("VyberSestavyFR"));
     setWindowTitle(ceskeZpravy::vyberPredlohy());
@@ -108,21 +105,19 @@ TVyberSestavyFR::TVyberSestavyFR(const QString &adresarDat, QWidget *rodic, cons
     prava->setVerticalSpacing(6);
     prava->setColumnStretch(1, 1);
     prava->setColumnMinimumWidth(0, 110);
-    g_prava = prava;
-    popisek(this, ceskeZpravy::nazevSestavy(), 272, 12, QColor(128, 0, 0));
-    m_laNazev = hodnota(this, "La_Nazev", 384, 12, 217, 18);
-    cara(this, 36);
-    popisek(this, ceskeZpravy::jmenoSouboru(), 272, 44, modra);
-    m_laSoubor = hodnota(this, "La_Soubor", 384, 44, 217, 18);
-    cara(this, 68);
-    popisek(this, ceskeZpravy::autorSestavy(), 272, 76, modra);
-    m_laAutor = hodnota(this, "La_Autor", 384, 76, 217, 18);
-    cara(this, 100);
-    popisek(this, ceskeZpravy::popisSestavy(), 272, 108, modra);
-    m_laPopis = hodnota(this, "La_Popis", 272, 130, 329, 201);
+    popisek(prava, this, ceskeZpravy::nazevSestavy(), 272, 12, QColor(128, 0, 0));
+    m_laNazev = hodnota(prava, this, "La_Nazev", 384, 12, 217, 18);
+    cara(prava, this, 36);
+    popisek(prava, this, ceskeZpravy::jmenoSouboru(), 272, 44, modra);
+    m_laSoubor = hodnota(prava, this, "La_Soubor", 384, 44, 217, 18);
+    cara(prava, this, 68);
+    popisek(prava, this, ceskeZpravy::autorSestavy(), 272, 76, modra);
+    m_laAutor = hodnota(prava, this, "La_Autor", 384, 76, 217, 18);
+    cara(prava, this, 100);
+    popisek(prava, this, ceskeZpravy::popisSestavy(), 272, 108, modra);
+    m_laPopis = hodnota(prava, this, "La_Popis", 272, 130, 329, 201);
     m_laPopis->setWordWrap(true);
     m_laPopis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    g_prava = nullptr;
 
     m_tlOk = new QPushButton(ceskeZpravy::ok(), this);
     m_tlOk->setObjectName(QStringLiteral("Tl_Ok"));
@@ -319,7 +314,7 @@ void TVyberSestavyFR::Akce_KalibraceExecute()
 {
     if (m_soubor.isEmpty())
         return;
-    TKalibrace kalibrace(m_adresarProgramu, m_soubor, this, m_adresarModulu);
+    TKalibrace kalibrace(m_adresare, m_soubor, this);
     kalibrace.exec();
 }
 
@@ -341,7 +336,7 @@ void TVyberSestavyFR::Akce_UpravitExecute()
         NactiSeznamPredloh();
         vyberSoubor(soubor);
     }
-    SpustNavrhar(m_adresarModulu, texty::verze(), slozkaSes() + soubor, m_hodnoty);
+    SpustNavrhar(m_adresare.program, texty::verze().cislo(), slozkaSes() + soubor, m_hodnoty);
     // The designer may have changed the name or description shown here.
     NactiSeznamPredloh();
     vyberSoubor(soubor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/predlohy.h"
+#include "settings/adresare.h"
 
 #include <QDialog>
 #include <QList>
@@ -18,9 +19,8 @@ class TVyberSestavyFR final : public QDialog
 {
     Q_OBJECT
 public:
-    // adresarDat: the folder with Ses/ and Kvitanky.ini; adresarProgramu: where the print modules
-    // are, when that is another folder.
-    explicit TVyberSestavyFR(const QString &adresarDat, QWidget *rodic = nullptr, const QString &adresarProgramu = {});
+    // The templates and Kvitanky.ini are in the data folder, the print modules in the program's.
+    explicit TVyberSestavyFR(const Adresare &adresare, QWidget *rodic = nullptr);
 
     // The file name of the template selected when the window closed (after a rename, the new one).
     QString soubor() const;
@@ -46,14 +46,13 @@ private:
     std::optional<QString> kopieDodane(const QString &soubor);
     void vyberSoubor(const QString &soubor);
 
-    QString slozkaSes() const { return m_adresarProgramu + QStringLiteral("Ses/"); }
+    QString slozkaSes() const { return m_adresare.slozkaSes(); }
     bool vybrano() const;
     // OK and the double click: a template that could not be read is refused with its reason.
     void prijmi();
     QString vybranaChyba() const;
 
-    QString m_adresarProgramu; // the data folder
-    QString m_adresarModulu;
+    Adresare m_adresare;
     QList<TInfoFR> m_seznamPredloh;
     QString m_soubor; // the selected template's file name, as the label shows it
     QTreeWidget *m_strom = nullptr;

@@ -84,8 +84,8 @@ void TKonfig::FormCreate()
     m_rgVerze->setTitle(NactiText(idt::VerzeProstredi));
     m_rgVerze->setAccessibleName(NactiText(idt::VerzeProstredi));
     // Versions above 1 select the last item; negative ones select none.
-    if (m_ini.Verze >= 0)
-        m_skupina->button(std::min(m_ini.Verze, 1))->setChecked(true);
+    if (m_ini.Verze.cislo() >= 0)
+        m_skupina->button(std::min(m_ini.Verze.cislo(), 1))->setChecked(true);
     m_edMena->setText(m_ini.Mena);
     m_tlOk->setEnabled(false);
     mnemotechnika::tlacitkaOkna(this);

@@ -79,10 +79,7 @@ void TestPrehledy::pripravDoklady(const QList<QByteArray> &nazvy)
 TPrehledy &TestPrehledy::okno()
 {
     VstupPrehledu vstup;
-    vstup.adresarProgramu = m_dir->path() + u'/';
-    for (int id : {11, 12, 13, 14, 15, 17, 16, 18, 19, 23})
-        vstup.popisky << NactiText(id);
-    vstup.popisky << QStringLiteral("Částka v Kč") << NactiText(22);
+    vstup.adresare = Adresare::prenosne(m_dir->path() + u'/');
     m_okno = std::make_unique<TPrehledy>(vstup);
     m_okno->show();
     return *m_okno;
@@ -354,7 +351,8 @@ void TestPrehledy::xlsNadMoznyPocetRadku()
         }, 300);
     };
     hlidej();
-    QVERIFY(!chranene([&] { ExportujTabulku(nullptr, tabulka, QStringLiteral("vystup")); }));
+    int posledniTyp = 0;
+    QVERIFY(!chranene([&] { ExportujTabulku(nullptr, tabulka, QStringLiteral("vystup"), posledniTyp); }));
     QCOMPARE(texty.size(), 1);
     QCOMPARE(texty.value(0), QStringLiteral("Tabulka MS Excel pojme nejvýše 65536 řádků; přehled jich má 65537. "
                                             "Zvolte jiný typ souboru nebo zapněte filtr."));

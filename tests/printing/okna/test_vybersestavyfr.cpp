@@ -66,7 +66,7 @@ void TestVyberSestavyFR::cleanup()
 
 void TestVyberSestavyFR::prazdnySeznam()
 {
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     QVERIFY(QFileInfo(ses()).isDir()); // created with the window
     auto *strom = w.findChild<QTreeWidget *>();
@@ -84,7 +84,7 @@ void TestVyberSestavyFR::seznamAStitky()
     zapisSoubor(ses(QStringLiteral("KvitB.fr3")), "<R ReportOptions.Name=\"Druh\xe1\" ReportOptions.Author=\"A\" ReportOptions.Description.Text=\"x&#13;&#10;y\">");
     zapisSoubor(ses(QStringLiteral("kvitA.fr3")), "<R ReportOptions.Author=\"B\">"); // no name: its file name
     zapisSoubor(ses(QStringLiteral("Sestava01.fr3")), "<R ReportOptions.Name=\"Jiná\">");
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     auto *strom = w.findChild<QTreeWidget *>();
     QCOMPARE(strom->topLevelItemCount(), 1);
@@ -106,7 +106,7 @@ void TestVyberSestavyFR::seznamAStitky()
 
 void TestVyberSestavyFR::nova()
 {
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     spust(w, "Akce_Nova");
     QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Chyba"));
     QVERIFY(m_zpravy->boxy.last().text.endsWith(QStringLiteral("\r\n\r\n(soubor: %1)").arg(ses(QStringLiteral("_vzor.fr3")))));
@@ -135,7 +135,7 @@ void TestVyberSestavyFR::prejmenovat()
     QDir().mkpath(ses());
     zapisSoubor(ses(QStringLiteral("KvitA.fr3")), "<R ReportOptions.Name=\"A\">");
     zapisSoubor(ses(QStringLiteral("KvitB.fr3")), "<R ReportOptions.Name=\"B\">");
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     std::optional<QString> odpoved = QStringLiteral("  ");
     QString vyzva;
     nastavVstupniDialog([&](const QString &, const QString &v, const QString &) { vyzva = v; return odpoved; });
@@ -179,7 +179,7 @@ void TestVyberSestavyFR::odstranit()
 {
     QDir().mkpath(ses());
     zapisSoubor(ses(QStringLiteral("KvitA.fr3")), "<R ReportOptions.Name=\"Moje\">");
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     spust(w, "Akce_Odstranit"); // the default answer: No
     QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Upozornění"));
     QCOMPARE(m_zpravy->boxy.last().text,
@@ -202,7 +202,7 @@ void TestVyberSestavyFR::kalibrace()
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
     const QString ini = m_dir->filePath(QStringLiteral("Kvitanky.ini"));
     QVERIFY(zapisSoubor(ini, "[Platce]\r\nJmeno=Jana\r\n"));
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Kalibrace"));
@@ -279,7 +279,7 @@ void TestVyberSestavyFR::kalibraceDvouTiskaren()
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/") + sablona, ses(sablona)));
     const QString ini = m_dir->filePath(QStringLiteral("Kvitanky.ini"));
     QVERIFY(zapisSoubor(ini, "[Kalibrace]\r\nKvitPostovniPoukazkaA.fr3.Vpravo=1.0\r\nKvitPostovniPoukazkaA.fr3.Dolu=0.5\r\n"));
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QString tiskarna, vlastni;
@@ -343,7 +343,7 @@ void TestVyberSestavyFR::upravit()
                             "  </Stranka>\n</Sablona>\n";
     QVERIFY(zapisSoubor(ses(QStringLiteral("KvitMoje.fr3")), moje));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.nastavHodnoty(QStringLiteral("Pr_Nazev|Vodárna|Pr_Castka|1250"));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -418,7 +418,7 @@ void TestVyberSestavyFR::upravitSlovensky()
                         "<Sablona><Stranka sirka=\"100\" vyska=\"50\"><Text x=\"1\" y=\"1\" sk=\"Suma\">\xc4\x8c\xc3\xa1stka</Text></Stranka></Sablona>"));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42_SLOV.so"), m_dir->filePath(QStringLiteral("PX42_SLOV.so"))));
     texty::nastavVerzi(1);
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"));
     QCOMPARE(mnemotechnika::bez(tlacitko->text()), QStringLiteral("Upraviť predlohu ..."));
@@ -466,7 +466,7 @@ void TestVyberSestavyFR::nazvyPodleVerze()
         QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/") + QLatin1String(jmeno), ses(QLatin1String(jmeno))));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), ses(QStringLiteral("KvitMoje.fr3"))));
     texty::nastavVerzi(verze);
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     texty::nastavVerzi(0);
     QTreeWidgetItem *koren = w.findChild<QTreeWidget *>()->topLevelItem(0);

@@ -33,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
         radky.append(casti[i].split(u'|'));
     int aktualni = 0;
     px42::ZdrojTabulky tabulka;
-    tabulka.sloupce = {QStringLiteral("Nazev"), QStringLiteral("Castka")};
+    // The third column is each row's currency: [Soucet] then holds one total per currency.
+    tabulka.sloupce = {QStringLiteral("Nazev"), QStringLiteral("Castka"), QStringLiteral("Mena")};
+    tabulka.sloupecSouctu = QStringLiteral("Castka");
+    tabulka.sloupecMeny = QStringLiteral("Mena");
     tabulka.prvni = [&] { aktualni = 0; return !radky.isEmpty(); };
     tabulka.dalsi = [&] { return ++aktualni < radky.size(); };
     tabulka.hodnota = [&](int sloupec) { return radky.value(aktualni).value(sloupec); };
@@ -45,7 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
     }
     if (dokument.pocetStran() < 1)
         std::abort();
-    for (int i = 0; i < dokument.pocetStran() && i < 50; ++i) {
+    // The first pages and the last (which holds the summary).
+    QList<int> strany;
+    for (int i = 0; i < dokument.pocetStran() && i < 20; ++i)
+        strany << i;
+    if (dokument.pocetStran() > 20)
+        strany << dokument.pocetStran() - 1;
+    for (const int i : std::as_const(strany)) {
         const px42::VystupniStranka stranka = dokument.stranka(i);
         qsizetype znaku = 0;
         for (const px42::Prvek &p : stranka.prvky) {

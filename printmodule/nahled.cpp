@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace px42 {
 
@@ -30,6 +32,9 @@ constexpr qsizetype NejvicPixelu = 8 * 1024 * 1024; // the page image never hold
 constexpr double NejmensiLupa = 0.1;
 constexpr double NejvetsiLupa = 4.0;
 constexpr int OkrajListu = 12; // pixels of grey around the page
+// A page of this many elements shows its progress at once when it is laid out (with a cancel);
+// a smaller one only when it takes over a second.
+constexpr qint64 PrvkuSPrubehem = 5000;
 
 } // namespace
 
@@ -171,21 +176,54 @@ double Nahled::dpi() const
     return d > 0 ? d : 96;
 }
 
-const VystupniStranka &Nahled::aktualni()
+void Nahled::uschovej(int strana, VystupniStranka stranka)
 {
     // The cache counts the bytes of the pages it keeps; a page larger than all of it is kept
     // alone, outside it.
-    if (!m_pamet.contains(m_strana) && (!m_mimoPamet || m_mimoPamet->first != m_strana)) {
-        ++m_postaveno;
-        auto *stranka = new VystupniStranka(m_stranky.stranka(m_strana));
-        const qsizetype bajtu = bajtuStranky(*stranka);
-        if (bajtu > m_pamet.maxCost()) {
-            m_mimoPamet.emplace(m_strana, std::move(*stranka));
-            delete stranka;
-        } else {
-            m_pamet.insert(m_strana, stranka, bajtu);
+    ++m_postaveno;
+    const qsizetype bajtu = bajtuStranky(stranka);
+    if (bajtu > m_pamet.maxCost())
+        m_mimoPamet.emplace(strana, std::move(stranka));
+    else
+        m_pamet.insert(strana, new VystupniStranka(std::move(stranka)), bajtu);
+}
+
+bool Nahled::priprav(int strana)
+{
+    if (!m_stranky.strankaSPrubehem || m_pamet.contains(strana) || (m_mimoPamet && m_mimoPamet->first == strana))
+        return true;
+    // A page of many elements shows its progress at once, with a cancel that is asked every few
+    // elements; the user then stays on the page shown.
+    QProgressDialog okno(this);
+    okno.setObjectName(QStringLiteral("prubehStrany"));
+    okno.setWindowTitle(m_titulek);
+    okno.setLabelText(tm(textyModulu().pripravaStrany).arg(strana + 1));
+    okno.setCancelButtonText(tm(textyModulu().zrusit));
+    okno.setWindowModality(Qt::WindowModal);
+    okno.setAutoClose(false);
+    okno.setAutoReset(false);
+    okno.setMinimumDuration(1000);
+    bool prvni = true;
+    auto stranka = m_stranky.strankaSPrubehem(strana, [&](qint64 hotovo, qint64 celkem) {
+        if (prvni) {
+            prvni = false;
+            okno.setRange(0, int(std::min<qint64>(celkem, std::numeric_limits<int>::max())));
+            if (celkem >= PrvkuSPrubehem)
+                okno.setMinimumDuration(0);
         }
-    }
+        okno.setValue(int(std::min<qint64>(hotovo, okno.maximum())));
+        return !okno.wasCanceled();
+    });
+    if (!stranka)
+        return false;
+    uschovej(strana, std::move(*stranka));
+    return true;
+}
+
+const VystupniStranka &Nahled::aktualni()
+{
+    if (!m_pamet.contains(m_strana) && (!m_mimoPamet || m_mimoPamet->first != m_strana))
+        uschovej(m_strana, m_stranky.stranka(m_strana));
     if (const VystupniStranka *v = m_pamet.object(m_strana))
         return *v;
     return m_mimoPamet->second;
@@ -194,6 +232,9 @@ const VystupniStranka &Nahled::aktualni()
 void Nahled::jdiNa(int strana)
 {
     const int nova = std::clamp(strana, 0, std::max(0, m_stranky.pocet - 1));
+    // Cancelled while it was laid out: the page shown stays.
+    if (nova != m_strana && !priprav(nova))
+        return;
     if (nova != m_strana) {
         m_strana = nova;
         m_plocha->verticalScrollBar()->setValue(0);

@@ -78,6 +78,9 @@ private:
     friend class PlochaStranky;
     bool klavesa(QKeyEvent *udalost);
     const VystupniStranka &aktualni();
+    // Lays page strana out into the cache with progress and a cancel; false when cancelled.
+    bool priprav(int strana);
+    void uschovej(int strana, VystupniStranka stranka);
     void prekresli();
     void prizpusobLupu();
     double dpi() const;

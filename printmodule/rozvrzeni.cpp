@@ -42,6 +42,7 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
     QList<qsizetype> nejdelsi(indexy.size(), 0);
     // Amounts of different currencies never add up: one total per currency, in the order met.
     QList<std::pair<QString, Suma>> souctyMen;
+    QHash<QString, qsizetype> poradiMen; // so that rows of many currencies cost no more than others
     for (bool radek = tabulka->prvni(); radek; radek = tabulka->dalsi()) {
         QStringList hodnotyRadku;
         hodnotyRadku.reserve(indexy.size());
@@ -53,10 +54,12 @@ Dokument::Dokument(const Sablona &sablona, const QHash<QString, QString> &hodnot
         if (sloupecSouctu >= 0)
             if (const auto castka = Suma::zTextu(tabulka->hodnota(sloupecSouctu))) {
                 const QString mena = sloupecMeny >= 0 ? tabulka->hodnota(sloupecMeny).trimmed() : QString();
-                auto soucet = std::find_if(souctyMen.begin(), souctyMen.end(), [&](const auto &s) { return s.first == mena; });
-                if (soucet == souctyMen.end())
-                    soucet = souctyMen.insert(souctyMen.end(), {mena, Suma()});
-                soucet->second.pricti(*castka);
+                auto poradi = poradiMen.constFind(mena);
+                if (poradi == poradiMen.cend()) {
+                    poradi = poradiMen.insert(mena, souctyMen.size());
+                    souctyMen.append({mena, Suma()});
+                }
+                souctyMen[*poradi].second.pricti(*castka);
             }
         if (prubeh && m_radky.size() % 1000 == 0 && !prubeh(int(m_radky.size()))) {
             m_preruseno = true;
@@ -96,6 +99,13 @@ void Dokument::pridej(VystupniStranka &stranka, const QList<Prvek> &prvky, doubl
             m_preruseno = true;
         if (m_preruseno)
             return;
+        // A page the user may stop: asked every KrokPrubehu elements.
+        if (m_prubehStrany && !m_zastavenoStrany && m_polozenoStrany % KrokPrubehu == 0
+            && !(*m_prubehStrany)(m_polozenoStrany, m_prvkuStrany))
+            m_zastavenoStrany = true;
+        if (m_zastavenoStrany)
+            return;
+        ++m_polozenoStrany;
         Prvek p = predloha;
         p.mm.translate(0, dy);
         p.pole = predloha.text;
@@ -123,10 +133,16 @@ QString Dokument::zkontrolujRozpocet(const QHash<QString, qsizetype> &delkySloup
     QHash<QString, qsizetype> delky;
     for (auto it = m_hodnoty.cbegin(); it != m_hodnoty.cend(); ++it)
         delky.insert(it.key(), it.value().size());
-    // What the engine adds itself: the page numbers, the count and the sum (at most 20 digits
-    // with their separators).
-    for (const char *jmeno : {"Strana", "Stran", "Pocet", "Soucet"})
-        delky.insert(QString::fromLatin1(jmeno), 32);
+    // What the engine adds itself: the page numbers (at most 20 digits with their separators),
+    // the count and the sum as they stand (the sum has one total per currency, each with its unit).
+    // A caller's value of the same name may print elsewhere: the longer of the two counts.
+    const auto aspon = [&delky](const QString &jmeno, qsizetype delka) {
+        delky.insert(jmeno, std::max(delka, delky.value(jmeno)));
+    };
+    aspon(QStringLiteral("Strana"), 32);
+    aspon(QStringLiteral("Stran"), 32);
+    aspon(QStringLiteral("Pocet"), m_pocet.size());
+    aspon(QStringLiteral("Soucet"), m_soucet.size());
     QHash<QString, qsizetype> delkyRadku = delky;
     delkyRadku.insert(delkySloupcu);
     const TextyModulu &t = textyModulu();
@@ -208,6 +224,35 @@ VystupniStranka Dokument::stranka(int index, QStringList *chyby) const
         hodnotyPaticky.insert(QStringLiteral("Stran"), QString::number(m_stranky.size()));
         pridej(vystup, m_sablona.paticka.prvky, m_sablona.paticka.y, hodnotyPaticky, chyby);
     }
+    return vystup;
+}
+
+qint64 Dokument::prvkuStrany(int index) const
+{
+    if (index < 0 || index >= m_stranky.size())
+        return 0;
+    const Rozpis &r = m_stranky[index];
+    qint64 prvku = m_sablona.prvky.size() + (m_sablona.paticka.existuje ? m_sablona.paticka.prvky.size() : 0);
+    if (m_tabulka)
+        prvku += (m_sablona.hlavicka.existuje ? m_sablona.hlavicka.prvky.size() : 0) + qint64(r.radku) * m_sablona.data.prvky.size()
+                 + (r.souhrn ? m_sablona.souhrn.prvky.size() : 0);
+    return prvku;
+}
+
+std::optional<VystupniStranka> Dokument::stranka(int index, const PrubehStrany &prubeh) const
+{
+    if (!prubeh || (index == 0 && m_prvni))
+        return stranka(index);
+    m_prubehStrany = &prubeh;
+    m_polozenoStrany = 0;
+    m_prvkuStrany = prvkuStrany(index);
+    m_zastavenoStrany = false;
+    std::optional<VystupniStranka> vystup = stranka(index);
+    if (m_zastavenoStrany)
+        vystup.reset();
+    else
+        prubeh(m_prvkuStrany, m_prvkuStrany);
+    m_prubehStrany = nullptr;
     return vystup;
 }
 

@@ -56,6 +56,13 @@ public:
     int pocetStran() const { return int(m_stranky.size()); }
     // chyby collects the values that do not fit their boxes.
     VystupniStranka stranka(int index, QStringList *chyby = nullptr) const;
+    // The same page, told every KrokPrubehu elements how many of the page's celkem are laid out;
+    // returning false stops the work at once: nullopt then.
+    using PrubehStrany = std::function<bool(qint64 hotovo, qint64 celkem)>;
+    static constexpr int KrokPrubehu = 64;
+    std::optional<VystupniStranka> stranka(int index, const PrubehStrany &prubeh) const;
+    // How many elements page index lays out.
+    qint64 prvkuStrany(int index) const;
 
     int pocetRadku() const { return int(m_radky.size()); }
     // Values that the template cannot print (a value longer than its boxes), one line per field.
@@ -87,6 +94,10 @@ private:
     QString m_mimoRozpocet;
     std::optional<VystupniStranka> m_prvni;
     mutable int m_postaveno = 0;
+    // Only while stranka(index, prubeh) runs.
+    mutable const PrubehStrany *m_prubehStrany = nullptr;
+    mutable qint64 m_polozenoStrany = 0, m_prvkuStrany = 0;
+    mutable bool m_zastavenoStrany = false;
 };
 
 // The most characters a text can grow to once filled: its own length and, for each placeholder,

@@ -3,9 +3,12 @@
 #include "texty.h"
 
 #include "platform/cteni.h"
+#include "platform/duvody.h"
 #include "platform/limity.h"
+#include "text/texty.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -110,13 +113,54 @@ bool jePrvek(QStringView jmeno)
     return druhPrvku(jmeno).has_value();
 }
 
+// Millimetres in a message as the user writes them: a decimal comma, no group separator.
+QString milimetry(double hodnota)
+{
+#ifdef PX42_SLOVENSKY
+    QLocale mistni(QLocale::Slovak);
+#else
+    QLocale mistni(QLocale::Czech);
+#endif
+    mistni.setNumberOptions(QLocale::OmitGroupSeparator);
+    return mistni.toString(hodnota, 'g', 12);
+}
+
+// The XML reader's reason in the module's language (Qt's own words are English); a limit the
+// reader raised itself keeps its text.
+QString chybaXml(const QXmlStreamReader &xml)
+{
+    const TextyModulu &t = textyModulu();
+    QString duvod;
+    switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        duvod = tm(t.xmlKonci);
+        break;
+    case QXmlStreamReader::UnexpectedElementError:
+        duvod = tm(t.xmlNecekany);
+        break;
+    case QXmlStreamReader::CustomError:
+        duvod = xml.errorString();
+        break;
+    default:
+        duvod = tm(t.xmlNeplatne);
+        break;
+    }
+    return tm(t.radekXml).arg(xml.lineNumber()).arg(duvod);
+}
+
+#ifdef PX42_SLOVENSKY
+// The core's reasons (a file the gate refused, a write that failed) in the module's language:
+// each module keeps a copy of the core of its own, which starts Czech.
+[[maybe_unused]] const bool JazykJadra = (texty::nastavVerzi(1), true);
+#endif
+
 } // namespace
 
 bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
 {
     *sablona = Sablona();
     if (obsah.size() > NejvetsiSoubor) {
-        *chyba = QStringLiteral("too large (%1 bytes)").arg(obsah.size());
+        *chyba = duvodVelikosti(NejvetsiSoubor);
         return false;
     }
     QXmlStreamReader xml(obsah);
@@ -131,7 +175,7 @@ bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
         return true;
     };
     if (!xml.readNextStartElement()) {
-        *chyba = xml.hasError() ? xml.errorString() : QStringLiteral("no root element");
+        *chyba = xml.hasError() ? chybaXml(xml) : tm(textyModulu().bezKorene);
         return false;
     }
     const auto koren = xml.attributes();
@@ -151,7 +195,7 @@ bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
         const double sirka = surove(a, "sirka", 210);
         const double vyska = surove(a, "vyska", 297);
         if (sirka > NejvetsiStranka || vyska > NejvetsiStranka) {
-            mez = tm(textyModulu().mezStranky).arg(NejvetsiStranka).arg(sirka, 0, 'g', 12).arg(vyska, 0, 'g', 12);
+            mez = tm(textyModulu().mezStranky).arg(NejvetsiStranka).arg(milimetry(sirka), milimetry(vyska));
             xml.raiseError(mez);
             break;
         }
@@ -193,11 +237,11 @@ bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
         return false;
     }
     if (xml.hasError()) {
-        *chyba = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        *chyba = chybaXml(xml);
         return false;
     }
     if (!stranka) {
-        *chyba = QStringLiteral("no <Stranka> element");
+        *chyba = tm(textyModulu().bezStranky);
         return false;
     }
     // An invisible control (a right-to-left override, a zero-width space) changes what prints

@@ -53,6 +53,7 @@ struct TextyModulu {
         mezPolicek, mimoStranku, mimoStrankuPrvek, zrusit, prvni, posledni, celaStrana, sirkaStrany, zStran, okraje,
         kvitance, kalibraceTiskarny, kalibraceBezTiskarny, podavani, podavaniNaSirku, zvetseni,
         mimoRozpocet, rozpocetStrany, rozpocetSestavy, rozpocetTextu, neviditelnyZnak, rozpocetZnakuStrany,
+        radekXml, xmlNeplatne, xmlKonci, xmlNecekany, bezKorene, bezStranky, pripravaStrany,
         kontrolaKvitanci, davkaNelze, davkaOstatni, davkaZadna, dalsich;
 };
 
@@ -120,6 +121,14 @@ inline constexpr TextyModulu TextyModuluVsech = {
                         u"Text „%1“ obsahuje neviditeľný riadiaci znak %2, ktorý mení, čo sa vytlačí; predloha ho nesmie obsahovať."},
     .rozpocetZnakuStrany = {u"Stránka by měla až %1 znaků, víc než %2 (limit znaků na stránku).",
                             u"Strana by mala až %1 znakov, viac ako %2 (limit znakov na stranu)."},
+    // The reader's reasons for a template it cannot read.
+    .radekXml = {u"řádek %1: %2", u"riadok %1: %2"},
+    .xmlNeplatne = {u"soubor není správně utvořené XML", u"súbor nie je správne utvorené XML"},
+    .xmlKonci = {u"soubor předčasně končí", u"súbor predčasne končí"},
+    .xmlNecekany = {u"nečekaný prvek", u"neočakávaný prvok"},
+    .bezKorene = {u"soubor neobsahuje žádný prvek XML", u"súbor neobsahuje žiadny prvok XML"},
+    .bezStranky = {u"chybí prvek <Stranka>", u"chýba prvok <Stranka>"},
+    .pripravaStrany = {u"Připravuje se strana %1 ...", u"Pripravuje sa strana %1 ..."},
     .kontrolaKvitanci = {u"Kontrolují se kvitance ...", u"Kontrolujú sa kvitanky ..."},
     .davkaNelze = {u"Tyto kvitance nelze vytisknout do zvolené předlohy:",
                    u"Tieto kvitanky nemožno vytlačiť do zvolenej predlohy:"},

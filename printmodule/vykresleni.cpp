@@ -202,7 +202,8 @@ ZdrojStran zdrojStran(const QList<VystupniStranka> &stranky)
 
 ZdrojStran zdrojStran(const Dokument &dokument)
 {
-    return {dokument.pocetStran(), [&dokument](int i) { return dokument.stranka(i); }};
+    return {dokument.pocetStran(), [&dokument](int i) { return dokument.stranka(i); },
+            [&dokument](int i, const Dokument::PrubehStrany &prubeh) { return dokument.stranka(i, prubeh); }};
 }
 
 bool otacetPriTisku(const VystupniStranka &stranka, const NaPapir &papir)

@@ -24,6 +24,8 @@ QImage obrazStranky(const VystupniStranka &stranka, double dpi);
 struct ZdrojStran {
     int pocet = 0;
     std::function<VystupniStranka(int)> stranka;
+    // Where a page may take a while (a report): the page with progress and a stop (Dokument).
+    std::function<std::optional<VystupniStranka>(int, const Dokument::PrubehStrany &)> strankaSPrubehem = {};
 };
 ZdrojStran zdrojStran(const QList<VystupniStranka> &stranky);
 ZdrojStran zdrojStran(const Dokument &dokument);

@@ -4,6 +4,7 @@
 #include "payment/kodplatby.h"
 #include "platform/bezpecnyzapis.h"
 #include "platform/cteni.h"
+#include "platform/duvody.h"
 #include "platform/jmena.h"
 #include "platform/profil.h"
 #include "platform/seznam.h"
@@ -76,17 +77,19 @@ QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *ch
     const QByteArray obsah = profil.obsah();
     const QString slozka = QFileInfo(cesta).absolutePath() + u'/';
     QString cil = cesta;
+    QString duvod;
     // Each round loses the name to a writer that created it first; the numbers run out never.
     for (int pokus = 0; pokus < 1000; ++pokus) {
         const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::vytvor(cil, obsah);
         if (vysledek.uspech)
             return cil;
+        duvod = vysledek.popis;
         if (!vysledek.obsazeno)
             break;
         cil = slozka + DalsiJmenoSouboru(slozka);
     }
     if (chyba)
-        *chyba = QStringLiteral("Unable to write to %1").arg(cil);
+        *chyba = textNelzeZapsat(cil, duvod);
     return {};
 }
 
@@ -121,5 +124,14 @@ RadekSeznamu NactiRadekSeznamu(const QString &cesta, Verze verze)
     const QString desetiny = cti(pole::CastkaDesetiny, QStringLiteral("00"));
     radek.celkem = castka + u',' + upravDesetiny(desetiny);
     radek.mena = kodplatby::znackaMeny(kodplatby::menaZeme(banky::urci(cti(pole::KodBanky).trimmed(), verze).zeme));
+    radek.chyba = duvodBezDokladu(profil);
     return radek;
+}
+
+QString duvodBezDokladu(const Profil &profil)
+{
+    if (!profil.chybaCteni().isEmpty())
+        return profil.chybaCteni();
+    // An empty file is a blank slip, as it always was; bytes without the slip's section are none.
+    return profil.prazdny() || profil.maSekci(SekceDokladu) ? QString() : NactiText(idt::DuvodNeniKvitanka);
 }

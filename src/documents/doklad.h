@@ -9,6 +9,8 @@
 
 #include <array>
 
+class Profil;
+
 // The fifteen values of one slip, in the order of the slip file, the presets and the editor. In
 // their own scope: the payer's fields and the words module have names of the same sound.
 namespace pole {
@@ -120,12 +122,12 @@ QString DalsiJmenoSouboru(const QString &slozkaDat);
 TPlatba nactiDoklad(const QString &cesta, QString *chyba = nullptr);
 
 // Writes the fifteen keys into section Hodnoty, keeping every other line of the file. On failure
-// returns false with "Unable to write to <cesta>" in chyba, and the file is as it was.
+// returns false with "Unable to write to <cesta>" and the reason in chyba, and the file is as it was.
 bool zapisDoklad(const QString &cesta, const TPlatba &platba, QString *chyba);
 
 // Saves a new slip without ever writing over a file: under its own name, or, when another copy
 // of the program took that name meanwhile, under the next free one. Returns the path written;
-// on failure an empty path, with "Unable to write to <cesta>" in chyba, and nothing written.
+// on failure an empty path, with "Unable to write to <cesta>" and the reason in chyba, and nothing written.
 QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *chyba);
 
 // The slip file's bytes as they are now, to tell whether someone else changed it; empty when it
@@ -140,8 +142,14 @@ struct RadekSeznamu {
     QString ucel;
     QString celkem;
     QString mena;
+    QString chyba; // why the file gave no slip (duvodBezDokladu); empty when it did
 };
 RadekSeznamu NactiRadekSeznamu(const QString &cesta, Verze verze = {});
+
+// Why a slip file read into profil gives no slip, in the user's language: the reason it could
+// not be read, or that it holds bytes but no slip (no [Hodnoty] section); empty for a slip (an
+// empty file is a blank one).
+QString duvodBezDokladu(const Profil &profil);
 
 // The hundredths as the lists show them: cut to two, one digit padded with "0", empty as "00".
 QString upravDesetiny(const QString &desetiny);

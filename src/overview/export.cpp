@@ -80,7 +80,6 @@ private:
     bool m_ok = true;
 };
 
-constexpr int NejviceRadkuXLS = 65536;
 constexpr int NejdelsiTextXLS = 65527;
 
 // Appends the text as UTF-8 with the usual XML escaping; runs without anything to escape are
@@ -173,9 +172,9 @@ bool ZapisBunkuXLS(QIODevice &soubor, int sloupec, int radek, const QByteArray &
 bool ExportDoXLS(Tabulka &tabulka, bool sHlavickou, QIODevice &soubor, QString *chyba, const PrubehExportu &prubeh)
 {
     const auto radku = tabulka.viditelneRadky().size() + (sHlavickou ? 1 : 0);
-    if (radku > std::size_t(NejviceRadkuXLS)) {
+    if (radku > std::size_t(NejviceRadkuXls)) {
         if (chyba)
-            *chyba = ceskeZpravy::prilisMnohoRadkuXls(NejviceRadkuXLS, qsizetype(radku));
+            *chyba = ceskeZpravy::prilisMnohoRadkuXls(NejviceRadkuXls, qsizetype(radku));
         return false;
     }
     Pruchod pruchod(tabulka, prubeh);

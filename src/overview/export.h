@@ -22,6 +22,8 @@ enum class TypExportu { XLS = 1, XML = 2, CSV = 3, ODS = 4 };
 constexpr int PocetTypuExportu = 4;
 // The rows that Gnumeric and the readers like it take from an .xls of ours; LibreOffice reads all.
 constexpr int RadkuXlsProVsechnyCtenare = 16384;
+// The rows an .xls holds at all, its header row included.
+constexpr int NejviceRadkuXls = 65536;
 
 struct TTyp {
     QString popis;

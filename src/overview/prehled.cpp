@@ -53,6 +53,7 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno, Verze verze, Puv
         puvod->kodBanky = d[D_KodBanky];
         puvod->castka = cti(pole::Castka);
         puvod->desetiny = cti(pole::CastkaDesetiny, QStringLiteral("00"));
+        puvod->chyba = duvodBezDokladu(profil);
     }
     return d;
 }
@@ -143,15 +144,20 @@ std::vector<std::vector<QString>> nactiSouboryVsech(const QString &slozkaDat, co
 
 } // namespace
 
-bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::function<void(int, int)> &prubeh, Verze verze)
+bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::function<void(int, int)> &prubeh, Verze verze,
+                  Vynechane *vynechane)
 {
-    const QStringList jmena = seznamDokladu(slozkaDat);
+    const QStringList jmena = seznamDokladu(slozkaDat, vynechane ? &vynechane->mimoSeznam : nullptr);
     if (jmena.isEmpty()) {
         tabulka.zavri();
         return false;
     }
     std::vector<PuvodRadku> puvody;
     std::vector<std::vector<QString>> radky = nactiSouboryVsech(slozkaDat, jmena, puvody, prubeh, verze);
+    if (vynechane)
+        for (const PuvodRadku &p : puvody)
+            if (!p.chyba.isEmpty())
+                vynechane->necitelne << QStringLiteral("%1 (%2)").arg(jmena::kZobrazeni(p.soubor), p.chyba);
     pripravTabulkuPrehledu(tabulka);
     tabulka.pozastavZobrazeni();
     tabulka.pridejRadky(std::move(radky), std::move(puvody));
@@ -159,4 +165,23 @@ bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::functio
     if (prubeh)
         prubeh(int(jmena.size()), int(jmena.size()));
     return true;
+}
+
+QString Vynechane::radek(int kolik) const
+{
+    QStringList casti;
+    const auto pridej = [&](const QStringList &jmena, idt::Id id) {
+        if (jmena.isEmpty())
+            return;
+        // Each kind named at least once, the rest counted.
+        const qsizetype vzit = std::clamp<qsizetype>(kolik, 1, jmena.size());
+        QString text = jmena.first(vzit).join(QStringLiteral("; "));
+        if (jmena.size() > vzit)
+            text += NactiText(idt::SeznamDalsich).arg(jmena.size() - vzit);
+        casti << NactiText(id).arg(text);
+        kolik -= int(vzit);
+    };
+    pridej(mimoSeznam, idt::SeznamVynechano);
+    pridej(necitelne, idt::SeznamNecitelne);
+    return casti.join(QStringLiteral(". "));
 }

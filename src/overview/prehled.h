@@ -61,5 +61,15 @@ void pripravTabulkuPrehledu(Tabulka &tabulka);
 // Reads every slip file of slozkaDat into the table, the last row current. Returns false, with
 // the table closed, when there is no slip file. prubeh(hotovo, celkem) is called now and then
 // so that a window can show progress and repaint.
+// vynechane, when given, gets what the table does not show as a slip: the listing's entries that
+// are no regular file (left out) and the files that gave no slip (shown as rows of defaults),
+// each as "name (reason)".
+struct Vynechane {
+    QStringList mimoSeznam, necitelne;
+    bool prazdne() const { return mimoSeznam.isEmpty() && necitelne.isEmpty(); }
+    // One line for the window: what was left out, then what could not be read, at most kolik
+    // names in all (the rest counted).
+    QString radek(int kolik = 5) const;
+};
 bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka,
-                  const std::function<void(int, int)> &prubeh = {}, Verze verze = {});
+                  const std::function<void(int, int)> &prubeh = {}, Verze verze = {}, Vynechane *vynechane = nullptr);

@@ -16,6 +16,7 @@ struct PuvodRadku {
     QString soubor;
     QString predcisli, cislo, kodBanky;
     QString castka, desetiny;
+    QString chyba; // why the file gave no slip (unreadable, or no slip at all); empty when it did
 };
 
 // The in-memory table of the overview: typed columns with widths, rows, a current row, a filter

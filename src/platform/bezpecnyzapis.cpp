@@ -1,6 +1,7 @@
 #include "bezpecnyzapis.h"
 
 #include "cteni.h"
+#include "duvody.h"
 #include "jmena.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,7 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
     // A file the user may not write is never replaced, though the folder's rights would let the
     // rename through; one marked read-only by its mode neither (root may write anything).
     if (byl && ((puvodni.st_mode & 0222) == 0 || ::access(cil.constData(), W_OK) != 0))
-        return {false, qt_error_string(EACCES)};
+        return {false, duvodChyby(EACCES)};
     // An unnamed file while it is written: a kill or a crash before it is whole leaves nothing.
     const QByteArray slozka = slozkaCesty(cil);
     QByteArray docasny;
@@ -82,7 +83,7 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
         fd = vytvorDocasny(slozka, &docasny);
     if (fd < 0)
-        return {false, qt_error_string(errno)};
+        return {false, duvodChyby(errno)};
     const auto zrus = [&](const QString &popis) {
         ::close(fd);
         if (!docasny.isEmpty())
@@ -101,12 +102,12 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
             // After a short write Qt keeps no reason ("Unknown error"); the failed call left it in errno.
             const bool bezDuvodu = soubor.error() == QFileDevice::NoError
                                    || soubor.errorString() == QCoreApplication::translate("QIODevice", "Unknown error");
-            return zrus(bezDuvodu ? qt_error_string(chyba ? chyba : ENOSPC) : soubor.errorString());
+            return zrus(chyba ? duvodChyby(chyba) : bezDuvodu ? duvodChyby(ENOSPC) : soubor.errorString());
         }
     }
     // After a failed sync the kernel may have dropped the data: the old file must stay.
     if (::fdatasync(fd) != 0)
-        return zrus(qt_error_string(errno));
+        return zrus(duvodChyby(errno));
     if (docasny.isEmpty()) {
         // Whole now: a hidden name of its own, then renamed over the target in one step.
         const QByteArray odkaz = "/proc/self/fd/" + QByteArray::number(fd);
@@ -119,18 +120,18 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
         }
         if (vysledek != 0) {
             docasny.clear();
-            return zrus(qt_error_string(errno));
+            return zrus(duvodChyby(errno));
         }
     }
     if (::close(fd) != 0) {
         const int chyba = errno;
         ::unlink(docasny.constData());
-        return {false, qt_error_string(chyba)};
+        return {false, duvodChyby(chyba)};
     }
     if (std::rename(docasny.constData(), cil.constData()) != 0) {
         const int chyba = errno;
         ::unlink(docasny.constData());
-        return {false, qt_error_string(chyba)};
+        return {false, duvodChyby(chyba)};
     }
     return {};
 }
@@ -154,7 +155,7 @@ Vysledek vytvor(const QString &cesta, const QByteArray &obsah)
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
         fd = vytvorDocasny(slozka, &docasny);
     if (fd < 0)
-        return {false, qt_error_string(errno)};
+        return {false, duvodChyby(errno)};
     const auto zavri = [fd, &docasny](Vysledek vysledek) {
         ::close(fd);
         if (!docasny.isEmpty())
@@ -163,13 +164,13 @@ Vysledek vytvor(const QString &cesta, const QByteArray &obsah)
     };
     errno = 0;
     if (!zapisVse(fd, obsah))
-        return zavri({false, qt_error_string(errno ? errno : ENOSPC)});
+        return zavri({false, duvodChyby(errno ? errno : ENOSPC)});
     if (::fdatasync(fd) != 0)
-        return zavri({false, qt_error_string(errno)});
+        return zavri({false, duvodChyby(errno)});
     const QByteArray odkaz = docasny.isEmpty() ? "/proc/self/fd/" + QByteArray::number(fd) : docasny;
     if (::linkat(AT_FDCWD, odkaz.constData(), AT_FDCWD, cil.constData(), docasny.isEmpty() ? AT_SYMLINK_FOLLOW : 0) != 0) {
         const int chyba = errno;
-        return zavri({false, qt_error_string(chyba), chyba == EEXIST});
+        return zavri({false, duvodChyby(chyba), chyba == EEXIST});
     }
     return zavri({});
 }
@@ -198,7 +199,7 @@ int uklid(const QString &slozka, qint64 starsiNezSekund)
 Vysledek prejmenuj(const QString &z, const QString &cil)
 {
     if (std::rename(jmena::naBajty(z).constData(), jmena::naBajty(cil).constData()) != 0)
-        return {false, qt_error_string(errno)};
+        return {false, duvodChyby(errno)};
     return {};
 }
 

@@ -1,6 +1,10 @@
 #include "cteni.h"
 
+#include "duvody.h"
 #include "jmena.h"
+
+#include "text/idtextu.h"
+#include "text/texty.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,10 +19,12 @@ std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *
         obsah.reserve(qsizetype(std::min(velikost, nejvice)));
     char buffer[64 * 1024];
     while (obsah.size() < nejvice) {
+        errno = 0;
         const qint64 precteno = soubor.read(buffer, std::min<qint64>(sizeof buffer, nejvice - obsah.size()));
         if (precteno < 0) {
+            const int cislo = errno;
             if (chyba)
-                *chyba = soubor.errorString();
+                *chyba = cislo ? duvodChyby(cislo) : soubor.errorString();
             return std::nullopt;
         }
         if (precteno == 0)
@@ -31,14 +37,14 @@ std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *
 QString duvodNeniSoubor(unsigned mode)
 {
     if (S_ISDIR(mode))
-        return qt_error_string(EISDIR);
+        return duvodChyby(EISDIR);
     if (S_ISLNK(mode))
-        return QStringLiteral("Is a symbolic link, not a file");
+        return NactiText(idt::DuvodOdkaz);
     if (S_ISFIFO(mode))
-        return QStringLiteral("Is a named pipe, not a file");
+        return NactiText(idt::DuvodRoura);
     if (S_ISSOCK(mode))
-        return QStringLiteral("Is a socket, not a file");
-    return QStringLiteral("Is a device, not a file");
+        return NactiText(idt::DuvodSoket);
+    return NactiText(idt::DuvodZarizeni);
 }
 
 int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi, qint64 *velikost)
@@ -57,7 +63,7 @@ int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi, qint64 *veli
         const int chyba = errno;
         if (chybi)
             *chybi = chyba == ENOENT || chyba == ENOTDIR;
-        return selhani(qt_error_string(chyba));
+        return selhani(duvodChyby(chyba));
     }
     if (!S_ISREG(info.st_mode))
         return selhani(duvodNeniSoubor(info.st_mode));
@@ -70,7 +76,7 @@ int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi, qint64 *veli
         const int chyba = errno;
         if (chybi)
             *chybi = chyba == ENOENT;
-        return selhani(chyba == ELOOP ? duvodNeniSoubor(S_IFLNK) : qt_error_string(chyba));
+        return selhani(chyba == ELOOP ? duvodNeniSoubor(S_IFLNK) : duvodChyby(chyba));
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const QString text = duvodNeniSoubor(info.st_mode);
@@ -106,13 +112,13 @@ std::optional<QByteArray> prectiSoubor(const QString &cesta, qint64 nejvice, QSt
     // Refused before reading: a file cut at the limit would be read as another file.
     if (soubor.size() > nejvice) {
         if (duvod)
-            *duvod = qt_error_string(EFBIG);
+            *duvod = duvodVelikosti(nejvice);
         return std::nullopt;
     }
     auto obsah = prectiDoKonce(soubor, nejvice + 1, duvod);
     if (obsah && obsah->size() > nejvice) {
         if (duvod)
-            *duvod = qt_error_string(EFBIG);
+            *duvod = duvodVelikosti(nejvice);
         return std::nullopt;
     }
     return obsah;

@@ -3,6 +3,7 @@
 #include "bezpecnyzapis.h"
 #include "cp1250.h"
 #include "cteni.h"
+#include "duvody.h"
 #include "limity.h"
 #include "radky.h"
 #include "retezce.h"
@@ -73,7 +74,7 @@ Profil Profil::nacti(const QString &cesta)
     QByteArray obsah;
     if (velikost > NejvetsiSoubor) {
         ::close(fd);
-        return necitelny(qt_error_string(EFBIG));
+        return necitelny(duvodVelikosti(NejvetsiSoubor));
     }
     obsah.reserve(velikost > 0 ? qsizetype(velikost) : 4096);
     char buffer[8192];
@@ -83,14 +84,14 @@ Profil Profil::nacti(const QString &cesta)
             obsah.append(buffer, precteno);
             if (obsah.size() > NejvetsiSoubor) { // a device or a file that grows
                 ::close(fd);
-                return necitelny(qt_error_string(EFBIG));
+                return necitelny(duvodVelikosti(NejvetsiSoubor));
             }
         } else if (precteno == 0) {
             break;
         } else if (errno != EINTR) {
             const int chyba = errno;
             ::close(fd);
-            return necitelny(qt_error_string(chyba));
+            return necitelny(duvodChyby(chyba));
         }
     }
     ::close(fd);
@@ -276,10 +277,16 @@ bool Profil::uloz(const QString &cesta, QString *chyba) const
 {
     if (!m_zmeneno)
         return true;
-    if (!m_necitelny && bezpecnyZapis::uloz(cesta, obsah()).uspech)
-        return true;
+    // The fixed text, then the reason: a file that could not be read is never written over.
+    QString duvod = m_chybaCteni;
+    if (!m_necitelny) {
+        const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::uloz(cesta, obsah());
+        if (vysledek.uspech)
+            return true;
+        duvod = vysledek.popis;
+    }
     if (chyba)
-        *chyba = QStringLiteral("Unable to write to %1").arg(cesta);
+        *chyba = textNelzeZapsat(cesta, duvod);
     return false;
 }
 

@@ -22,11 +22,14 @@ public:
 
     // A missing or unreadable file gives an empty profile, so every key reads as its default.
     static Profil nacti(const QString &cesta);
-    // Why the file could not be read ("Is a directory", "File too large", the system's reason);
+    // Why the file could not be read (a folder, too large, the system's reason, in the user's language);
     // empty when it was read or is missing. Such a file is never written over.
     const QString &chybaCteni() const { return m_chybaCteni; }
 
     QString cti(QStringView sekce, QStringView klic, const QString &vychozi) const;
+    bool maSekci(QStringView sekce) const { return najdiSekci(sekce) >= 0; }
+    // Whether the file read held no byte at all.
+    bool prazdny() const { return m_obsah.isEmpty(); }
     int ctiCislo(QStringView sekce, QStringView klic, int vychozi) const;
 
     void zapis(const QString &sekce, const QString &klic, const QString &hodnota);
@@ -35,7 +38,7 @@ public:
     bool zmeneno() const { return m_zmeneno; }
 
     // Writes the profile to cesta when a key changed. On failure returns false and sets chyba to
-    // "Unable to write to <cesta>"; the file on disk is then untouched.
+    // "Unable to write to <cesta>" and the reason (textNelzeZapsat); the file on disk is then untouched.
     bool uloz(const QString &cesta, QString *chyba) const;
 
     // Reading of an integer value: blanks skipped, optional sign, 0x and hex digits or decimal

@@ -1,5 +1,6 @@
 #include "seznam.h"
 
+#include "cteni.h"
 #include "jmena.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ bool odpovida(QStringView jmeno, QStringView vzor)
 
 } // namespace
 
-QStringList seznamSouboru(const QString &slozka, const QString &vzor)
+QStringList seznamSouboru(const QString &slozka, const QString &vzor, QStringList *vynechane)
 {
     // Read with the system's own calls: slip folders can hold a hundred thousand files, and
     // most entries say their type without a stat.
@@ -58,22 +59,32 @@ QStringList seznamSouboru(const QString &slozka, const QString &vzor)
             continue; // hidden files, "." and ".."
         // Regular files only; a symbolic link is not one (the program does not follow links).
         bool soubor = polozka->d_type == DT_REG;
+        struct stat info {};
         if (polozka->d_type == DT_UNKNOWN) {
-            struct stat info;
             const QByteArray plna = cesta + '/' + polozka->d_name;
-            soubor = ::lstat(plna.constData(), &info) == 0 && S_ISREG(info.st_mode);
+            if (::lstat(plna.constData(), &info) != 0)
+                continue; // gone meanwhile
+            soubor = S_ISREG(info.st_mode);
         }
-        if (!soubor)
+        if (!soubor && !vynechane)
             continue;
         // A name that is not UTF-8 keeps its bytes (platform/jmena.h).
         const QString jmeno = jmena::zBajtu(polozka->d_name);
-        if (odpovida(jmeno, vzor))
+        if (!odpovida(jmeno, vzor))
+            continue;
+        if (soubor) {
             jmena.append(jmeno);
+        } else {
+            if (polozka->d_type != DT_UNKNOWN)
+                info.st_mode = DTTOIF(polozka->d_type);
+            vynechane->append(QStringLiteral("%1 (%2)").arg(jmena::kZobrazeni(jmeno), duvodNeniSoubor(info.st_mode)));
+        }
     }
     closedir(dir);
-    std::sort(jmena.begin(), jmena.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    const auto podleJmena = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    std::sort(jmena.begin(), jmena.end(), podleJmena);
+    if (vynechane)
+        std::sort(vynechane->begin(), vynechane->end(), podleJmena);
     return jmena;
 }
 
@@ -93,9 +104,9 @@ qint64 cisloDokladu(const QString &jmeno)
     return cislo;
 }
 
-QStringList seznamDokladu(const QString &slozka)
+QStringList seznamDokladu(const QString &slozka, QStringList *vynechane)
 {
-    const QStringList jmena = seznamSouboru(slozka, QStringLiteral("*.slo"));
+    const QStringList jmena = seznamSouboru(slozka, QStringLiteral("*.slo"), vynechane);
     std::vector<std::pair<qint64, qsizetype>> poradi; // the number, the place in name order
     poradi.reserve(std::size_t(jmena.size()));
     for (qsizetype i = 0; i < jmena.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "spravapredloh.h"
 
 #include "platform/bezpecnyzapis.h"
+#include "platform/duvody.h"
 #include "platform/jmena.h"
 #include "platform/retezce.h"
 #include "printing/dodanepredlohy.h"
@@ -132,7 +133,7 @@ Vysledek odstran(const QString &slozkaSes, const QString &soubor)
         return v;
     if (::unlink(jmena::naBajty(slozkaSes + soubor).constData()) != 0) {
         const int cislo = errno;
-        return chyba(Chyba::Odstraneni, soubor, qt_error_string(cislo));
+        return chyba(Chyba::Odstraneni, soubor, duvodChyby(cislo));
     }
     return chyba(Chyba::Zadna, soubor);
 }

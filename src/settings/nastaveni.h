@@ -51,7 +51,7 @@ struct Nastaveni {
 // Read once at start-up; a missing file or key gives the defaults. Nothing is written.
 Nastaveni nactiNastaveni(const QString &cestaSouboru);
 
-// Each dialog writes only its own section. On failure chyba gets "Unable to write to <path>".
+// Each dialog writes only its own section. On failure chyba gets "Unable to write to <path>" and the reason.
 bool zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, QString *chyba);
 // The eight keys, then the account's three after them; those only when the account holds something
 // or held something before (predtim), so that a payer without an account keeps the file of eight.

@@ -275,6 +275,30 @@ enum Id : int {
     DavkaDuvod = 927, // Důvod
     TypAbo = 930, // Příkaz k úhradě ABO
     TypSepa = 931, // Příkaz k úhradě SEPA pain.001
+    // The system's reasons (platform/duvody.h) and what a listing left out.
+    DuvodPristup = 1000, // Přístup odepřen
+    DuvodNeexistuje = 1001, // Soubor nebo složka neexistuje
+    DuvodNeniSlozka = 1002, // Část cesty není složka
+    DuvodMisto = 1003, // Na disku není místo
+    DuvodJenKeCteni = 1004, // Disk je jen ke čtení
+    DuvodVelky = 1005, // Soubor je příliš velký
+    DuvodSlozka = 1006, // Je to složka, ne soubor
+    DuvodOdkaz = 1007, // Je to symbolický odkaz, ne soubor
+    DuvodRoura = 1008, // Je to pojmenovaná roura, ne soubor
+    DuvodSoket = 1009, // Je to soket, ne soubor
+    DuvodZarizeni = 1010, // Je to zařízení, ne soubor
+    DuvodDisk = 1011, // Chyba čtení nebo zápisu na disku
+    DuvodDlouheJmeno = 1012, // Název souboru je příliš dlouhý
+    DuvodExistuje = 1013, // Soubor už existuje
+    DuvodMocSouboru = 1014, // Příliš mnoho otevřených souborů
+    DuvodPouzivan = 1015, // Soubor právě používá jiný program
+    DuvodSystemu = 1016, // Chyba systému %1 (%2)
+    DuvodVetsiNez = 1017, // Soubor je větší, než program u tohoto druhu souboru přečte (nejvýše %1 bajtů)
+    DuvodJinyDisk = 1018, // Soubor nelze přesunout na jiný disk
+    SeznamVynechano = 1030, // Vynecháno: %1
+    SeznamNecitelne = 1031, // Nelze přečíst, zobrazeno prázdné: %1
+    DuvodNeniKvitanka = 1032, // není to kvitanka
+    SeznamDalsich = 1033, //  a dalších %1
     // Printing many slips from the overview.
     TiskKvitanci = 1100, // Tisk kvitancí
     TiskKvitanciTitulek = 1101, // Kvitance z přehledu (%1)

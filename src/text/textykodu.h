@@ -16,6 +16,10 @@ std::span<const PolozkaTextu> tabulkaKodu();
 // The texts of payment batches, sorted by id; looked up after the texts of reading a code.
 std::span<const PolozkaTextu> tabulkaDavky();
 
+// The texts of the file gate (the system's reasons) and of listings, sorted by id; looked up
+// after the texts of payment batches.
+std::span<const PolozkaTextu> tabulkaBrany();
+
 // The texts of printing many slips from the overview, sorted by id; looked up after the batches'.
 std::span<const PolozkaTextu> tabulkaTisku();
 

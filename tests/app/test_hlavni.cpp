@@ -221,7 +221,7 @@ void TestHlavni::neuspesneUlozeniNechaVseOtevrene()
     QTest::keyClicks(pole(pole::Nazev), QStringLiteral("x"));
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(w, "HMenu_Zavrit");
-    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(data(QStringLiteral("001.slo"))));
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1. Část cesty není složka.").arg(data(QStringLiteral("001.slo"))));
     QCOMPARE(m_zpravy->boxy.last().ikona, zpravy::Ikona::Stop);
     QVERIFY(w.editor()->isVisible());
     QVERIFY(w.zmeneno());

@@ -173,7 +173,7 @@ void TestDoklad::novyDokladNikdyNeprepise()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3); // nothing left behind
     // A folder that is not there: an error, nothing written.
     QVERIFY(zapisNovyDoklad(dir.filePath(QStringLiteral("chybi/001.slo")), p, &chyba).isEmpty());
-    QCOMPARE(chyba, QStringLiteral("Unable to write to %1").arg(dir.filePath(QStringLiteral("chybi/001.slo"))));
+    QCOMPARE(chyba, QStringLiteral("Unable to write to %1. Soubor nebo složka neexistuje").arg(dir.filePath(QStringLiteral("chybi/001.slo"))));
 }
 
 void TestDoklad::dvaProcesyUkladajiNoveDoklady()

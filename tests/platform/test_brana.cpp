@@ -5,9 +5,11 @@
 
 #include "platform/cteni.h"
 #include "platform/limity.h"
+#include "text/texty.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,24 +123,36 @@ void TestBrana::kazdeOtevreniJdeBranou()
 void TestBrana::branaOdmita_data()
 {
     QTest::addColumn<QString>("druh");
+    QTest::addColumn<int>("verze");
     QTest::addColumn<bool>("precte");
     QTest::addColumn<QString>("duvod");
-    QTest::newRow("regular file") << QStringLiteral("soubor") << true << QStringLiteral("");
-    QTest::newRow("at its limit") << QStringLiteral("presne") << true << QStringLiteral("");
-    QTest::newRow("past its limit") << QStringLiteral("velky") << false << qt_error_string(EFBIG);
-    QTest::newRow("named pipe") << QStringLiteral("fifo") << false << QStringLiteral("Is a named pipe, not a file");
-    QTest::newRow("link to a file") << QStringLiteral("odkaz") << false << QStringLiteral("Is a symbolic link, not a file");
-    QTest::newRow("link to /dev/urandom") << QStringLiteral("urandom") << false << QStringLiteral("Is a symbolic link, not a file");
-    QTest::newRow("device") << QStringLiteral("/dev/zero") << false << QStringLiteral("Is a device, not a file");
-    QTest::newRow("folder") << QStringLiteral("slozka") << false << qt_error_string(EISDIR);
-    QTest::newRow("missing") << QStringLiteral("chybi") << false << qt_error_string(ENOENT);
+    // The reasons in the user's language, never the system's English.
+    QTest::newRow("regular file") << QStringLiteral("soubor") << 0 << true << QString();
+    QTest::newRow("at its limit") << QStringLiteral("presne") << 0 << true << QString();
+    QTest::newRow("past its limit")
+        << QStringLiteral("velky") << 0 << false
+        << QStringLiteral("Soubor je větší, než program u tohoto druhu souboru přečte (nejvýše 1\u00A0000 bajtů)");
+    QTest::newRow("past its limit, Slovak")
+        << QStringLiteral("velky") << 1 << false
+        << QStringLiteral("Súbor je väčší, než program pri tomto druhu súboru prečíta (najviac 1\u00A0000 bajtov)");
+    QTest::newRow("named pipe") << QStringLiteral("fifo") << 0 << false << QStringLiteral("Je to pojmenovaná roura, ne soubor");
+    QTest::newRow("named pipe, Slovak") << QStringLiteral("fifo") << 1 << false << QStringLiteral("Je to pomenovaná rúra, nie súbor");
+    QTest::newRow("link to a file") << QStringLiteral("odkaz") << 0 << false << QStringLiteral("Je to symbolický odkaz, ne soubor");
+    QTest::newRow("link to /dev/urandom") << QStringLiteral("urandom") << 0 << false << QStringLiteral("Je to symbolický odkaz, ne soubor");
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << 0 << false << QStringLiteral("Je to zařízení, ne soubor");
+    QTest::newRow("folder") << QStringLiteral("slozka") << 0 << false << QStringLiteral("Je to složka, ne soubor");
+    QTest::newRow("missing") << QStringLiteral("chybi") << 0 << false << QStringLiteral("Soubor nebo složka neexistuje");
+    QTest::newRow("missing, Slovak") << QStringLiteral("chybi") << 1 << false << QStringLiteral("Súbor alebo priečinok neexistuje");
 }
 
 void TestBrana::branaOdmita()
 {
     QFETCH(QString, druh);
+    QFETCH(int, verze);
     QFETCH(bool, precte);
     QFETCH(QString, duvod);
+    texty::nastavVerzi(verze);
+    const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
     QTemporaryDir dir;
     constexpr qint64 Limit = 1000;
     auto zapis = [&](const QString &jmeno, qint64 bajtu) {

@@ -1,9 +1,13 @@
 #include "platform/profil.h"
+#include "text/texty.h"
 #include "pomocnik.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestProfil : public QObject
 {
@@ -18,6 +22,8 @@ private Q_SLOTS:
     void zapis();
     void neuspesnyZapisNechaSouborBeze();
     void chybejiciSouborSeVytvori();
+    void nezapsanoSDuvodem_data();
+    void nezapsanoSDuvodem();
 };
 
 void TestProfil::cteni_data()
@@ -145,7 +151,8 @@ void TestProfil::neuspesnyZapisNechaSouborBeze()
     QVERIFY(QDir().mkpath(slozka));
     QString chyba;
     QVERIFY(!zapisDoProfilu(slozka, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("v")}}, &chyba));
-    QCOMPARE(chyba, QStringLiteral("Unable to write to ") + slozka);
+    // The fixed text, then the reason in the user's language.
+    QCOMPARE(chyba, QStringLiteral("Unable to write to ") + slozka + QStringLiteral(". Je to složka, ne soubor"));
 
     // A read-only folder: the old file stays byte for byte.
     const QString ro = dir.filePath(QStringLiteral("ro"));
@@ -157,7 +164,7 @@ void TestProfil::neuspesnyZapisNechaSouborBeze()
     if (QFileInfo(ro).isWritable() && QFile(soubor).open(QIODevice::Append))
         QSKIP("running with rights that ignore folder permissions");
     QVERIFY(!zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("new")}}, &chyba));
-    QCOMPARE(chyba, QStringLiteral("Unable to write to ") + soubor);
+    QCOMPARE(chyba, QStringLiteral("Unable to write to ") + soubor + QStringLiteral(". Přístup odepřen"));
     QCOMPARE(obsahSouboru(soubor), puvodni);
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -169,6 +176,44 @@ void TestProfil::chybejiciSouborSeVytvori()
     QString chyba;
     QVERIFY(zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("1")}, {QStringLiteral("j"), QString()}}, &chyba));
     QCOMPARE(obsahSouboru(soubor), QByteArray("[A]\r\nk=1\r\nj=\r\n"));
+}
+
+void TestProfil::nezapsanoSDuvodem_data()
+{
+    QTest::addColumn<QString>("pripad");
+    QTest::addColumn<int>("verze");
+    QTest::addColumn<QString>("duvod");
+    QTest::newRow("file without write rights") << "jenKeCteni" << 0 << QStringLiteral("Přístup odepřen");
+    QTest::newRow("file without write rights, Slovak") << "jenKeCteni" << 1 << QStringLiteral("Prístup odmietnutý");
+    QTest::newRow("missing folder") << "bezSlozky" << 0 << QStringLiteral("Soubor nebo složka neexistuje");
+    QTest::newRow("named pipe in its place") << "roura" << 0 << QStringLiteral("Je to pojmenovaná roura, ne soubor");
+}
+
+void TestProfil::nezapsanoSDuvodem()
+{
+    // "Unable to write to <path>" stays as the platform says it; the reason follows in the
+    // user's language, and the file stays as it was.
+    QFETCH(QString, pripad);
+    QFETCH(int, verze);
+    QFETCH(QString, duvod);
+    texty::nastavVerzi(verze);
+    const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
+    QTemporaryDir dir;
+    QString soubor = dir.filePath(QStringLiteral("Kvitanky.ini"));
+    const QByteArray puvodni("[A]\r\nk=old\r\n");
+    if (pripad == QLatin1String("jenKeCteni")) {
+        QVERIFY(zapisSoubor(soubor, puvodni));
+        QVERIFY(QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    } else if (pripad == QLatin1String("bezSlozky")) {
+        soubor = dir.filePath(QStringLiteral("chybi/Kvitanky.ini"));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(soubor).constData(), 0600), 0);
+    }
+    QString chyba;
+    QVERIFY(!zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("new")}}, &chyba));
+    QCOMPARE(chyba, QStringLiteral("Unable to write to %1. %2").arg(soubor, duvod));
+    if (pripad == QLatin1String("jenKeCteni"))
+        QCOMPARE(obsahSouboru(soubor), puvodni);
 }
 
 QTEST_GUILESS_MAIN(TestProfil)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestSoubory : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,19 @@ void TestSoubory::seznamJenSouboryBezSkrytych()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("slozka.slo")));
     QCOMPARE(seznamSouboru(dir.path(), QStringLiteral("*.slo")),
              QStringList({QStringLiteral("A.SLO"), QStringLiteral("b.slo"), QStringLiteral("C.slo")}));
+
+    // What the listing leaves out of the pattern's entries is named with the reason; what the
+    // pattern does not take, or a hidden entry, is not.
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("roura.slo"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.slo")), dir.filePath(QStringLiteral("odkaz.slo"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("c.txt")), dir.filePath(QStringLiteral("odkaz.txt"))));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".skryta.slo")));
+    QStringList vynechane;
+    QCOMPARE(seznamDokladu(dir.path(), &vynechane),
+             QStringList({QStringLiteral("A.SLO"), QStringLiteral("b.slo"), QStringLiteral("C.slo")}));
+    QCOMPARE(vynechane, QStringList({QStringLiteral("odkaz.slo (Je to symbolický odkaz, ne soubor)"),
+                                     QStringLiteral("roura.slo (Je to pojmenovaná roura, ne soubor)"),
+                                     QStringLiteral("slozka.slo (Je to složka, ne soubor)")}));
 }
 
 void TestSoubory::dokladyPodleCisla()
@@ -101,7 +116,7 @@ void TestSoubory::souborJenKeCteniSeNenahradi()
     QVERIFY(QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const auto v = bezpecnyZapis::uloz(cesta, QByteArray("nove"));
     QVERIFY(!v.uspech);
-    QCOMPARE(v.popis, qt_error_string(EACCES));
+    QCOMPARE(v.popis, QStringLiteral("Přístup odepřen"));
     QFile f(cesta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("puvodni"));

@@ -94,13 +94,14 @@ void TestPodklad::obrazek_data()
     QTest::addColumn<QString>("duvod"); // empty: read
     const px42::TextyNavrhare &tx = px42::textyNavrhare();
     QTest::newRow("small PNG") << "maly.png" << QString();
-    QTest::newRow("named pipe") << "roura.png" << QStringLiteral("Is a named pipe, not a file");
-    QTest::newRow("link to a picture") << "odkaz.png" << QStringLiteral("Is a symbolic link, not a file");
-    QTest::newRow("link to /dev/urandom") << "nahodne.png" << QStringLiteral("Is a symbolic link, not a file");
-    QTest::newRow("folder") << "slozka.png" << qt_error_string(EISDIR);
+    QTest::newRow("named pipe") << "roura.png" << QStringLiteral("Je to pojmenovaná roura, ne soubor");
+    QTest::newRow("link to a picture") << "odkaz.png" << QStringLiteral("Je to symbolický odkaz, ne soubor");
+    QTest::newRow("link to /dev/urandom") << "nahodne.png" << QStringLiteral("Je to symbolický odkaz, ne soubor");
+    QTest::newRow("folder") << "slozka.png" << QStringLiteral("Je to složka, ne soubor");
     QTest::newRow("random bytes") << "smeti.png" << t(tx.neniObrazek);
     QTest::newRow("header of 20000 x 20000") << "bomba.png" << t(tx.mocPixelu).arg(QStringLiteral("20000 × 20000")).arg(limity::PixeluZdroje / 1'000'000);
-    QTest::newRow("past the picture file's size") << "obri.png" << qt_error_string(EFBIG);
+    QTest::newRow("past the picture file's size") << "obri.png"
+                                                   << QStringLiteral("Soubor je větší, než program u tohoto druhu souboru přečte (nejvýše 268\u00A0435\u00A0456 bajtů)");
     if (px42::umiPdf()) {
         QTest::newRow("PDF cut short") << "useknuty.pdf" << t(tx.pdfPoskozeny);
         QTest::newRow("PDF past the page's drawing budget") << "cary.pdf" << t(tx.pdfPrace).arg(limity::KrokuPdf * 10);

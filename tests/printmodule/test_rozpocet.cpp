@@ -3,6 +3,7 @@
 // 100 000 slips with the longest values a slip keeps; each hostile template is refused whole,
 // before any page is laid out, with a message that names its budget.
 
+#include "nahled.h"
 #include "rozvrzeni.h"
 #include "sablona.h"
 #include "texty.h"
@@ -10,6 +11,8 @@
 #include "platform/limity.h"
 #include "platform/profil.h"
 
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -23,6 +26,9 @@ private Q_SLOTS:
     void mimoRozpocet_data();
     void mimoRozpocet();
     void stranaSeVejdeDoMezipameti();
+    void soucetMnohaMenVRozpoctu();
+    void stranaSeZastavi();
+    void nahledZrusiStrankovani();
 };
 
 namespace {
@@ -166,6 +172,143 @@ void TestRozpocet::stranaSeVejdeDoMezipameti()
     const qsizetype bajtu = px42::bajtuStranky(stranka);
     QVERIFY(bajtu > 2 * limity::ZnakuNaStranu);
     QVERIFY2(4 * bajtu < limity::BajtuMezipameti, qPrintable(QString::number(bajtu)));
+}
+
+void TestRozpocet::soucetMnohaMenVRozpoctu()
+{
+    // [Soucet] grows by one total per currency: a report whose rows name 400 currencies of 60
+    // characters sums to a text past the budget of a text, and is refused whole for it (counted
+    // as the sum stands, not as a number of a few digits).
+    const QByteArray xml = R"(<Sablona><Stranka sirka="210" vyska="297" okraj="10">)"
+                           R"(<Data y="0" vyska="5"><Text x="1" y="0" sirka="50" vyska="5">[Tabulka.Castka]</Text></Data>)"
+                           R"(<Souhrn vyska="10"><Text x="1" y="0" sirka="150" vyska="10">[Soucet]</Text></Souhrn>)"
+                           R"(</Stranka></Sablona>)";
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonu(xml, &s, &chyba), qPrintable(chyba));
+    QVERIFY(s.souhrn.existuje);
+    constexpr int Men = 400;
+    int aktualni = 0;
+    const auto mena = [](int i) { return QStringLiteral("M%1").arg(i, 59, 10, QLatin1Char('0')); };
+    px42::ZdrojTabulky z;
+    z.sloupce = {QStringLiteral("Castka"), QStringLiteral("Mena")};
+    z.sloupecSouctu = QStringLiteral("Castka");
+    z.sloupecMeny = QStringLiteral("Mena");
+    z.prvni = [&] { aktualni = 0; return true; };
+    z.dalsi = [&] { return ++aktualni < Men; };
+    z.hodnota = [&](int sloupec) { return sloupec == 0 ? QStringLiteral("1") : mena(aktualni); };
+    QStringList soucty;
+    for (int i = 0; i < Men; ++i)
+        soucty << QStringLiteral("1,00\u00A0") + mena(i);
+    const qsizetype delka = soucty.join(QStringLiteral("; ")).size();
+    QVERIFY(delka > limity::ZnakuTextu);
+    const px42::Dokument dokument(s, {}, &z);
+    QCOMPARE(dokument.mimoRozpocet(),
+             t(px42::textyModulu().rozpocetTextu).arg(QStringLiteral("[Soucet]")).arg(delka + 8).arg(limity::ZnakuTextu));
+    QCOMPARE(dokument.pocetStran(), 0);
+
+    // The same sum within the budget is laid out as it stands (cut to its box where it is wider).
+    px42::ZdrojTabulky malo = z;
+    malo.dalsi = [&] { return ++aktualni < 3; };
+    const px42::Dokument maly(s, {}, &malo);
+    QVERIFY2(maly.mimoRozpocet().isEmpty(), qPrintable(maly.mimoRozpocet()));
+    QVERIFY(maly.pocetStran() >= 1);
+    QStringList texty;
+    for (const px42::Prvek &p : maly.stranka(maly.pocetStran() - 1).prvky)
+        texty << p.text;
+    const QString zacatek = soucty[0] + QStringLiteral("; ") + soucty[1].left(10);
+    QVERIFY2(std::any_of(texty.cbegin(), texty.cend(), [&](const QString &text) { return text.startsWith(zacatek); }),
+             qPrintable(texty.join(u'\n')));
+}
+
+namespace {
+
+// A report of 100 texts a row, 28 rows a page: 2 800 elements a page, 3 pages.
+QByteArray sestavaStoPrvku()
+{
+    return "<Sablona><Stranka sirka=\"210\" vyska=\"297\" okraj=\"10\"><Data y=\"0\" vyska=\"10\">"
+           + QByteArray(R"(<Text x="1" y="0" sirka="5" vyska="5">[Tabulka.Doklad]</Text>)").repeated(100)
+           + "</Data></Stranka></Sablona>";
+}
+
+} // namespace
+
+void TestRozpocet::stranaSeZastavi()
+{
+    // A page laid out with progress is told every 64 elements how far it is, of how many; a
+    // false stops it at once, and no page comes back.
+    px42::Sablona s;
+    QString chyba;
+    QVERIFY2(px42::nactiSablonu(sestavaStoPrvku(), &s, &chyba), qPrintable(chyba));
+    Tabulka tabulka{{QStringLiteral("Doklad")}, QStringLiteral("0000000001"), 28 * 3};
+    px42::ZdrojTabulky z = tabulka.zdroj();
+    const px42::Dokument dokument(s, {}, &z);
+    QCOMPARE(dokument.pocetStran(), 3);
+    QCOMPARE(dokument.prvkuStrany(1), 2800);
+    QList<std::pair<qint64, qint64>> hlaseni;
+    const auto zastavena = dokument.stranka(1, [&](qint64 hotovo, qint64 celkem) {
+        hlaseni.append({hotovo, celkem});
+        return hlaseni.size() < 3;
+    });
+    QVERIFY(!zastavena);
+    QCOMPARE(hlaseni, (QList<std::pair<qint64, qint64>>{{0, 2800}, {64, 2800}, {128, 2800}}));
+
+    // Not stopped: the same page as without progress, its end reported.
+    hlaseni.clear();
+    const auto cela = dokument.stranka(1, [&](qint64 hotovo, qint64 celkem) {
+        hlaseni.append({hotovo, celkem});
+        return true;
+    });
+    QVERIFY(cela);
+    QCOMPARE(cela->prvky.size(), 2800);
+    QCOMPARE(cela->prvky.size(), dokument.stranka(1).prvky.size());
+    QCOMPARE(hlaseni.size(), 2800 / 64 + 2);
+    QCOMPARE(hlaseni.last(), (std::pair<qint64, qint64>{2800, 2800}));
+}
+
+void TestRozpocet::nahledZrusiStrankovani()
+{
+    // Paging the real preview onto a page of many elements shows the progress at once; its
+    // Cancel keeps the page shown, and the next try lays the page out.
+    px42::Sablona s;
+    QString chyba;
+    const QByteArray xml = "<Sablona><Stranka sirka=\"210\" vyska=\"297\" okraj=\"10\"><Data y=\"0\" vyska=\"10\">"
+                           + QByteArray(R"(<Text x="1" y="0" sirka="5" vyska="5">[Tabulka.Doklad]</Text>)").repeated(300)
+                           + "</Data></Stranka></Sablona>";
+    QVERIFY2(px42::nactiSablonu(xml, &s, &chyba), qPrintable(chyba));
+    Tabulka tabulka{{QStringLiteral("Doklad")}, QStringLiteral("0000000001"), 28 * 2};
+    px42::ZdrojTabulky z = tabulka.zdroj();
+    const px42::Dokument dokument(s, {}, &z);
+    QCOMPARE(dokument.pocetStran(), 2);
+    QVERIFY(dokument.prvkuStrany(1) >= 5000);
+    px42::Nahled nahled(px42::zdrojStran(dokument), QStringLiteral("Sestava"));
+    nahled.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nahled));
+    const int postaveno = dokument.postavenoStran();
+    int videno = 0;
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        auto *okno = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!okno || okno->objectName() != QLatin1String("prubehStrany") || !okno->isVisible())
+            return;
+        ++videno;
+        QCOMPARE(okno->labelText(), QStringLiteral("Připravuje se strana 2 ..."));
+        auto *zrusit = okno->findChild<QPushButton *>();
+        QVERIFY(zrusit);
+        QCOMPARE(zrusit->text(), QStringLiteral("Zrušit"));
+        QTest::mouseClick(zrusit, Qt::LeftButton);
+        hlidac.stop();
+    });
+    hlidac.start(0);
+    QTest::keyClick(&nahled, Qt::Key_PageDown);
+    hlidac.stop();
+    QCOMPARE(videno, 1);
+    QCOMPARE(nahled.strana(), 0);
+    QCOMPARE(dokument.postavenoStran(), postaveno + 1); // begun, not kept
+    QTest::keyClick(&nahled, Qt::Key_PageDown);
+    QCOMPARE(nahled.strana(), 1);
+    QCOMPARE(dokument.postavenoStran(), postaveno + 2);
+    nahled.close();
 }
 
 QTEST_MAIN(TestRozpocet)

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void navrharHlidaZmenyNaDisku();
     void predlohaJenKeCteni();
     void mezPrvkuPocitaJenPrvky();
+    void duvodyVJazyceUzivatele_data();
+    void duvodyVJazyceUzivatele();
 };
 
 namespace {
@@ -195,6 +197,33 @@ void TestSablona::mezPrvkuPocitaJenPrvky()
     QCOMPARE(s.prvky.size() + s.data.prvky.size(), px42::NejvicePrvku);
     QVERIFY(!px42::nactiSablonu(sablona(px42::NejvicePrvku / 2, px42::NejvicePrvku / 2 + 1), &s, &chyba));
     QCOMPARE(chyba, px42::tm(px42::textyModulu().mezPrvku).arg(px42::NejvicePrvku));
+}
+
+void TestSablona::duvodyVJazyceUzivatele_data()
+{
+    // The reader's reasons in the user's language, numbers written as the user writes them.
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("duvod");
+    QTest::newRow("page past its limit")
+        << QByteArray(R"(<Sablona><Stranka sirka="1000.001" vyska="297"/></Sablona>)")
+        << QStringLiteral("Stránka předlohy smí mít nejvýše 1000 mm na každou stranu, tato má 1000,001 × 297 mm.");
+    QTest::newRow("cut short") << QByteArray("<Sablona>\n<Stranka>") << QStringLiteral("řádek 2: soubor předčasně končí");
+    QTest::newRow("tags that do not match")
+        << QByteArray("<Sablona><Stranka></Sablona>") << QStringLiteral("řádek 1: soubor není správně utvořené XML");
+    QTest::newRow("no page") << QByteArray("<Sablona/>") << QStringLiteral("chybí prvek <Stranka>");
+    QTest::newRow("past the template's size")
+        << QByteArray(px42::NejvetsiSoubor + 1, ' ')
+        << QStringLiteral("Soubor je větší, než program u tohoto druhu souboru přečte (nejvýše 4\u00A0194\u00A0304 bajtů)");
+}
+
+void TestSablona::duvodyVJazyceUzivatele()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, duvod);
+    px42::Sablona sablona;
+    QString chyba;
+    QVERIFY(!px42::nactiSablonu(xml, &sablona, &chyba));
+    QCOMPARE(chyba, duvod);
 }
 
 QTEST_MAIN(TestSablona)

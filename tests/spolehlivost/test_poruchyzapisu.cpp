@@ -47,9 +47,18 @@ QMap<QString, QByteArray> snimek(const QString &slozka)
     return soubory;
 }
 
+// The system's reason as the user reads it, in the language version in force.
 QString popisChyby(int chyba)
 {
-    return qt_error_string(chyba);
+    static const QMap<int, std::pair<const char16_t *, const char16_t *>> Popisy = {
+        {ENOSPC, {u"Na disku není místo", u"Na disku nie je miesto"}},
+        {EIO, {u"Chyba čtení nebo zápisu na disku", u"Chyba čítania alebo zápisu na disku"}},
+        {EACCES, {u"Přístup odepřen", u"Prístup odmietnutý"}},
+        {EROFS, {u"Disk je jen ke čtení", u"Disk je len na čítanie"}},
+        {EXDEV, {u"Soubor nelze přesunout na jiný disk", u"Súbor nemožno presunúť na iný disk"}},
+    };
+    const auto popis = Popisy.value(chyba, {u"?", u"?"});
+    return QString::fromUtf16(texty::verze() == 1 ? popis.second : popis.first);
 }
 
 QList<std::pair<const char *, Misto>> mista()
@@ -165,7 +174,8 @@ void TestPoruchyZapisu::doklad()
     }
     m_zpravy->odpovedi = {zpravy::Ano};
     sPoruchou([&] { QVERIFY(!chranene([&] { w.UlozDoklad(); })); }, 2); // the question, then the error
-    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(soubor));
+    QFETCH(int, chyba);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1. %2.").arg(soubor, popisChyby(chyba)));
     QVERIFY(w.zmeneno());
     QVERIFY(w.editor()->isVisible());
     m_zpravy->odpovedi = {zpravy::Ano};
@@ -178,7 +188,8 @@ void TestPoruchyZapisu::doklad()
 void TestPoruchyZapisu::okSPoruchou(QDialog &dialog, QPushButton *ok, const QString &ini)
 {
     sPoruchou([&] { ok->click(); });
-    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1.").arg(ini));
+    QFETCH(int, chyba);
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Unable to write to %1. %2.").arg(ini, popisChyby(chyba)));
     QVERIFY(dialog.isVisible());
     ok->click();
     QVERIFY(!dialog.isVisible());

@@ -157,11 +157,16 @@ void TestPoskozeneVstupy::doklad()
     zapniPoruchu(vadny);
     const bool soubor = poskozeni != Poskozeni::Slozka;
 
-    {   // The open dialog lists the file (a folder is no slip) and the good one.
+    {   // The open dialog lists the file and the good one; a folder is no slip: a greyed row after
+        // the slips, with the reason.
         TOtevrit dialog(m_dir->path() + u'/');
         auto *seznam = dialog.findChild<QTreeWidget *>(QStringLiteral("ListView1"));
-        QCOMPARE(seznam->topLevelItemCount(), soubor ? 2 : 1);
-        QCOMPARE(seznam->topLevelItem(seznam->topLevelItemCount() - 1)->text(1), QStringLiteral("Plyn"));
+        QCOMPARE(seznam->topLevelItemCount(), 2);
+        QCOMPARE(seznam->topLevelItem(soubor ? 1 : 0)->text(1), QStringLiteral("Plyn"));
+        if (!soubor) {
+            QCOMPARE(seznam->topLevelItem(1)->text(1), QStringLiteral("Je to složka, ne soubor"));
+            QVERIFY(!(seznam->topLevelItem(1)->flags() & Qt::ItemIsEnabled));
+        }
     }
     {   // The overview reads every row.
         Tabulka tabulka;

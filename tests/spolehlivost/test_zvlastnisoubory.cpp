@@ -176,19 +176,19 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     QStringList radky;
     QString chyba;
     QVERIFY(!NactiPredvolby(pvb, &radky, &chyba));
-    QCOMPARE(chyba, QStringLiteral("Cannot open file \"%1\". Is a named pipe, not a file").arg(pvb));
-    QCOMPARE(Profil::nacti(slo).chybaCteni(), QStringLiteral("Is a named pipe, not a file"));
+    QCOMPARE(chyba, QStringLiteral("Cannot open file \"%1\". Je to pojmenovaná roura, ne soubor").arg(pvb));
+    QCOMPARE(Profil::nacti(slo).chybaCteni(), QStringLiteral("Je to pojmenovaná roura, ne soubor"));
     QVERIFY(seznamDokladu(cesta(QStringLiteral("Data"))).isEmpty());
     QString duvod;
     QVERIFY(!nactiDoklad(slo, &duvod)[pole::Nazev].size());
-    QVERIFY(duvod.contains(QStringLiteral("named pipe")));
+    QVERIFY(duvod.contains(QStringLiteral("pojmenovaná roura")));
     QCOMPARE(DalsiJmenoSouboru(cesta(QStringLiteral("Data/"))), QStringLiteral("002.slo")); // the pipe keeps its name
     TInfoFR info;
     QVERIFY(!NactiInfoFR(fr3, &info, &chyba));
-    QVERIFY(chyba.contains(QStringLiteral("named pipe")));
+    QVERIFY(chyba.contains(QStringLiteral("pojmenovaná roura")));
     const VysledekKopie kopie = KopirujSoubor(vzor, cesta(QStringLiteral("Ses/KvitNova.fr3")));
     QCOMPARE(kopie.chyba, VysledekKopie::NelzeCist);
-    QVERIFY2(kopie.popis.contains(QStringLiteral("named pipe")), qPrintable(kopie.popis));
+    QVERIFY2(kopie.popis.contains(QStringLiteral("pojmenovaná roura")), qPrintable(kopie.popis));
     QVERIFY(!QFileInfo::exists(cesta(QStringLiteral("Ses/KvitNova.fr3"))));
     // The chooser lists no pipe; the writers never write into one.
     TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
@@ -207,7 +207,7 @@ void TestZvlastniSoubory::rouraNastaveni()
     QVERIFY(w.isVisible());
     QCOMPARE(m_zpravy->boxy.size(), 1);
     QCOMPARE(m_zpravy->boxy[0].ikona, zpravy::Ikona::Varovani);
-    QCOMPARE(m_zpravy->boxy[0].text, QStringLiteral("Soubor nastavení %1 nelze přečíst (Is a named pipe, not a file). Program "
+    QCOMPARE(m_zpravy->boxy[0].text, QStringLiteral("Soubor nastavení %1 nelze přečíst (Je to pojmenovaná roura, ne soubor). Program "
                                                     "začíná s výchozím nastavením a tento soubor nepřepíše.")
                                          .arg(ini));
     w.close();
@@ -220,7 +220,7 @@ void TestZvlastniSoubory::rouraSestavy()
     QVERIFY(roura(sablona));
     sledujModul();
     SpustSestavuNeDB(QStringLiteral(KVITANKY_BIN "/"), 0, sablona, QStringLiteral("Sestava"), QString());
-    QCOMPARE(m_textBoxu, QStringLiteral("Předlohu tisku nelze načíst \"%1\":\nIs a named pipe, not a file").arg(sablona));
+    QCOMPARE(m_textBoxu, QStringLiteral("Předlohu tisku nelze načíst \"%1\":\nJe to pojmenovaná roura, ne soubor").arg(sablona));
     QCOMPARE(m_formatBoxu, Qt::PlainText);
     QVERIFY(!m_nahled);
 }
@@ -240,20 +240,20 @@ void TestZvlastniSoubory::odkazy()
         THlavni w(m_dir->path() + u'/');
         QCOMPARE(texty::verze(), 0); // not read
         QCOMPARE(m_zpravy->boxy.size(), 1);
-        QVERIFY(m_zpravy->boxy[0].text.contains(QStringLiteral("Is a symbolic link, not a file")));
+        QVERIFY(m_zpravy->boxy[0].text.contains(QStringLiteral("Je to symbolický odkaz, ne soubor")));
     }
     QString chyba;
     TPlatce platce;
     platce[platce::Jmeno] = QStringLiteral("Jan");
     QVERIFY(!zapisPlatce(ini, platce, &chyba));
-    QCOMPARE(chyba, QStringLiteral("Unable to write to %1").arg(ini));
+    QCOMPARE(chyba, QStringLiteral("Unable to write to %1. Je to symbolický odkaz, ne soubor").arg(ini));
     QVERIFY(seznamDokladu(cesta(QStringLiteral("Data"))).isEmpty());
     QVERIFY(nactiDoklad(slo, &chyba)[pole::Nazev].isEmpty());
     QVERIFY(!zapisDoklad(slo, TPlatba{}, &chyba));
     QStringList radky;
     QVERIFY(!NactiPredvolby(pvb, &radky, &chyba));
     QVERIFY(!UlozPredvolby(pvb, {QStringLiteral("a|")}, &chyba));
-    QVERIFY(chyba.contains(QStringLiteral("Is a symbolic link, not a file")));
+    QVERIFY(chyba.contains(QStringLiteral("Je to symbolický odkaz, ne soubor")));
     const bezpecnyZapis::Vysledek v = bezpecnyZapis::uloz(slo, QByteArray("x"));
     QVERIFY(!v.uspech);
     // The target and the links are as they were.
@@ -353,7 +353,9 @@ void TestZvlastniSoubory::velkeNastaveni()
         THlavni w(m_dir->path() + u'/');
         QCOMPARE(texty::verze(), 0);
         QCOMPARE(m_zpravy->boxy.size(), 1);
-        QVERIFY(m_zpravy->boxy[0].text.contains(QStringLiteral("(File too large)")));
+        QVERIFY2(m_zpravy->boxy[0].text.contains(
+                     QStringLiteral("(Soubor je větší, než program u tohoto druhu souboru přečte (nejvýše 4\u00A0194\u00A0304 bajtů))")),
+                 qPrintable(m_zpravy->boxy[0].text));
         QVERIFY(m_zpravy->boxy[0].text.contains(ini));
     }
     QVERIFY(!zapisKonfig(ini, TINI{}, nullptr));

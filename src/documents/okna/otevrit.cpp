@@ -86,11 +86,15 @@ void TOtevrit::FormCreate()
     QElapsedTimer hodiny;
     hodiny.start();
     QList<QTreeWidgetItem *> radky;
-    for (const QString &jmeno : seznamDokladu(m_slozkaDat)) {
+    QStringList vynechane;
+    for (const QString &jmeno : seznamDokladu(m_slozkaDat, &vynechane)) {
         const RadekSeznamu radek = NactiRadekSeznamu(m_slozkaDat + jmeno, texty::verze());
         // The name as shown; the name itself, bytes that are not UTF-8 included, goes with the row.
         const QString celkem = radek.mena.isEmpty() ? radek.celkem : radek.celkem + QChar(0x00A0) + radek.mena;
-        auto *polozka = new QTreeWidgetItem({jmena::kZobrazeni(jmeno), radek.nazev, radek.ucel, celkem});
+        // A file that gave no slip says why in place of the payee, not as a blank slip of 0,00.
+        auto *polozka = radek.chyba.isEmpty()
+                            ? new QTreeWidgetItem({jmena::kZobrazeni(jmeno), radek.nazev, radek.ucel, celkem})
+                            : new QTreeWidgetItem({jmena::kZobrazeni(jmeno), radek.chyba});
         polozka->setData(0, Qt::UserRole, jmeno);
         polozka->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         radky.append(polozka);
@@ -99,6 +103,14 @@ void TOtevrit::FormCreate()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             hodiny.restart();
         }
+    }
+    // What the listing left out (a pipe, a link, a folder named like a slip): shown, greyed,
+    // with the reason, never to be chosen.
+    for (const QString &vynechany : std::as_const(vynechane)) {
+        const qsizetype zavorka = vynechany.lastIndexOf(QStringLiteral(" ("));
+        auto *polozka = new QTreeWidgetItem({vynechany.left(zavorka), vynechany.mid(zavorka + 2).chopped(1)});
+        polozka->setFlags(Qt::NoItemFlags);
+        radky.append(polozka);
     }
     m_listView->addTopLevelItems(radky);
     m_tlOk->setEnabled(false);
@@ -115,8 +127,10 @@ QTreeWidgetItem *TOtevrit::vybranyRadek() const
     const QList<QTreeWidgetItem *> vybrane = m_listView->selectedItems();
     if (!vybrane.isEmpty())
         return vybrane.first();
-    // The keyboard's current row counts as chosen, also before Space has selected it.
-    return m_listView->currentItem();
+    // The keyboard's current row counts as chosen, also before Space has selected it; a row of
+    // what the listing left out never does.
+    QTreeWidgetItem *aktualni = m_listView->currentItem();
+    return aktualni && aktualni->flags().testFlag(Qt::ItemIsEnabled) ? aktualni : nullptr;
 }
 
 bool TOtevrit::eventFilter(QObject *objekt, QEvent *udalost)

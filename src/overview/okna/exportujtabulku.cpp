@@ -42,12 +42,16 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
         return;
     }
     const auto typ = TypExportu(posledniTyp + 1);
+    // More rows than an .xls can hold at all: refused before any question (overwrite, or the
+    // rows some readers leave out).
+    const qsizetype radku = qsizetype(tabulka.viditelneRadky().size()) + 1;
+    if (typ == TypExportu::XLS && radku > NejviceRadkuXls)
+        throw Chyba(ceskeZpravy::prilisMnohoRadkuXls(NejviceRadkuXls, radku));
     const QString cesta = upravPriponu(volba->cesta, typExportu(typ).pripona);
     if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(idt::SouborUzExistuje) + u' ' + NactiText(idt::PrepsatSoubor), 2) == zpravy::Ne)
         return;
     // Gnumeric and the readers like it stop an .xls of ours after 16 384 rows without a word: say
     // so before writing one that holds more, and point to the format that takes them all.
-    const qsizetype radku = qsizetype(tabulka.viditelneRadky().size()) + 1;
     if (typ == TypExportu::XLS && radku > RadkuXlsProVsechnyCtenare
         && Dotaz(QString(), NactiText(idt::XlsJenCastRadku).arg(radku).arg(RadkuXlsProVsechnyCtenare), 2) == zpravy::Ne)
         return;

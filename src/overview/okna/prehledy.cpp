@@ -109,11 +109,21 @@ TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic
     stav->addWidget(m_stav1);
     stav->addWidget(m_stav2, 1);
 
+    // What the folder holds that the table shows as no slip: one line, only when there is any.
+    m_vynechane = new QLabel(this);
+    m_vynechane->setObjectName(QStringLiteral("Vynechane"));
+    m_vynechane->setTextFormat(Qt::PlainText);
+    m_vynechane->setWordWrap(true);
+    m_vynechane->setContentsMargins(6, 3, 6, 3);
+    m_vynechane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_vynechane->hide();
+
     auto *rozlozeni = new QVBoxLayout(this);
     rozlozeni->setContentsMargins(0, 0, 0, 0);
     rozlozeni->setSpacing(0);
     rozlozeni->addWidget(panel);
     rozlozeni->addWidget(m_grid, 1);
+    rozlozeni->addWidget(m_vynechane);
     rozlozeni->addWidget(stav);
 
     setTabOrder(m_grid, m_tlTisk01);
@@ -170,14 +180,18 @@ void TPrehledy::FormCreate()
     prubeh.setWindowTitle(NactiText(idt::Prehledy));
     prubeh.setCancelButton(nullptr);
     prubeh.setMinimumDuration(500);
+    Vynechane vynechane;
     const bool nacteno = NactiPrehled(m_vstup.adresare.slozkaDat(), *m_tabulka,
                                       [&prubeh](int hotovo, int celkem) {
                                           prubeh.setMaximum(celkem);
                                           prubeh.setValue(hotovo);
                                           QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                                       },
-                                      m_vstup.ini.Verze);
+                                      m_vstup.ini.Verze, &vynechane);
     prubeh.reset();
+    m_vynechane->setText(vynechane.radek());
+    m_vynechane->setToolTip(vynechane.prazdne() ? QString() : vynechane.radek(50));
+    m_vynechane->setVisible(!vynechane.prazdne());
     if (!nacteno) {
         ZobrazZpravu(NactiText(idt::ZadnyDatovySoubor));
     } else {
@@ -210,6 +224,11 @@ QString TPrehledy::stav1() const
 QString TPrehledy::stav2() const
 {
     return m_stav2->text();
+}
+
+QString TPrehledy::vynechane() const
+{
+    return m_vynechane->isVisibleTo(this) ? m_vynechane->text() : QString();
 }
 
 void TPrehledy::DataSource1DataChange()

@@ -40,6 +40,8 @@ public:
     QString aktualniPole() const { return m_aktualniPole; }
     QString stav1() const;
     QString stav2() const;
+    // The line naming what the table shows as no slip; empty when it is hidden.
+    QString vynechane() const;
 
     QString NazevSloupce(const QString &sloupec) const;
     // The rows a batch or a print takes, as table indexes in table order: the rows selected whole
@@ -76,6 +78,7 @@ private:
     QTableView *m_grid = nullptr;
     QLabel *m_stav1 = nullptr;
     QLabel *m_stav2 = nullptr;
+    QLabel *m_vynechane = nullptr;
     QPushButton *m_tlTisk01 = nullptr;
     QPushButton *m_tlTisk02 = nullptr;
     QPushButton *m_tlTiskKvitanci = nullptr;

@@ -240,8 +240,9 @@ void TVyberSestavyFR::NactiSeznamPredloh()
     m_strom->clear();
     m_seznamPredloh.clear();
     QList<TInfoFR> seznam;
+    QStringList vynechane;
     // Names starting with Kvit, ending with .fr3, letter case ignored as the folder listing does.
-    for (const QString &jmeno : seznamSouboru(slozkaSes(), QStringLiteral("Kvit*.fr3"))) {
+    for (const QString &jmeno : seznamSouboru(slozkaSes(), QStringLiteral("Kvit*.fr3"), &vynechane)) {
         TInfoFR info;
         QString chyba;
         if (!NactiInfoFR(slozkaSes() + jmeno, &info, &chyba)) {
@@ -257,7 +258,7 @@ void TVyberSestavyFR::NactiSeznamPredloh()
     }
     pripravKZobrazeni(seznam, texty::verze());
     m_seznamPredloh = seznam;
-    if (!m_seznamPredloh.isEmpty()) {
+    if (!m_seznamPredloh.isEmpty() || !vynechane.isEmpty()) {
         auto *koren = new QTreeWidgetItem(m_strom, {ceskeZpravy::zakladniPredlohy()});
         koren->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
         QFont tucne = m_strom->font();
@@ -265,11 +266,19 @@ void TVyberSestavyFR::NactiSeznamPredloh()
         koren->setFont(0, tucne);
         koren->setForeground(0, QColor(110, 110, 110));
         for (const TInfoFR &info : std::as_const(m_seznamPredloh)) {
-            auto *polozka = new QTreeWidgetItem(koren, {info.Nazev});
+            // A template without a name would be a blank row: the tree shows its file name.
+            auto *polozka = new QTreeWidgetItem(koren, {info.Nazev.trimmed().isEmpty() ? jmena::kZobrazeni(info.Soubor) : info.Nazev});
             polozka->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
         }
+        // What the listing left out (a pipe, a link, a folder named like a template): after the
+        // templates, greyed, with the reason, never to be chosen.
+        for (const QString &vynechany : std::as_const(vynechane)) {
+            auto *polozka = new QTreeWidgetItem(koren, {vynechany});
+            polozka->setFlags(Qt::NoItemFlags);
+        }
         koren->setExpanded(true);
-        m_strom->setCurrentItem(koren->child(0));
+        if (!m_seznamPredloh.isEmpty())
+            m_strom->setCurrentItem(koren->child(0));
     }
     if (!vybrano())
         TView_SeznamSestavChange();
@@ -313,8 +322,9 @@ void TVyberSestavyFR::Akce_UpravitExecute()
 {
     if (m_soubor.isEmpty())
         return;
-    if (!QFileInfo(slozkaSes() + m_soubor).isFile()) {
-        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohaNenalezena(m_soubor));
+    // The name's own bytes (QFileInfo would take a name that is not UTF-8 for another file).
+    if (!jmena::jeSoubor(slozkaSes() + m_soubor)) {
+        ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohaNenalezena(jmena::kZobrazeni(m_soubor)));
         return;
     }
     QString soubor = m_soubor;

@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestOtevrit : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void klavesnice();
     void slovenskaHlavicka();
     void okBezVyberuAStorno();
+    void coSeznamVynechal();
 };
 
 namespace {
@@ -120,6 +123,41 @@ void TestOtevrit::okBezVyberuAStorno()
     klikni(dialog, "Tl_Storno");
     QCOMPARE(dialog.volba(), TOtevrit::Volba::Storno);
     QCOMPARE(dialog.cesta(), QString());
+}
+
+void TestOtevrit::coSeznamVynechal()
+{
+    // A file that gives no slip says why in place of the payee; what the listing leaves out (a
+    // pipe, a folder) is named, greyed, and cannot be opened, by mouse or keyboard.
+    QTemporaryDir dir;
+    const QString data = pripravData(dir) + QStringLiteral("Data/");
+    QVERIFY(zapisSoubor(data + QStringLiteral("004.slo"), QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)));
+    QCOMPARE(::mkfifo(QFile::encodeName(data + QStringLiteral("005.slo")).constData(), 0600), 0);
+    QVERIFY(QDir(data).mkdir(QStringLiteral("006.slo")));
+    TOtevrit dialog(dir.path() + u'/');
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *seznam = dialog.findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+    QCOMPARE(seznam->topLevelItemCount(), 7);
+    QTreeWidgetItem *nahodne = seznam->topLevelItem(3);
+    QCOMPARE(nahodne->text(0), QStringLiteral("004.slo"));
+    QCOMPARE(nahodne->text(1), QStringLiteral("není to kvitanka"));
+    QCOMPARE(nahodne->text(3), QString());
+    QCOMPARE(seznam->topLevelItem(2)->text(3), QStringLiteral(",00\u00A0Kč")); // an empty file: a blank slip
+    QTreeWidgetItem *roura = seznam->topLevelItem(5);
+    QCOMPARE(roura->text(0), QStringLiteral("005.slo"));
+    QCOMPARE(roura->text(1), QStringLiteral("Je to pojmenovaná roura, ne soubor"));
+    QCOMPARE(seznam->topLevelItem(6)->text(1), QStringLiteral("Je to složka, ne soubor"));
+    QVERIFY(!(roura->flags() & Qt::ItemIsEnabled));
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(roura).center());
+    QVERIFY(seznam->currentItem() != roura);
+    QVERIFY(!seznam->selectedItems().contains(roura));
+    // The keyboard stops at the last slip.
+    seznam->setFocus();
+    QTest::keyClick(seznam, Qt::Key_End);
+    QCOMPARE(seznam->currentItem(), seznam->topLevelItem(4));
+    QTest::keyClick(seznam, Qt::Key_Return);
+    QCOMPARE(dialog.cesta(), dir.filePath(QStringLiteral("Data/1000.slo")));
 }
 
 QTEST_MAIN(TestOtevrit)

@@ -1,5 +1,8 @@
+#include "overview/export.h"
+#include "overview/okna/exportujtabulku.h"
 #include "overview/okna/modeltabulky.h"
 #include "overview/okna/prehledy.h"
+#include "overview/prehled.h"
 #include "overview/tabulka.h"
 #include "pomocnik.h"
 #include "text/texty.h"
@@ -9,10 +12,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestPrehledy : public QObject
 {
@@ -30,6 +38,8 @@ private Q_SLOTS:
     void sestavaBezPredlohy();
     void mrizkaPridaAMaze();
     void zadnyDoklad();
+    void vynechaneSoubory();
+    void xlsNadMoznyPocetRadku();
 
 private:
     TPrehledy &okno();
@@ -264,6 +274,89 @@ void TestPrehledy::zadnyDoklad()
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není otevřený dataset..."));
     tl("Tl_Filtr")->click();
     QCOMPARE(m_zpravy->boxy.last().ikona, zpravy::Ikona::Stop);
+}
+
+void TestPrehledy::vynechaneSoubory()
+{
+    // What the folder holds under a slip's name but gives no slip is named with the reason: left
+    // out of the table (a pipe, a folder, a link), or shown as a row of defaults (random bytes, a
+    // file past the size a slip may have).
+    pripravDoklady({"Voda"});
+    QVERIFY(zapisSoubor(m_dir->filePath(QStringLiteral("Data/002.slo")), QByteArray("\x89\x01\xfe\0zz\x7f", 7)));
+    {
+        QFile velky(m_dir->filePath(QStringLiteral("Data/003.slo")));
+        QVERIFY(velky.open(QIODevice::WriteOnly));
+        QVERIFY(velky.resize(4 * 1024 * 1024 + 1)); // sparse
+    }
+    QCOMPARE(::mkfifo(QFile::encodeName(m_dir->filePath(QStringLiteral("Data/004.slo"))).constData(), 0600), 0);
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("Data"))).mkdir(QStringLiteral("005.slo")));
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("Data/001.slo")), m_dir->filePath(QStringLiteral("Data/006.slo"))));
+    auto &w = okno();
+    QCOMPARE(w.tabulka().pocetRadku(), 3);
+    const QString radek = QStringLiteral(
+        "Vynecháno: 004.slo (Je to pojmenovaná roura, ne soubor); 005.slo (Je to složka, ne soubor); "
+        "006.slo (Je to symbolický odkaz, ne soubor). Nelze přečíst, zobrazeno prázdné: 002.slo (není to kvitanka); "
+        "003.slo (Soubor je větší, než program u tohoto druhu souboru přečte (nejvýše 4\u00A0194\u00A0304 bajtů))");
+    QCOMPARE(w.vynechane(), radek);
+    // The line the user sees: on screen, whole, plain text, between the grid and the status bar.
+    auto *popisek = w.findChild<QLabel *>(QStringLiteral("Vynechane"));
+    QVERIFY(popisek && popisek->isVisible());
+    QCOMPARE(popisek->text(), radek);
+    QCOMPARE(popisek->textFormat(), Qt::PlainText);
+    auto *grid = w.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    QVERIFY(popisek->geometry().top() >= grid->geometry().bottom());
+    QVERIFY(popisek->height() >= popisek->heightForWidth(popisek->width()));
+    const QByteArray vystup = qgetenv("KVITANKY_NAHLEDY");
+    if (!vystup.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(vystup) + QStringLiteral("/prehledy-vynechane.png"));
+
+    // A folder of slips only: no line.
+    m_okno.reset();
+    for (const char *jmeno : {"002.slo", "003.slo", "004.slo", "006.slo"})
+        QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("Data/") + QLatin1String(jmeno))));
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("Data"))).rmdir(QStringLiteral("005.slo")));
+    QVERIFY(okno().vynechane().isEmpty());
+    QVERIFY(!m_okno->findChild<QLabel *>(QStringLiteral("Vynechane"))->isVisible());
+
+    // Many: five named, the rest counted.
+    Vynechane mnoho;
+    for (int i = 0; i < 8; ++i)
+        mnoho.mimoSeznam << QStringLiteral("%1.slo (x)").arg(i);
+    QCOMPARE(mnoho.radek(), QStringLiteral("Vynecháno: 0.slo (x); 1.slo (x); 2.slo (x); 3.slo (x); 4.slo (x) a dalších 3"));
+}
+
+void TestPrehledy::xlsNadMoznyPocetRadku()
+{
+    // More rows than an .xls holds: refused at once, in the real message box, before any other
+    // question (the rows some readers leave out, the overwrite), and nothing is written.
+    Tabulka tabulka;
+    pripravTabulkuPrehledu(tabulka);
+    std::vector<std::vector<QString>> radky(NejviceRadkuXls);
+    for (int i = 0; i < NejviceRadkuXls; ++i)
+        radky[std::size_t(i)] = {QString::number(i + 1), QStringLiteral("001.slo"), QStringLiteral("Voda"), {}, {}, {}, {}, {},
+                                 {}, {}, {}, {}, QStringLiteral("10,00"), {}, QStringLiteral("Kč")};
+    tabulka.pridejRadky(std::move(radky));
+    const QString cesta = m_dir->filePath(QStringLiteral("vystup.xls"));
+    QVERIFY(zapisSoubor(cesta, "old"));
+    nastavUkladaciDialog([&](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{cesta, 0}); });
+    m_zpravy.reset(); // the real message box
+    QStringList texty;
+    QObject hlidac; // its timers end with the test
+    // Every box that opens is read and answered with its default button.
+    std::function<void()> hlidej = [&] {
+        kdybySeOtevrelo(&hlidac, QStringLiteral("Zprava"), [&](QWidget *okno) {
+            texty << static_cast<QMessageBox *>(okno)->text();
+            QTest::keyClick(okno, Qt::Key_Return);
+            hlidej();
+        }, 300);
+    };
+    hlidej();
+    int posledniTyp = 0;
+    QVERIFY(!chranene([&] { ExportujTabulku(nullptr, tabulka, QStringLiteral("vystup"), posledniTyp); }));
+    QCOMPARE(texty.size(), 1);
+    QCOMPARE(texty.value(0), QStringLiteral("Tabulka MS Excel pojme nejvýše 65536 řádků; přehled jich má 65537. "
+                                            "Zvolte jiný typ souboru nebo zapněte filtr."));
+    QCOMPARE(obsahSouboru(cesta), QByteArray("old"));
 }
 
 QTEST_MAIN(TestPrehledy)

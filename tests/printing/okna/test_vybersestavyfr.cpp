@@ -16,6 +16,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestVyberSestavyFR : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,7 @@ private Q_SLOTS:
     void upravitSlovensky();
     void nazvyPodleVerze_data();
     void nazvyPodleVerze();
+    void vynechaneAJmenaMimoUtf8();
 
 private:
     QString ses(const QString &jmeno = {}) const { return m_dir->path() + QStringLiteral("/Ses/") + jmeno; }
@@ -77,7 +82,7 @@ void TestVyberSestavyFR::seznamAStitky()
 {
     QDir().mkpath(ses());
     zapisSoubor(ses(QStringLiteral("KvitB.fr3")), "<R ReportOptions.Name=\"Druh\xe1\" ReportOptions.Author=\"A\" ReportOptions.Description.Text=\"x&#13;&#10;y\">");
-    zapisSoubor(ses(QStringLiteral("kvitA.fr3")), "<R ReportOptions.Author=\"B\">"); // no name: an empty node
+    zapisSoubor(ses(QStringLiteral("kvitA.fr3")), "<R ReportOptions.Author=\"B\">"); // no name: its file name
     zapisSoubor(ses(QStringLiteral("Sestava01.fr3")), "<R ReportOptions.Name=\"Jiná\">");
     TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
@@ -86,10 +91,11 @@ void TestVyberSestavyFR::seznamAStitky()
     QTreeWidgetItem *koren = strom->topLevelItem(0);
     QCOMPARE(koren->text(0), QStringLiteral("Základní"));
     QCOMPARE(koren->childCount(), 2);
-    QCOMPARE(koren->child(0)->text(0), QString());
+    QCOMPARE(koren->child(0)->text(0), QStringLiteral("kvitA.fr3"));
     QCOMPARE(koren->child(1)->text(0), QStringLiteral("Druhá"));
     QCOMPARE(strom->currentItem(), koren->child(0));
     QCOMPARE(stitek(w, "La_Soubor"), QStringLiteral("kvitA.fr3"));
+    QCOMPARE(stitek(w, "La_Nazev"), QString()); // the name is the template's own: none
     QCOMPARE(stitek(w, "La_Autor"), QStringLiteral("B"));
     strom->setCurrentItem(koren->child(1));
     QCOMPARE(stitek(w, "La_Popis"), QStringLiteral("x&#13;&#10;y"));
@@ -469,6 +475,48 @@ void TestVyberSestavyFR::nazvyPodleVerze()
         nalezene << koren->child(i)->text(0);
     QCOMPARE(nalezene, nazvy);
     QVERIFY2(stitek(w, "La_Popis").startsWith(popis), qPrintable(stitek(w, "La_Popis")));
+}
+
+void TestVyberSestavyFR::vynechaneAJmenaMimoUtf8()
+{
+    // What the listing leaves out is named, greyed, with the reason, after the templates; it
+    // cannot be chosen. A template whose name is not UTF-8 opens in the designer, as it prints.
+    QDir().mkpath(ses());
+    const QByteArray moje = "<Sablona ReportOptions.Name=\"Moje\"><Stranka sirka=\"210\" vyska=\"99\">"
+                            "<Text x=\"10\" y=\"20\" sirka=\"80\" vyska=\"6\">[Pr_Nazev]</Text></Stranka></Sablona>\n";
+    const QByteArray jmeno = QFile::encodeName(ses()) + "Kvit\xe9.fr3";
+    const int fd = ::open(jmeno.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, moje.constData(), size_t(moje.size())), ssize_t(moje.size()));
+    ::close(fd);
+    QCOMPARE(::mkfifo(QFile::encodeName(ses(QStringLiteral("KvitRoura.fr3"))).constData(), 0600), 0);
+    QVERIFY(QDir(ses()).mkdir(QStringLiteral("KvitSlozka.fr3")));
+    QVERIFY(QFile::link(QString::fromUtf8(jmeno), ses(QStringLiteral("KvitOdkaz.fr3"))));
+    QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
+    TVyberSestavyFR w(m_dir->path() + u'/');
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *strom = w.findChild<QTreeWidget *>();
+    QTreeWidgetItem *koren = strom->topLevelItem(0);
+    QCOMPARE(w.seznamPredloh().size(), 1);
+    QCOMPARE(koren->childCount(), 4);
+    QCOMPARE(koren->child(0)->text(0), QStringLiteral("Moje"));
+    QCOMPARE(koren->child(1)->text(0), QStringLiteral("KvitOdkaz.fr3 (Je to symbolický odkaz, ne soubor)"));
+    QCOMPARE(koren->child(2)->text(0), QStringLiteral("KvitRoura.fr3 (Je to pojmenovaná roura, ne soubor)"));
+    QCOMPARE(koren->child(3)->text(0), QStringLiteral("KvitSlozka.fr3 (Je to složka, ne soubor)"));
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(!(koren->child(i)->flags() & (Qt::ItemIsEnabled | Qt::ItemIsSelectable)));
+    QCOMPARE(strom->currentItem(), koren->child(0));
+    QCOMPARE(stitek(w, "La_Soubor"), QStringLiteral("Kvit\\xE9.fr3"));
+
+    QString titulek;
+    azBudeOtevreno(this, QStringLiteral("Navrhar"), [&](QWidget *okno) {
+        titulek = okno->windowTitle();
+        QTest::keyClick(okno, Qt::Key_Escape);
+    });
+    w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"))->click();
+    QVERIFY2(m_zpravy->boxy.isEmpty(), qPrintable(m_zpravy->boxy.isEmpty() ? QString() : m_zpravy->boxy[0].text));
+    QVERIFY2(titulek.startsWith(QStringLiteral("Návrh předlohy – ")), qPrintable(titulek));
 }
 
 QTEST_MAIN(TestVyberSestavyFR)

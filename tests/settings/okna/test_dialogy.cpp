@@ -73,7 +73,7 @@ void TestDialogy::platceNezdarenyZapis()
     dialog.findChild<QLineEdit *>(QStringLiteral("Ed_Jmeno"))->setText(QStringLiteral("Eva"));
     dialog.findChild<QPushButton *>(QStringLiteral("OK"))->click();
     QCOMPARE(zachyt.boxy.size(), 1);
-    QCOMPARE(zachyt.boxy[0].text, QStringLiteral("Unable to write to %1.").arg(ini));
+    QCOMPARE(zachyt.boxy[0].text, QStringLiteral("Unable to write to %1. Je to složka, ne soubor.").arg(ini));
     QVERIFY(dialog.isVisible()); // the dialog stays open
     QCOMPARE(platce[platce::Jmeno], QStringLiteral("Eva")); // memory already holds the values
 }

@@ -134,7 +134,7 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     // The template, as for one slip; the designer shows the first slip's values.
     QString soubor;
     {
-        TVyberSestavyFR vyber(vstup.adresarDat, rodic, vstup.adresarModulu);
+        TVyberSestavyFR vyber(Adresare{vstup.adresarModulu.isEmpty() ? vstup.adresarDat : vstup.adresarModulu, vstup.adresarDat}, rodic);
         for (const tiskRadku::Radek &r : std::as_const(nactene))
             if (!r.chybiSoubor && !r.zmenenVMrizce) {
                 vyber.nastavHodnoty(hodnotyDokladu(vstup.ini.Mena, vstup.platce, r.platba, vstup.ini.Verze));
@@ -153,7 +153,7 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
                                       + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
         return zastaveno;
     }
-    tiskRadku::prover(nactene, vstup.ini.Mena, vstup.ini.Verze, info.Formular);
+    tiskRadku::prover(nactene, vstup.ini.Mena, vstup.ini.Verze.cislo(), info.Formular);
     QList<tiskRadku::Radek> tisknout;
     if (std::all_of(nactene.cbegin(), nactene.cend(), [](const tiskRadku::Radek &r) { return r.lze(); })) {
         tisknout = nactene;
@@ -178,7 +178,7 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     modulTisku::NastaveniModulu nastaveni;
     nastaveni.nazevDokumentu = NactiText(idt::TiskKvitanciDokument).arg(QDate::currentDate().toString(Qt::ISODate));
     const modulTisku::Vysledek vysledek =
-        modulTisku::sestavaDavky(vstup.adresarModulu.isEmpty() ? vstup.adresarDat : vstup.adresarModulu, vstup.ini.Verze,
+        modulTisku::sestavaDavky(vstup.adresarModulu.isEmpty() ? vstup.adresarDat : vstup.adresarModulu, vstup.ini.Verze.cislo(),
                                  sablona, NactiText(idt::TiskKvitanciTitulek).arg(tisknout.size()), davka, nastaveni);
     ukazVysledek(vysledek, sablona);
     return vysledek;

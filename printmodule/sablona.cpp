@@ -116,11 +116,7 @@ bool jePrvek(QStringView jmeno)
 // Millimetres in a message as the user writes them: a decimal comma, no group separator.
 QString milimetry(double hodnota)
 {
-#ifdef PX42_SLOVENSKY
-    QLocale mistni(QLocale::Slovak);
-#else
-    QLocale mistni(QLocale::Czech);
-#endif
+    QLocale mistni(jazykModulu() == Jazyk::Slovensky ? QLocale::Slovak : QLocale::Czech);
     mistni.setNumberOptions(QLocale::OmitGroupSeparator);
     return mistni.toString(hodnota, 'g', 12);
 }
@@ -148,11 +144,6 @@ QString chybaXml(const QXmlStreamReader &xml)
     return tm(t.radekXml).arg(xml.lineNumber()).arg(duvod);
 }
 
-#ifdef PX42_SLOVENSKY
-// The core's reasons (a file the gate refused, a write that failed) in the module's language:
-// each module keeps a copy of the core of its own, which starts Czech.
-[[maybe_unused]] const bool JazykJadra = (texty::nastavVerzi(1), true);
-#endif
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/texty.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -22,13 +24,23 @@ inline Jazyk &jazykModulu()
 class JazykVolani
 {
 public:
-    explicit JazykVolani(Jazyk jazyk) : m_predtim(jazykModulu()) { jazykModulu() = jazyk; }
-    ~JazykVolani() { jazykModulu() = m_predtim; }
+    // The core's texts (the file gate's and the writer's reasons) follow the call's language too.
+    explicit JazykVolani(Jazyk jazyk) : m_predtim(jazykModulu()), m_verzePredtim(texty::verze())
+    {
+        jazykModulu() = jazyk;
+        texty::nastavVerzi(jazyk == Jazyk::Slovensky ? Verze::slovenska() : Verze::ceska());
+    }
+    ~JazykVolani()
+    {
+        jazykModulu() = m_predtim;
+        texty::nastavVerzi(m_verzePredtim);
+    }
     JazykVolani(const JazykVolani &) = delete;
     JazykVolani &operator=(const JazykVolani &) = delete;
 
 private:
     Jazyk m_predtim;
+    Verze m_verzePredtim;
 };
 
 // One text of the module in both languages, taken in the language of the call. It has no empty

@@ -29,7 +29,7 @@ QList<Radek> nactiRadky(const Tabulka &tabulka, const std::vector<int> &radky, c
     return vysledek;
 }
 
-void prover(QList<Radek> &radky, const QString &mena, int verze, QStringView formular)
+void prover(QList<Radek> &radky, const QString &mena, Verze verze, QStringView formular)
 {
     for (Radek &r : radky)
         if (!r.zmenenVMrizce && !r.chybiSoubor)

@@ -38,6 +38,6 @@ struct Radek {
 QList<Radek> nactiRadky(const Tabulka &tabulka, const std::vector<int> &radky, const QString &slozkaDat);
 
 // Each slip's readiness on the template whose root attribute "formular" is formular.
-void prover(QList<Radek> &radky, const QString &mena, int verze, QStringView formular);
+void prover(QList<Radek> &radky, const QString &mena, Verze verze, QStringView formular);
 
 } // namespace tiskRadku

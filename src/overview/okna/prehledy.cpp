@@ -294,7 +294,7 @@ void TPrehledy::Tl_TiskKvitanciClick()
         ZobrazZpravu(NactiText(idt::DatasetNeotevren));
         return;
     }
-    const TiskZPrehledu vstup{m_vstup.adresarProgramu, m_vstup.adresarModulu, m_vstup.platce, m_vstup.ini, m_vstup.ulozOtevreny};
+    const TiskZPrehledu vstup{m_vstup.adresare, m_vstup.platce, m_vstup.ini, m_vstup.ulozOtevreny};
     tiskniKvitance(this, vstup, *m_tabulka, vybraneRadky());
 }
 

@@ -129,12 +129,12 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     if (vstup.ulozOtevreny && !vstup.ulozOtevreny())
         return zastaveno;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QList<tiskRadku::Radek> nactene = tiskRadku::nactiRadky(tabulka, radky, vstup.adresarDat + QStringLiteral("Data/"));
+    QList<tiskRadku::Radek> nactene = tiskRadku::nactiRadky(tabulka, radky, vstup.adresare.slozkaDat());
     QApplication::restoreOverrideCursor();
     // The template, as for one slip; the designer shows the first slip's values.
     QString soubor;
     {
-        TVyberSestavyFR vyber(vstup.adresarDat, rodic, vstup.adresarModulu);
+        TVyberSestavyFR vyber(vstup.adresare, rodic);
         for (const tiskRadku::Radek &r : std::as_const(nactene))
             if (!r.chybiSoubor && !r.zmenenVMrizce) {
                 vyber.nastavHodnoty(hodnotyDokladu(vstup.ini.Mena, vstup.platce, r.platba, vstup.ini.Verze));
@@ -146,14 +146,14 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     }
     if (soubor.isEmpty())
         return zastaveno;
-    const QString sablona = vstup.adresarDat + QStringLiteral("Ses/") + soubor;
-    TInfoFR info;
-    if (!jmena::jeSoubor(sablona) || !NactiInfoFR(sablona, &info, nullptr)) {
-        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + jmena::kZobrazeni(soubor)
+    const QString sablona = vstup.adresare.slozkaSes() + soubor;
+    const auto predloha = tisk::predlohaKTisku(vstup.adresare.slozkaSes(), soubor);
+    if (!predloha) {
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + predloha.argumenty().value(0)
                                       + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
         return zastaveno;
     }
-    tiskRadku::prover(nactene, vstup.ini.Mena, vstup.ini.Verze, info.Formular);
+    tiskRadku::prover(nactene, vstup.ini.Mena, vstup.ini.Verze, predloha->Formular);
     QList<tiskRadku::Radek> tisknout;
     if (std::all_of(nactene.cbegin(), nactene.cend(), [](const tiskRadku::Radek &r) { return r.lze(); })) {
         tisknout = nactene;
@@ -178,7 +178,7 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     modulTisku::NastaveniModulu nastaveni;
     nastaveni.nazevDokumentu = NactiText(idt::TiskKvitanciDokument).arg(QDate::currentDate().toString(Qt::ISODate));
     const modulTisku::Vysledek vysledek =
-        modulTisku::sestavaDavky(vstup.adresarModulu.isEmpty() ? vstup.adresarDat : vstup.adresarModulu, vstup.ini.Verze,
+        modulTisku::sestavaDavky(vstup.adresare.program, vstup.ini.Verze.cislo(),
                                  sablona, NactiText(idt::TiskKvitanciTitulek).arg(tisknout.size()), davka, nastaveni);
     ukazVysledek(vysledek, sablona);
     return vysledek;

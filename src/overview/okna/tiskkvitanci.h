@@ -2,6 +2,7 @@
 
 #include "overview/tiskradku.h"
 #include "printing/okna/modultisku.h"
+#include "settings/adresare.h"
 #include "settings/nastaveni.h"
 
 #include <QDialog>
@@ -39,8 +40,7 @@ private:
 
 // What printing many slips needs from the overview.
 struct TiskZPrehledu {
-    QString adresarDat;    // Data/ and Ses/ are here, Kvitanky.ini beside them
-    QString adresarModulu; // the print modules
+    Adresare adresare; // Data/, Ses/ and Kvitanky.ini in the data folder, the print modules in the program's
     TPlatce platce;
     TINI ini;
     // Asks about the slip open in the main window when it has unsaved changes; false: cancelled.

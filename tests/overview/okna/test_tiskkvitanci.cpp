@@ -111,9 +111,7 @@ void TestTiskKvitanci::doklad(const char *jmeno, const QByteArray &hodnoty)
 TPrehledy &TestTiskKvitanci::okno()
 {
     VstupPrehledu vstup;
-    vstup.adresarProgramu = m_dir->path() + u'/';
-    for (int id : {11, 12, 13, 14, 15, 17, 16, 18, 19, 23, 20, 22})
-        vstup.popisky << NactiText(id);
+    vstup.adresare = Adresare::prenosne(m_dir->path() + u'/');
     vstup.platce[platce::Jmeno] = QStringLiteral("Jan");
     vstup.platce[platce::Prijmeni] = QStringLiteral("Novák");
     vstup.ulozOtevreny = m_ulozOtevreny;

@@ -147,13 +147,13 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     if (soubor.isEmpty())
         return zastaveno;
     const QString sablona = vstup.adresare.slozkaSes() + soubor;
-    TInfoFR info;
-    if (!jmena::jeSoubor(sablona) || !NactiInfoFR(sablona, &info, nullptr)) {
-        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + jmena::kZobrazeni(soubor)
+    const auto predloha = tisk::predlohaKTisku(vstup.adresare.slozkaSes(), soubor);
+    if (!predloha) {
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + predloha.argumenty().value(0)
                                       + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
         return zastaveno;
     }
-    tiskRadku::prover(nactene, vstup.ini.Mena, vstup.ini.Verze, info.Formular);
+    tiskRadku::prover(nactene, vstup.ini.Mena, vstup.ini.Verze, predloha->Formular);
     QList<tiskRadku::Radek> tisknout;
     if (std::all_of(nactene.cbegin(), nactene.cend(), [](const tiskRadku::Radek &r) { return r.lze(); })) {
         tisknout = nactene;

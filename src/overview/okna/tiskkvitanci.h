@@ -40,7 +40,7 @@ private:
 
 // What printing many slips needs from the overview.
 struct TiskZPrehledu {
-    Adresare adresare; // Data/ and Ses/ with Kvitanky.ini beside them; the print modules
+    Adresare adresare; // Data/, Ses/ and Kvitanky.ini in the data folder, the print modules in the program's
     TPlatce platce;
     TINI ini;
     // Asks about the slip open in the main window when it has unsaved changes; false: cancelled.

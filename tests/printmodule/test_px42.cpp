@@ -847,7 +847,7 @@ void TestPx42::meze_data()
     };
     QTest::newRow("page at the limit") << QByteArray("<Sablona><Stranka sirka=\"1000\" vyska=\"1000\"/></Sablona>") << true << QString();
     QTest::newRow("page wider") << QByteArray("<Sablona><Stranka sirka=\"1000.5\" vyska=\"297\"/></Sablona>") << false
-                                << QStringLiteral("nejvýše 1000 mm na každou stranu, tato má 1000.5 × 297 mm");
+                                << QStringLiteral("nejvýše 1000 mm na každou stranu, tato má 1000,5 × 297 mm");
     QTest::newRow("page 1e9") << QByteArray("<Sablona><Stranka sirka=\"1e9\" vyska=\"1e9\"/></Sablona>") << false
                               << QStringLiteral("nejvýše 1000 mm");
     QTest::newRow("elements at the limit") << sPrvky(10000) << true << QString();

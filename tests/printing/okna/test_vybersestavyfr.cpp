@@ -493,7 +493,7 @@ void TestVyberSestavyFR::vynechaneAJmenaMimoUtf8()
     QVERIFY(QDir(ses()).mkdir(QStringLiteral("KvitSlozka.fr3")));
     QVERIFY(QFile::link(QString::fromUtf8(jmeno), ses(QStringLiteral("KvitOdkaz.fr3"))));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), m_dir->filePath(QStringLiteral("PX42.so"))));
-    TVyberSestavyFR w(m_dir->path() + u'/');
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto *strom = w.findChild<QTreeWidget *>();

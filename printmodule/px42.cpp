@@ -23,7 +23,7 @@ Q_DECL_EXPORT const char *OznaceniVerzeDLL(void)
     return Oznaceni;
 }
 
-// The spec's exports: the library's language, no settings handed in (no calibration, the
+// The first exports, kept for callers that know only them: the library's language, no settings handed in (no calibration, the
 // preview at the page's width), no result.
 Q_DECL_EXPORT void SestavaNeDB(void *, const char *sablona, const char *titulek, const char *hodnoty, int rezim)
 {

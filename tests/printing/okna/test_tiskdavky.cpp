@@ -217,7 +217,7 @@ void TestTiskDavky::nectitelnaPredloha()
 void TestTiskDavky::lupaOdProgramu()
 {
     // The zoom of the last preview is the program's to keep: handed in, read back and written by
-    // the program; the spec's export, handed nothing, opens at the page's width and writes nothing.
+    // the program; the first export, handed nothing, opens at the page's width and writes nothing.
     const QString sablona = predloha("KvitA4.fr3");
     const QString ini = m_dir->filePath(QStringLiteral("Kvitanky.ini"));
     QVERIFY(zapisSoubor(ini, "[Nahled]\r\nLupa=80\r\n"));

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 // The preview's texts, Czech and Slovak; the language is a parameter of each call into the module
-// (the two libraries differ only in the language their spec exports pass).
+// (the two libraries differ only in the language their first exports pass).
 namespace px42 {
 
 enum class Jazyk { Cesky, Slovensky };

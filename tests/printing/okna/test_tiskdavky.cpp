@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Many slips through the real print module in one job: the batch export, its status, what it
 // leaves out and why, and the settings the program hands it.
 class TestTiskDavky : public QObject
@@ -211,6 +213,17 @@ void TestTiskDavky::nectitelnaPredloha()
     QCOMPARE(v.stav, modulTisku::Vysledek::Stav::Hotovo); // the module was loaded and called
     QCOMPARE(v.tisk, modulTisku::Vysledek::Tisk::ChybaSablony);
     QVERIFY2(v.duvodTisku.startsWith(QStringLiteral("Předlohu tisku nelze načíst \"")), qPrintable(v.duvodTisku));
+    QVERIFY(!QFile::exists(pdf));
+
+    // The file gate's reason comes in the call's language, as the module's own words do.
+    const QString roura = m_dir->filePath(QStringLiteral("Ses/KvitRoura.fr3"));
+    QCOMPARE(::mkfifo(QFile::encodeName(roura).constData(), 0600), 0);
+    const modulTisku::Vysledek sk = tiskni(roura, {vzorovaPlatba()}, pdf, 1);
+    QCOMPARE(sk.tisk, modulTisku::Vysledek::Tisk::ChybaSablony);
+    QVERIFY2(sk.duvodTisku.startsWith(QStringLiteral("Predlohu tlače nemožno načítať \"")), qPrintable(sk.duvodTisku));
+    QVERIFY2(sk.duvodTisku.contains(QStringLiteral("Je to pomenovaná rúra, nie súbor")), qPrintable(sk.duvodTisku));
+    const modulTisku::Vysledek cz = tiskni(roura, {vzorovaPlatba()}, pdf, 0);
+    QVERIFY2(cz.duvodTisku.contains(QStringLiteral("Je to pojmenovaná roura, ne soubor")), qPrintable(cz.duvodTisku));
     QVERIFY(!QFile::exists(pdf));
 }
 

@@ -39,6 +39,10 @@ typedef void (*FunkceNavrharPredlohyNabidka)(void *aplikace, const char *sablona
 
 /* The newer exports: each returns one of these, so that the program can tell a refused or failed
    print from a done one. */
+/* The mode handed with a slip: RezimKvitance prints it, RezimKalibrace prints the template's
+   calibration page instead (for the printer named by the value "Tiskarna"). */
+enum RezimTisku { RezimKvitance = 1, RezimKalibrace = 2 };
+
 enum StavTisku {
     StavTiskuHotovo = 0,        /* shown and closed, printed or saved */
     StavTiskuZruseno = 1,       /* the user stopped it before the preview or the file */

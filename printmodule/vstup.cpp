@@ -24,9 +24,6 @@ namespace px42 {
 
 namespace {
 
-// The integer of a slip's calibration page; the program's printing/kalibrace.h names it too.
-constexpr int RezimKalibrace = 2;
-
 // Every message of the module is plain text: a template's file name or a value is never read
 // as markup.
 void varovani(QWidget *rodic, const QString &nadpis, const QString &zprava)

@@ -29,9 +29,6 @@ struct Kalibrace {
 
 inline constexpr char16_t SekceKalibrace[] = u"Kalibrace";
 
-// The integer the program hands the print module with a slip: 1 prints it, this one prints the
-// template's calibration page instead (for the printer named by the value "Tiskarna").
-inline constexpr int RezimKalibrace = 2;
 
 // The printer's name as it stands in a key: letters, digits, "-", "." and "_" stay, every other
 // byte of its UTF-8 form becomes "%XX". Printer names are compared without regard to case, as

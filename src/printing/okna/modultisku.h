@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/kalibrace.h"
+#include "tabulkaprotisk.h"
 
 #include <QString>
 #include <QStringList>

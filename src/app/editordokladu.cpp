@@ -1,5 +1,7 @@
 #include "editordokladu.h"
 
+#include "ui/jazyk.h"
+
 #include "payment/kodplatby.h"
 #include "payment/ucet.h"
 #include "text/idtextu.h"
@@ -73,7 +75,7 @@ EditorDokladu::EditorDokladu(QWidget *rodic) : FormularPlatby(vzhledEditoru(), r
 void EditorDokladu::aktualizujUcet()
 {
     bool chyba = false;
-    const QString text = kodplatby::popisUctu(platba(), texty::verze(), &chyba);
+    const QString text = kodplatby::popisUctu(platba(), verzeOkna(this), &chyba);
     QPalette paleta = m_laUcet->palette();
     paleta.setColor(QPalette::WindowText, chyba ? QColor(192, 0, 0) : palette().color(QPalette::WindowText));
     m_laUcet->setPalette(paleta);
@@ -107,10 +109,10 @@ bool EditorDokladu::eventFilter(QObject *objekt, QEvent *udalost)
 void EditorDokladu::nastavPopisky(const QString &mena)
 {
     FormularPlatby::nastavPopisky(mena);
-    m_tlMajitel->setText(NactiText(idt::VyberPredvolby));
-    m_tlMajitel->setAccessibleName(NactiText(idt::VyberPredvolby));
-    m_tlUlozit->setText(NactiText(idt::UlozitDoPredvoleb));
-    m_tlUlozit->setAccessibleName(NactiText(idt::UlozitDoPredvoleb));
+    m_tlMajitel->setText(NactiText(idt::VyberPredvolby, this));
+    m_tlMajitel->setAccessibleName(NactiText(idt::VyberPredvolby, this));
+    m_tlUlozit->setText(NactiText(idt::UlozitDoPredvoleb, this));
+    m_tlUlozit->setAccessibleName(NactiText(idt::UlozitDoPredvoleb, this));
     prizpusobTlacitka(this);
     aktualizujUcet();
 }

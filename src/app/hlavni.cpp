@@ -1,5 +1,7 @@
 #include "hlavni.h"
 
+#include "ui/jazyk.h"
+
 #include "app/editordokladu.h"
 #include "documents/okna/otevrit.h"
 #include "overview/okna/prehledy.h"
@@ -135,6 +137,7 @@ void THlavni::FormCreate()
     m_platce = nastaveni.platce;
     m_ucetPlatce = nastaveni.ucet;
     m_ini = nastaveni.ini;
+    nastavVerziOkna(this, m_ini.Verze);
     texty::nastavVerzi(m_ini.Verze);
     QDir().mkpath(slozkaDat()); // a failure shows only when a slip is saved
     m_editor->umistiSeznam();
@@ -147,7 +150,7 @@ void THlavni::FormCreate()
     // A settings file that is not used must not go unnoticed: a Slovak user would find the
     // program Czech without a word.
     if (!nastaveni.chybaCteni.prazdny())
-        ZobrazVarovani(QString(), NactiText(idt::NastaveniNelzeCist)
+        ZobrazVarovani(QString(), NactiText(idt::NastaveniNelzeCist, this)
                                       .arg(jmena::kZobrazeni(QDir::toNativeSeparators(m_adresare.data + SouborNastaveni)),
                                            nastaveni.chybaCteni.slovy(m_ini.Verze)));
 }
@@ -175,9 +178,9 @@ void THlavni::NastavStav()
 {
     const bool otevreno = m_editor->isVisibleTo(this);
     if (otevreno)
-        setWindowTitle(NactiText(idt::Kvitanka) + QStringLiteral(" - ") + jmena::kZobrazeni(QFileInfo(cestaDokladu()).fileName()));
+        setWindowTitle(NactiText(idt::Kvitanka, this) + QStringLiteral(" - ") + jmena::kZobrazeni(QFileInfo(cestaDokladu()).fileName()));
     else
-        setWindowTitle(NactiText(idt::TitulBezDokladu));
+        setWindowTitle(NactiText(idt::TitulBezDokladu, this));
     for (QAction *akce : std::as_const(m_jenBezDokladu))
         akce->setEnabled(!otevreno);
     for (QAction *akce : std::as_const(m_jenSDokladem))
@@ -188,29 +191,29 @@ void THlavni::NastavStav()
 void THlavni::NastavPopisky()
 {
     nactiPrekladyVerze(m_ini.Verze);
-    zpravy::nastavTitulAplikace(NactiText(idt::NazevProgramu));
+    zpravy::nastavTitulAplikace(NactiText(idt::NazevProgramu, this));
     setWindowTitle(zpravy::titulAplikace());
     m_editor->nastavPopisky(m_ini.Mena);
     for (const auto &[akce, id] : std::as_const(m_textyTlacitek)) {
-        akce->setToolTip(NactiText(id));
-        akce->setText(NactiText(id));
+        akce->setToolTip(NactiText(id, this));
+        akce->setText(NactiText(id, this));
         if (QWidget *tlacitko = m_toolBar->widgetForAction(akce))
-            tlacitko->setAccessibleName(NactiText(id));
+            tlacitko->setAccessibleName(NactiText(id, this));
     }
     const int idMenu[] = {idt::MenuSoubor, idt::MenuServis, idt::MenuNapovedy};
     for (int i = 0; i < m_menu.size(); ++i) {
         // The first letter opens the menu with Alt, so the menus are reachable from the keyboard.
-        m_menu[i]->setTitle(NactiText(idMenu[i]));
+        m_menu[i]->setTitle(NactiText(idMenu[i], this));
     }
     for (const auto &[akce, id] : std::as_const(m_textyMenu)) {
-        akce->setText(NactiText(id));
-        akce->setToolTip(NactiText(id));
+        akce->setText(NactiText(id, this));
+        akce->setToolTip(NactiText(id, this));
     }
-    m_textyMenu.first().first->setToolTip(NactiText(idt::NovyDokladNapoveda));
-    m_textyMenu.first().first->setStatusTip(NactiText(idt::NovyDokladNapoveda));
+    m_textyMenu.first().first->setToolTip(NactiText(idt::NovyDokladNapoveda, this));
+    m_textyMenu.first().first->setStatusTip(NactiText(idt::NovyDokladNapoveda, this));
     // Alt+letter for the menus, their items and the slip's buttons, each letter once.
     mnemotechnika::tlacitkaOkna(m_editor, mnemotechnika::listaMenu(menuBar()));
-    const QString navod = NactiText(idt::NavodPrazdneOkno);
+    const QString navod = NactiText(idt::NavodPrazdneOkno, this);
     m_navod->setText(navod.isEmpty() ? navod : navod.arg(QDir::toNativeSeparators(slozkaDat())));
     nastavVelikost(); // the labels of the other language may need more room
 }
@@ -256,7 +259,7 @@ void THlavni::HMenu_OtevritClick()
     NastavStav();
     m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
     if (const QStringList d = m_doklad.dlouhaPole(); !d.isEmpty()) // a save would cut them: said now, asked then
-        ZobrazVarovani({}, NactiText(idt::HodnotyDelsi).arg(jmena::kZobrazeni(QFileInfo(cesta).fileName()), QString::number(OtevrenyDoklad::nejdelsiHodnota()), d.join(u", ")));
+        ZobrazVarovani({}, NactiText(idt::HodnotyDelsi, this).arg(jmena::kZobrazeni(QFileInfo(cesta).fileName()), QString::number(OtevrenyDoklad::nejdelsiHodnota()), d.join(u", ")));
 }
 
 bool THlavni::UlozDoklad(bool sOtazkou)
@@ -271,13 +274,13 @@ OtevrenyDoklad::Odpoved THlavni::zeptej(OtevrenyDoklad::Otazka otazka, const QSt
     int odpoved = zpravy::Zadna;
     switch (otazka) {
     case OtevrenyDoklad::Otazka::UlozitZmeny:
-        odpoved = Dotaz(QString(), NactiText(idt::DokladZmenen) + u' ' + NactiText(idt::UlozitZmenyDokladu), 1);
+        odpoved = Dotaz(QString(), NactiText(idt::DokladZmenen, this) + u' ' + NactiText(idt::UlozitZmenyDokladu, this), 1);
         break;
     case OtevrenyDoklad::Otazka::ZmenenJinde:
-        odpoved = Dotaz(QString(), NactiText(idt::ZmenenJinde).arg(QFileInfo(cil).fileName()), 3);
+        odpoved = Dotaz(QString(), NactiText(idt::ZmenenJinde, this).arg(QFileInfo(cil).fileName()), 3);
         break;
     case OtevrenyDoklad::Otazka::ZkratitHodnoty:
-        odpoved = Dotaz({}, NactiText(idt::HodnotyZkratit).arg(m_doklad.dlouhaPole().join(u", "), QString::number(OtevrenyDoklad::nejdelsiHodnota())), 2);
+        odpoved = Dotaz({}, NactiText(idt::HodnotyZkratit, this).arg(m_doklad.dlouhaPole().join(u", "), QString::number(OtevrenyDoklad::nejdelsiHodnota())), 2);
         break;
     case OtevrenyDoklad::Otazka::Zadna: break;
     }
@@ -316,7 +319,7 @@ bool THlavni::proved(OtevrenyDoklad::Rozhodnuti rozhodnuti)
         if (m_doklad.cesta() != zapsano.puvodni) {
             ukazCestuDokladu();
             NastavStav();
-            oznam(NactiText(idt::UlozenoJinak)
+            oznam(NactiText(idt::UlozenoJinak, this)
                       .arg(QFileInfo(m_doklad.cesta()).fileName(), QFileInfo(zapsano.puvodni).fileName()));
         }
         return true;
@@ -405,7 +408,7 @@ void THlavni::HMenu_TiskClick()
         desetiny->setText(QStringLiteral("00"));
     // What refuses the slip on any template is said before the chooser; the cursor goes to the field.
     const auto smiTisknout = [this](const tisk::Pripravenost &pripravenost) {
-        const bool smi = potvrdTisk(pripravenost);
+        const bool smi = potvrdTisk(pripravenost, m_ini.Verze);
         if (!smi && pripravenost.pole >= 0)
             m_editor->pole(pripravenost.pole)->setFocus();
         return smi;
@@ -426,8 +429,8 @@ void THlavni::HMenu_TiskClick()
         return;
     const auto predloha = tisk::predlohaKTisku(m_adresare.slozkaSes(), soubor);
     if (!predloha) {
-        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + predloha.argumenty().value(0)
-                                      + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance, this) + QStringLiteral(" \"") + predloha.argumenty().value(0)
+                                      + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci, this));
         return;
     }
     // The chosen template's own rules: the Czech Post form pays only crowns to a Czech account.
@@ -454,11 +457,11 @@ void THlavni::otevriNapovedu(const QString &soubor)
 {
     const QString cesta = m_adresare.program + soubor;
     if (!QFileInfo::exists(cesta)) {
-        ZobrazZpravu(NactiText(idt::ChybiNapoveda) + QStringLiteral("  (") + soubor + u')');
+        ZobrazZpravu(NactiText(idt::ChybiNapoveda, this) + QStringLiteral("  (") + soubor + u')');
         return;
     }
     if (!SpustSoubor(cesta))
-        ZobrazZpravu(NactiText(idt::NelzeOtevritSoubor).arg(QDir::toNativeSeparators(cesta)));
+        ZobrazZpravu(NactiText(idt::NelzeOtevritSoubor, this).arg(QDir::toNativeSeparators(cesta)));
 }
 
 void THlavni::napovedaKOknu(QWidget *okno)

@@ -132,4 +132,4 @@ private:
 
 // Tells the user, at start, that the program folder cannot be written and where the slips go
 // instead; nothing for an installed program or a folder that can be written.
-void oznamSlozkuJenKeCteni(const Adresare &adresare);
+void oznamSlozkuJenKeCteni(const Adresare &adresare, Verze verze);

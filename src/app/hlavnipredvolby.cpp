@@ -1,6 +1,8 @@
 // The main window's list of presets under the recipient's name, and its keys.
 #include "hlavni.h"
 
+#include "ui/jazyk.h"
+
 #include "app/editordokladu.h"
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
@@ -38,7 +40,7 @@ void THlavni::Tl_MajitelClick()
 {
     QListWidget *seznam = m_editor->listBox();
     if (!QFileInfo::exists(cestaPredvoleb())) {
-        ZobrazZpravu(NactiText(idt::ChybiSouborPredvoleb) + QStringLiteral("\r\n") + NactiText(idt::ZalozteSouborPredvoleb));
+        ZobrazZpravu(NactiText(idt::ChybiSouborPredvoleb, this) + QStringLiteral("\r\n") + NactiText(idt::ZalozteSouborPredvoleb, this));
         return;
     }
     seznam->clear();
@@ -47,7 +49,7 @@ void THlavni::Tl_MajitelClick()
     if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
         throw Chyba(chyba);
     if (radky.isEmpty())
-        ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
+        ZobrazZpravu(NactiText(idt::ZadnaPredvolba, this));
     for (const QString &radek : std::as_const(radky))
         seznam->addItem(NazevPredvolby(radek));
     if (seznam->count() > 0) {
@@ -70,7 +72,7 @@ void THlavni::ListBox1Click()
     if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
         throw Chyba(chyba);
     if (radky.isEmpty()) {
-        ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
+        ZobrazZpravu(NactiText(idt::ZadnaPredvolba, this));
     } else {
         for (const QString &radek : std::as_const(radky)) {
             if (NazevPredvolby(radek) == nazev) {
@@ -86,19 +88,19 @@ void THlavni::Tl_UlozitDoPredvolebClick()
 {
     const QString nazev = orez(m_editor->pole(pole::Nazev)->text());
     if (nazev.isEmpty()) {
-        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_editor->popisek(pole::Nazev)->text());
+        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka, this) + u' ' + m_editor->popisek(pole::Nazev)->text());
         return;
     }
     const TPlatba platba = m_editor->platba();
     const int spatnePole = poleSeZnakemOddelovace(platba);
     if (spatnePole >= 0) {
-        ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_editor->popisek(spatnePole)->text());
+        ZobrazZpravu(NactiText(idt::ZnakOddelovace, this) + u' ' + m_editor->popisek(spatnePole)->text());
         return;
     }
     QString chyba;
     const bool existuje = QFileInfo::exists(cestaPredvoleb());
     if (existuje && PredvolbaExistuje(cestaPredvoleb(), nazev, &chyba)) {
-        ZobrazZpravu(NactiText(idt::PredvolbaExistuje));
+        ZobrazZpravu(NactiText(idt::PredvolbaExistuje, this));
         return;
     }
     if (!chyba.isEmpty())
@@ -108,7 +110,7 @@ void THlavni::Tl_UlozitDoPredvolebClick()
         throw Chyba(chyba);
     if (!UlozPredvolbySloucene(cestaPredvoleb(), radky, radky + QStringList{SestavRadek(platba)}, nullptr, &chyba))
         throw Chyba(chyba);
-    ZobrazZpravu(NactiText(idt::UlozenoDoPredvoleb));
+    ZobrazZpravu(NactiText(idt::UlozenoDoPredvoleb, this));
 }
 
 bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)

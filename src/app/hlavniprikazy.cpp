@@ -136,11 +136,11 @@ void THlavni::vytvorPrikazy()
     m_jenSDokladem = {ulozit, zavrit, tisk, qrPlatba, txtVypis, tbZavrit, tbTisk, tbQrPlatba};
 }
 
-void oznamSlozkuJenKeCteni(const Adresare &adresare)
+void oznamSlozkuJenKeCteni(const Adresare &adresare, Verze verze)
 {
     if (!adresare.programJenKeCteni)
         return;
-    ZobrazVarovani(QString(), NactiText(idt::SlozkaProgramuJenKeCteni)
+    ZobrazVarovani(QString(), NactiText(idt::SlozkaProgramuJenKeCteni, verze)
                                   .arg(QDir::toNativeSeparators(adresare.program), QDir::toNativeSeparators(adresare.data),
                                        QDir::toNativeSeparators(adresare.program + QStringLiteral("Data"))));
 }

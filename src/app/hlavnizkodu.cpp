@@ -2,6 +2,8 @@
 // a file dialog or dropped on the window, or from the clipboard.
 #include "hlavni.h"
 
+#include "ui/jazyk.h"
+
 #include "app/editordokladu.h"
 #include "payment/ctenikodu.h"
 #include "payment/okna/hledanikodu.h"
@@ -51,12 +53,12 @@ void THlavni::HMenu_ZKoduClick()
     for (const QByteArray &pripona : QImageReader::supportedImageFormats())
         vzory << QStringLiteral("*.") + QString::fromLatin1(pripona);
     vzory << QStringLiteral("*.pdf");
-    QFileDialog dialog(this, NactiText(idt::KodOtevritTitul));
+    QFileDialog dialog(this, NactiText(idt::KodOtevritTitul, this));
     dialog.setObjectName(QStringLiteral("DialogKodu"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(NactiText(idt::KodFiltr).arg(vzory.join(u' ')));
+    dialog.setNameFilter(NactiText(idt::KodFiltr, this).arg(vzory.join(u' ')));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     zKoduSouboru(dialog.selectedFiles().first());
@@ -72,12 +74,12 @@ void THlavni::HMenu_VlozitKodClick()
     if (data && data->hasImage()) {
         const QStringList kody = hledanikodu::vObrazku(qvariant_cast<QImage>(data->imageData()));
         if (kody.isEmpty())
-            throw Chyba(NactiText(idt::KodSchrankaPrazdna));
+            throw Chyba(NactiText(idt::KodSchrankaPrazdna, this));
         return novaZKodu(kody);
     }
     if (data && data->hasText() && !data->text().trimmed().isEmpty())
         return novaZKodu({data->text()});
-    throw Chyba(NactiText(idt::KodSchrankaPrazdna));
+    throw Chyba(NactiText(idt::KodSchrankaPrazdna, this));
 }
 
 void THlavni::zKoduSouboru(const QString &cesta)
@@ -90,8 +92,8 @@ void THlavni::zKoduSouboru(const QString &cesta)
     prubeh.setWindowModality(Qt::WindowModal);
     prubeh.setMinimumDuration(300);
     prubeh.setAutoClose(false);
-    const hledanikodu::Nalez nalez = hledanikodu::vSouboru(cesta, [&prubeh](int strana, int stran) {
-        prubeh.setLabelText(NactiText(idt::KodHledam).arg(strana).arg(stran));
+    const hledanikodu::Nalez nalez = hledanikodu::vSouboru(cesta, m_ini.Verze, [&prubeh, verze = m_ini.Verze](int strana, int stran) {
+        prubeh.setLabelText(NactiText(idt::KodHledam, verze).arg(strana).arg(stran));
         prubeh.setMaximum(stran);
         prubeh.setValue(std::min(strana, stran - 1));
         return !prubeh.wasCanceled();
@@ -104,7 +106,7 @@ void THlavni::zKoduSouboru(const QString &cesta)
     if (!nalez.chyba.isEmpty())
         throw Chyba(nalez.chyba);
     if (nalez.kody.isEmpty()) {
-        const QString zadny = NactiText(idt::KodZadnyVSouboru).arg(jmena::kZobrazeni(QDir::toNativeSeparators(cesta)));
+        const QString zadny = NactiText(idt::KodZadnyVSouboru, this).arg(jmena::kZobrazeni(QDir::toNativeSeparators(cesta)));
         throw Chyba(nalez.poznamka.isEmpty() ? zadny : zadny + u' ' + nalez.poznamka);
     }
     novaZKodu(nalez.kody);
@@ -142,13 +144,13 @@ void THlavni::novaZKodu(const QStringList &kody)
     QStringList upozorneni = novy.upozorneni;
     // What printing will say of it (the settings' currency not the account's): known before.
     if (const tisk::Pripravenost tisk = tisk::pripravenost(novy.platba, m_ini.Mena, m_ini.Verze, {}); !tisk.lze())
-        upozorneni << textPripravenosti(tisk);
+        upozorneni << textPripravenosti(tisk, m_ini.Verze);
     const QStringList stejne = zkodu::stejnePlatby(slozkaDat(), novy.platba);
     if (!stejne.isEmpty())
-        upozorneni << NactiText(idt::KodStejnaPlatba).arg(stejne.join(QStringLiteral(", ")));
+        upozorneni << NactiText(idt::KodStejnaPlatba, this).arg(stejne.join(QStringLiteral(", ")));
     if (!upozorneni.isEmpty()) {
-        const zpravy::Box box{stejne.isEmpty() ? zpravy::Ikona::Informace : zpravy::Ikona::Varovani, NactiText(idt::KodKontrolaTitul),
-                              NactiText(idt::KodKontrolaNavod) + QStringLiteral("\n\n• ") + upozorneni.join(QStringLiteral("\n• ")),
+        const zpravy::Box box{stejne.isEmpty() ? zpravy::Ikona::Informace : zpravy::Ikona::Varovani, NactiText(idt::KodKontrolaTitul, this),
+                              NactiText(idt::KodKontrolaNavod, this) + QStringLiteral("\n\n• ") + upozorneni.join(QStringLiteral("\n• ")),
                               {zpravy::Ok, zpravy::Zrusit}, zpravy::Ok};
         if (zpravy::zobraz(box) != zpravy::Ok)
             return;
@@ -181,12 +183,12 @@ void THlavni::dropEvent(QDropEvent *udalost)
     udalost->acceptProposedAction();
     chranene([&] {
         if (m_doklad.otevreny())
-            throw Chyba(NactiText(idt::KodPretazeniOdmitnuto));
+            throw Chyba(NactiText(idt::KodPretazeniOdmitnuto, this));
         if (!soubor.isEmpty())
             return zKoduSouboru(soubor);
         const QStringList kody = hledanikodu::vObrazku(obraz);
         if (kody.isEmpty())
-            throw Chyba(NactiText(idt::KodSchrankaPrazdna));
+            throw Chyba(NactiText(idt::KodSchrankaPrazdna, this));
         novaZKodu(kody);
     });
 }

@@ -1,4 +1,6 @@
 #include "app/hlavni.h"
+
+#include "ui/jazyk.h"
 #include "platform/bezpecnyzapis.h"
 #include "settings/adresare.h"
 #include "text/idtextu.h"
@@ -57,8 +59,8 @@ int main(int argc, char *argv[])
     THlavni hlavni(adresare);
     QApplication::setWindowIcon(hlavni.windowIcon());
     hlavni.show();
-    oznamSlozkuJenKeCteni(adresare);
+    oznamSlozkuJenKeCteni(adresare, verzeOkna(&hlavni));
     if (!chyba.isEmpty())
-        ZobrazVarovani(QString(), NactiText(idt::SlozkuNelzePripravit).arg(chyba));
+        ZobrazVarovani(QString(), NactiText(idt::SlozkuNelzePripravit, &hlavni).arg(chyba));
     return QApplication::exec();
 }

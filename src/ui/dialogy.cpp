@@ -1,5 +1,7 @@
 #include "dialogy.h"
 
+#include "ui/jazyk.h"
+
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/zpravy.h"
@@ -46,7 +48,7 @@ public:
         if (!soubory.isEmpty()) {
             const QDir slozka = QFileInfo(soubory.first()).absoluteDir();
             if (!slozka.exists()) {
-                ZobrazVarovani(QString(), NactiText(idt::SlozkaNeexistuje).arg(QDir::toNativeSeparators(slozka.path())));
+                ZobrazVarovani(QString(), NactiText(idt::SlozkaNeexistuje, this).arg(QDir::toNativeSeparators(slozka.path())));
                 return;
             }
         }

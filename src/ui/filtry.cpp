@@ -1,5 +1,7 @@
 #include "filtry.h"
 
+#include "ui/jazyk.h"
+
 #include "platform/profil.h"
 #include "platform/retezce.h"
 #include "text/idtextu.h"
@@ -104,7 +106,7 @@ private:
         const qsizetype vyber = m_pole->hasSelectedText() ? m_pole->selectedText().size() : 0;
         const qsizetype delka = m_pole->text().size() - vyber + text.size();
         if (delka > m_pravidlo.nejdelsi() && delka > m_pole->text().size()) {
-            odmitniVlozeni(m_pole, NactiText(idt::VlozeniDelka).arg(m_pravidlo.nejdelsi()).arg(delka));
+            odmitniVlozeni(m_pole, NactiText(idt::VlozeniDelka, m_pole).arg(m_pravidlo.nejdelsi()).arg(delka));
             return;
         }
         if (text == schranka)
@@ -115,16 +117,16 @@ private:
 
     QString duvodZnaku(QChar znak) const
     {
-        const QString ukaz = znak == u' ' ? NactiText(idt::VlozeniMezera) : NactiText(idt::VlozeniUkazZnaku).arg(znak);
+        const QString ukaz = znak == u' ' ? NactiText(idt::VlozeniMezera, m_pole) : NactiText(idt::VlozeniUkazZnaku, m_pole).arg(znak);
         switch (m_pravidlo.filtr()) {
         case FiltrKlaves::Cislice:
-            return NactiText(idt::VlozeniJenCislice).arg(ukaz);
+            return NactiText(idt::VlozeniJenCislice, m_pole).arg(ukaz);
         case FiltrKlaves::PSC:
-            return NactiText(idt::VlozeniJenPsc).arg(ukaz);
+            return NactiText(idt::VlozeniJenPsc, m_pole).arg(ukaz);
         case FiltrKlaves::Zadny:
             break;
         }
-        return NactiText(idt::VlozeniZnak).arg(ukaz);
+        return NactiText(idt::VlozeniZnak, m_pole).arg(ukaz);
     }
 
     QLineEdit *m_pole;
@@ -161,7 +163,7 @@ ValidatorPole::ValidatorPole(QLineEdit *pole, PravidloPole pravidlo)
 // keeps: said where the user types, rather than the value coming back shorter.
 void ValidatorPole::upozorniNaDelku() const
 {
-    const QString text = NactiText(idt::DelkaHodnoty).arg(Profil::NejdelsiHodnota);
+    const QString text = NactiText(idt::DelkaHodnoty, m_pole).arg(Profil::NejdelsiHodnota);
     m_pole->setToolTip(text);
     QToolTip::showText(m_pole->mapToGlobal(QPoint(0, m_pole->height())), text, m_pole);
     zpravy::pipni();

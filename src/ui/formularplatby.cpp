@@ -1,5 +1,7 @@
 #include "formularplatby.h"
 
+#include "ui/jazyk.h"
+
 #include "documents/vlozeni.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"
@@ -181,7 +183,7 @@ bool FormularPlatby::vlozDoSkupiny(int p, const QString &text)
     case RozdeleniVlozeni::Druh::Zadne:
         return false;
     case RozdeleniVlozeni::Druh::SpatnyIban:
-        odmitniVlozeni(pole(p), NactiText(idt::VlozeniSpatnyIban).arg(ucet::poCtyrech(rozdeleni.iban)));
+        odmitniVlozeni(pole(p), NactiText(idt::VlozeniSpatnyIban, this).arg(ucet::poCtyrech(rozdeleni.iban)));
         return true;
     case RozdeleniVlozeni::Druh::Ucet:
     case RozdeleniVlozeni::Druh::Castka:
@@ -229,7 +231,7 @@ void FormularPlatby::nastavPopisky(const QString &mena)
 {
     for (const PopisPolePlatby &popis : PolaPlatby) {
         if (const int text = m_vzhled.predvolby ? popis.popisekPredvoleb : popis.popisek)
-            popisek(popis.pole)->setText(NactiText(text));
+            popisek(popis.pole)->setText(NactiText(text, this));
     }
     nastavPopisekCastky(mena);
 }

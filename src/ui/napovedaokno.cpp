@@ -1,5 +1,7 @@
 #include "napovedaokno.h"
 
+#include "ui/jazyk.h"
+
 #include "platform/cteni.h"
 #include "platform/limity.h"
 
@@ -108,7 +110,7 @@ TNapoveda::TNapoveda(const QString &slozka, const QString &slozkaDat, QWidget *r
     connect(m_obsah, &QPushButton::clicked, this, [this] { ukaz(Obsah); });
     connect(m_prohlizec, &QTextBrowser::backwardAvailable, m_zpet, &QPushButton::setEnabled);
     connect(m_prohlizec, &QTextBrowser::forwardAvailable, m_vpred, &QPushButton::setEnabled);
-    connect(m_prohlizec, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(NactiText(idt::MenuNapoveda) + QStringLiteral(" - ") + m_prohlizec->documentTitle()); });
+    connect(m_prohlizec, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(NactiText(idt::MenuNapoveda, this) + QStringLiteral(" - ") + m_prohlizec->documentTitle()); });
     connect(m_hledani, &QLineEdit::returnPressed, this, [this] { najdi(false); });
     connect(m_hledani, &QLineEdit::textChanged, this, [this] { m_nenalezeno->clear(); });
     connect(m_dalsi, &QPushButton::clicked, this, [this] { najdi(false); });
@@ -133,18 +135,18 @@ TNapoveda::TNapoveda(const QString &slozka, const QString &slozkaDat, QWidget *r
 
 void TNapoveda::nastavPopisky()
 {
-    m_zpet->setText(NactiText(idt::NapovedaZpet));
-    m_vpred->setText(NactiText(idt::NapovedaVpred));
-    m_obsah->setText(NactiText(idt::NapovedaObsah));
-    m_dalsi->setText(NactiText(idt::NapovedaDalsi));
-    m_predchozi->setText(NactiText(idt::NapovedaPredchozi));
-    m_zavrit->setText(NactiText(idt::NapovedaZavrit));
-    m_hledani->setAccessibleName(mnemotechnika::bez(NactiText(idt::NapovedaNajit)));
+    m_zpet->setText(NactiText(idt::NapovedaZpet, this));
+    m_vpred->setText(NactiText(idt::NapovedaVpred, this));
+    m_obsah->setText(NactiText(idt::NapovedaObsah, this));
+    m_dalsi->setText(NactiText(idt::NapovedaDalsi, this));
+    m_predchozi->setText(NactiText(idt::NapovedaPredchozi, this));
+    m_zavrit->setText(NactiText(idt::NapovedaZavrit, this));
+    m_hledani->setAccessibleName(mnemotechnika::bez(NactiText(idt::NapovedaNajit, this)));
     QString obsazene;
-    m_popisekHledani->setText(mnemotechnika::oznac(NactiText(idt::NapovedaNajit), obsazene));
+    m_popisekHledani->setText(mnemotechnika::oznac(NactiText(idt::NapovedaNajit, this), obsazene));
     mnemotechnika::tlacitkaOkna(this, obsazene);
-    m_slozkaDat->setText(NactiText(idt::NapovedaSlozkaDat).arg(QDir::toNativeSeparators(m_cestaDat)));
-    setWindowTitle(NactiText(idt::MenuNapoveda));
+    m_slozkaDat->setText(NactiText(idt::NapovedaSlozkaDat, this).arg(QDir::toNativeSeparators(m_cestaDat)));
+    setWindowTitle(NactiText(idt::MenuNapoveda, this));
 }
 
 void TNapoveda::ukaz(const QString &stranka)
@@ -172,7 +174,7 @@ void TNapoveda::najdi(bool dozadu)
         m_prohlizec->setTextCursor(kurzor);
         nalezeno = m_prohlizec->find(text, volby);
     }
-    m_nenalezeno->setText(nalezeno ? QString() : NactiText(idt::NapovedaNenalezeno));
+    m_nenalezeno->setText(nalezeno ? QString() : NactiText(idt::NapovedaNenalezeno, this));
 }
 
 QString TNapoveda::strankaOkna(const QWidget *okno)
@@ -207,7 +209,7 @@ bool TNapoveda::otevri(QWidget *z, const QString &adresarProgramu, const QString
     if (!QFileInfo::exists(slozka + Obsah))
         return false;
     // The Slovak version reads the Slovak pages (the same names in sk/), where they are.
-    if (texty::verze().jeSlovenska() && QFileInfo::exists(slozka + QStringLiteral("sk/") + Obsah))
+    if (verzeOkna(z).jeSlovenska() && QFileInfo::exists(slozka + QStringLiteral("sk/") + Obsah))
         slozka += QStringLiteral("sk/");
     // Over the modal window the user is in, so that the help takes input; else over the window.
     QWidget *rodic = QApplication::activeModalWidget();

@@ -145,14 +145,14 @@ void TestInstalace::slozkaJenKeCteni()
     QVERIFY(a.programJenKeCteni);
     QCOMPARE(a.data, dataHome + QStringLiteral("/Kvitanky/"));
     ZachytZprav zpravy;
-    oznamSlozkuJenKeCteni(a);
+    oznamSlozkuJenKeCteni(a, Verze::ceska());
     QCOMPARE(zpravy.boxy.size(), 1);
     QVERIFY2(zpravy.boxy[0].text.contains(prenosna.path()) && zpravy.boxy[0].text.contains(a.data),
              qPrintable(zpravy.boxy[0].text));
     // The installed program's own folder is read-only too, but it carries the marker: nothing said.
     const Adresare instalovany = urciAdresare(m_program, &chyba);
     QVERIFY(!instalovany.programJenKeCteni);
-    oznamSlozkuJenKeCteni(instalovany);
+    oznamSlozkuJenKeCteni(instalovany, Verze::ceska());
     QCOMPARE(zpravy.boxy.size(), 1);
 }
 

@@ -110,13 +110,13 @@ void TestPripravenost::posudek()
     const tisk::Pripravenost r = tisk::pripravenost(p, mena, verze, formular);
     QCOMPARE(int(r.verdikt()), verdikt);
     QCOMPARE(r.pole, pole);
-    QCOMPARE(textPripravenosti(r), text);
+    QCOMPARE(textPripravenosti(r, verze), text);
     // Before a template is chosen only the refusals of every template count.
     const tisk::Pripravenost predem = tisk::pripravenost(p);
     QCOMPARE(predem.lze(), r.duvod != tisk::Duvod::NeniCastka);
     // What the user is shown, and whether printing goes on.
     ZachytZprav zpravy;
-    QCOMPARE(potvrdTisk(r), verdikt == int(tisk::Verdikt::Tisknout));
+    QCOMPARE(potvrdTisk(r, verze), verdikt == int(tisk::Verdikt::Tisknout));
     QCOMPARE(zpravy.boxy.size(), verdikt == int(tisk::Verdikt::Tisknout) ? 0 : 1);
     if (!zpravy.boxy.isEmpty()) {
         QCOMPARE(zpravy.boxy[0].text, text);
@@ -157,7 +157,7 @@ void TestPripravenost::otazkaVychoziNe()
             else
                 QTest::keyClick(box, Qt::Key_Return); // the default button
         });
-        QCOMPARE(potvrdTisk(r), ano);
+        QCOMPARE(potvrdTisk(r, Verze::ceska()), ano);
         QVERIFY2(text.startsWith(QStringLiteral("Kód banky 1100 není v seznamu českých bank.")), qPrintable(text));
     }
 }

@@ -3,6 +3,7 @@
 // the folder is byte for byte as before (no new file, no temporary file), the window keeps its
 // state, and the same action succeeds once the fault is gone.
 #include "app/editordokladu.h"
+#include "ui/jazyk.h"
 #include "app/hlavni.h"
 #include "overview/prehled.h"
 #include "overview/okna/prehledy.h"
@@ -398,7 +399,9 @@ void TestPoruchyZapisu::odstraneniPredlohy()
     QVERIFY(zapisSoubor(cesta(QStringLiteral("Ses/KvitA.fr3")), "<R ReportOptions.Name=\"A\">"));
     for (int verze : {0, 1}) {
         texty::nastavVerzi(verze);
-        TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
+        QWidget hlavni;
+        nastavVerziOkna(&hlavni, verze);
+        TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'), &hlavni);
         m_zpravy->odpovedi = {zpravy::Ano};
         sPoruchou([&] { spust(w, "Akce_Odstranit"); }, 2); // the question, then the error
         QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Chyba"));

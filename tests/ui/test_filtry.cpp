@@ -1,4 +1,5 @@
 #include "app/editordokladu.h"
+#include "ui/jazyk.h"
 #include "app/hlavni.h"
 #include "pomocnik.h"
 #include "text/texty.h"
@@ -231,6 +232,7 @@ void TestFiltry::odmitnuteVlozeni()
     QFETCH(QString, text);
     QFETCH(QString, tip);
     texty::nastavVerzi(verze);
+    nastavVerziOkna(m_okno.get(), verze);
     QLineEdit *p = this->pole(pole);
     p->setFocus();
     QTest::keyClicks(p, QStringLiteral("123"));

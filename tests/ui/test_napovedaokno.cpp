@@ -1,4 +1,5 @@
 #include "overview/okna/davkaokno.h"
+#include "ui/jazyk.h"
 #include "pomocnik.h"
 #include "settings/okna/nastaveniplatce.h"
 #include "text/texty.h"
@@ -89,7 +90,9 @@ void TestNapovedaOkno::stranaPodleVerze()
     QTemporaryDir program;
     QVERIFY(kopirujNapovedu(program, sSlovenskymi));
     texty::nastavVerzi(verze);
-    QVERIFY(TNapoveda::otevri(nullptr, program.path() + u'/', QStringLiteral("tisk.html"), program.path()));
+    QWidget hlavni; // the main window, whose language the help follows
+    nastavVerziOkna(&hlavni, verze);
+    QVERIFY(TNapoveda::otevri(&hlavni, program.path() + u'/', QStringLiteral("tisk.html"), program.path()));
     TNapoveda *napoveda = TNapoveda::otevrene();
     QVERIFY(napoveda);
     QCOMPARE(napoveda->stranka(), QStringLiteral("tisk.html"));
@@ -126,14 +129,16 @@ void TestNapovedaOkno::f1VOkne()
     QTemporaryDir program;
     QVERIFY(kopirujNapovedu(program, true));
     texty::nastavVerzi(verze);
+    QWidget hlavni;
+    nastavVerziOkna(&hlavni, verze);
     const QString adresar = program.path() + u'/';
     TPlatce platce;
     std::unique_ptr<QDialog> dialog;
     if (okno == u"Davka")
         dialog = std::make_unique<TDavka>(davka::Format::Abo, QStringLiteral("Kč"), QList<davkaPrehledu::Radek>(),
-                                          QDate::currentDate().addDays(1));
+                                          QDate::currentDate().addDays(1), &hlavni);
     else
-        dialog = std::make_unique<TNastaveniPlatce>(platce, program.filePath(QStringLiteral("Kvitanky.ini")));
+        dialog = std::make_unique<TNastaveniPlatce>(platce, program.filePath(QStringLiteral("Kvitanky.ini")), &hlavni);
     QCOMPARE(dialog->objectName(), okno);
     KlavesaNapovedy f1(nullptr, [&adresar](QWidget *w) { TNapoveda::otevri(w, adresar, TNapoveda::strankaOkna(w), adresar); });
     dialog->show();

@@ -1,5 +1,7 @@
 #include "otevrit.h"
 
+#include "ui/jazyk.h"
+
 #include "documents/doklad.h"
 #include "platform/jmena.h"
 #include "platform/seznam.h"
@@ -75,20 +77,20 @@ TOtevrit::TOtevrit(const QString &adresarProgramu, QWidget *rodic)
 
 void TOtevrit::FormCreate()
 {
-    setWindowTitle(NactiText(idt::OtevritDoklad));
-    m_tlOk->setText(NactiText(idt::OkOtevrit));
-    m_tlStorno->setText(NactiText(idt::StornoOtevrit));
+    setWindowTitle(NactiText(idt::OtevritDoklad, this));
+    m_tlOk->setText(NactiText(idt::OkOtevrit, this));
+    m_tlStorno->setText(NactiText(idt::StornoOtevrit, this));
     mnemotechnika::tlacitkaOkna(this);
-    m_listView->setHeaderLabels({NactiText(idt::SloupecOznaceni), NactiText(idt::SloupecPrijemce), NactiText(idt::SloupecUcel), NactiText(idt::SloupecCelkem)});
+    m_listView->setHeaderLabels({NactiText(idt::SloupecOznaceni, this), NactiText(idt::SloupecPrijemce, this), NactiText(idt::SloupecUcel, this), NactiText(idt::SloupecCelkem, this)});
     m_listView->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    m_listView->setAccessibleName(NactiText(idt::OtevritDoklad));
+    m_listView->setAccessibleName(NactiText(idt::OtevritDoklad, this));
 
     QElapsedTimer hodiny;
     hodiny.start();
     QList<QTreeWidgetItem *> radky;
     QStringList vynechane;
     for (const QString &jmeno : seznamDokladu(m_slozkaDat, &vynechane)) {
-        const RadekSeznamu radek = NactiRadekSeznamu(m_slozkaDat + jmeno, texty::verze());
+        const RadekSeznamu radek = NactiRadekSeznamu(m_slozkaDat + jmeno, verzeOkna(this));
         // The name as shown; the name itself, bytes that are not UTF-8 included, goes with the row.
         const QString celkem = radek.mena.isEmpty() ? radek.celkem : radek.celkem + QChar(0x00A0) + radek.mena;
         // A file that gave no slip says why in place of the payee, not as a blank slip of 0,00.
@@ -149,7 +151,7 @@ void TOtevrit::Tl_OkClick()
 {
     const QTreeWidgetItem *radek = vybranyRadek();
     if (!radek) {
-        ZobrazZpravu(NactiText(idt::NevybranaPolozkaOtevrit));
+        ZobrazZpravu(NactiText(idt::NevybranaPolozkaOtevrit, this));
         return;
     }
     const QString cesta = m_slozkaDat + radek->data(0, Qt::UserRole).toString();

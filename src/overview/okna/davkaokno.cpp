@@ -1,5 +1,7 @@
 #include "davkaokno.h"
 
+#include "ui/jazyk.h"
+
 #include "payment/kodplatby.h"
 #include "platform/jmena.h"
 #include "text/idtextu.h"
@@ -16,19 +18,19 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-QString textDuvodu(davka::Duvod duvod, davka::Format format, const QString &mena)
+QString textDuvodu(davka::Duvod duvod, davka::Format format, const QString &mena, Verze verze)
 {
     using D = davka::Duvod;
     switch (duvod) {
     case D::Zadny: return {};
-    case D::Ucet: return NactiText(idt::DuvodUcet);
-    case D::Castka: return NactiText(idt::DuvodCastka);
-    case D::Zeme: return NactiText(idt::DuvodZeme).arg(davka::zemeFormatu(format));
-    case D::Mena: return NactiText(idt::DuvodMena).arg(mena.trimmed(), davka::menaFormatu(format));
-    case D::Symbol: return NactiText(idt::DuvodSymbol);
-    case D::Nazev: return NactiText(idt::DuvodNazev);
-    case D::ZmenaVMrizce: return NactiText(idt::DuvodZmenaVMrizce);
-    case D::ChybiSoubor: return NactiText(idt::DuvodChybiSoubor);
+    case D::Ucet: return NactiText(idt::DuvodUcet, verze);
+    case D::Castka: return NactiText(idt::DuvodCastka, verze);
+    case D::Zeme: return NactiText(idt::DuvodZeme, verze).arg(davka::zemeFormatu(format));
+    case D::Mena: return NactiText(idt::DuvodMena, verze).arg(mena.trimmed(), davka::menaFormatu(format));
+    case D::Symbol: return NactiText(idt::DuvodSymbol, verze);
+    case D::Nazev: return NactiText(idt::DuvodNazev, verze);
+    case D::ZmenaVMrizce: return NactiText(idt::DuvodZmenaVMrizce, verze);
+    case D::ChybiSoubor: return NactiText(idt::DuvodChybiSoubor, verze);
     }
     return {};
 }
@@ -41,7 +43,7 @@ QTreeWidget *seznam(QWidget *rodic, const char *jmeno, int sloupcu)
     s->setObjectName(QString::fromLatin1(jmeno));
     s->setRootIsDecorated(false);
     s->setColumnCount(sloupcu);
-    s->setHeaderLabels(QStringList({NactiText(idt::DavkaSoubor), NactiText(idt::DavkaDuvod)}).mid(0, sloupcu));
+    s->setHeaderLabels(QStringList({NactiText(idt::DavkaSoubor, rodic), NactiText(idt::DavkaDuvod, rodic)}).mid(0, sloupcu));
     s->header()->setStretchLastSection(true);
     s->setSelectionMode(QAbstractItemView::SingleSelection);
     return s;
@@ -54,14 +56,14 @@ TDavka::TDavka(davka::Format format, const QString &mena, const QList<davkaPrehl
     : QDialog(rodic), m_format(format), m_radky(radky)
 {
     setObjectName(QStringLiteral("Davka"));
-    setWindowTitle(NactiText(format == davka::Format::Abo ? idt::TypAbo : idt::TypSepa));
+    setWindowTitle(NactiText(format == davka::Format::Abo ? idt::TypAbo : idt::TypSepa, this));
 
     m_splatnost = new QDateEdit(splatnost, this);
     m_splatnost->setObjectName(QStringLiteral("De_Splatnost"));
     m_splatnost->setCalendarPopup(true);
     m_splatnost->setDisplayFormat(QStringLiteral("d. M. yyyy"));
     m_splatnost->setMinimumDate(QDate::currentDate());
-    auto *laSplatnost = new QLabel(NactiText(idt::DavkaSplatnost), this);
+    auto *laSplatnost = new QLabel(NactiText(idt::DavkaSplatnost, this), this);
     laSplatnost->setBuddy(m_splatnost);
     auto *formular = new QFormLayout;
     formular->addRow(laSplatnost, m_splatnost);
@@ -76,7 +78,7 @@ TDavka::TDavka(davka::Format format, const QString &mena, const QList<davkaPrehl
         const QString soubor = jmena::kZobrazeni(r.soubor);
         if (r.duvod != davka::Duvod::Zadny) {
             auto *polozka = new QTreeWidgetItem(m_odmitnute, {soubor.isEmpty() ? QString::number(r.radek + 1) : soubor,
-                                                              textDuvodu(r.duvod, format, mena)});
+                                                              textDuvodu(r.duvod, format, mena, verzeOkna(this))});
             polozka->setToolTip(1, polozka->text(1));
         } else if (r.vDrivejsiDavce) {
             auto *polozka = new QTreeWidgetItem(m_seznamDrivejsich, {soubor});
@@ -85,15 +87,15 @@ TDavka::TDavka(davka::Format format, const QString &mena, const QList<davkaPrehl
             m_drivejsi << int(i);
         }
     }
-    auto *laOdmitnute = new QLabel(NactiText(idt::DavkaOdmitnute), this);
+    auto *laOdmitnute = new QLabel(NactiText(idt::DavkaOdmitnute, this), this);
     laOdmitnute->setBuddy(m_odmitnute);
-    auto *laDrivejsi = new QLabel(NactiText(idt::DavkaDrivejsi), this);
+    auto *laDrivejsi = new QLabel(NactiText(idt::DavkaDrivejsi, this), this);
     laDrivejsi->setBuddy(m_seznamDrivejsich);
     laDrivejsi->setWordWrap(true);
 
-    m_zapsat = new QPushButton(NactiText(idt::DavkaZapsat), this);
+    m_zapsat = new QPushButton(NactiText(idt::DavkaZapsat, this), this);
     m_zapsat->setObjectName(QStringLiteral("Tl_Zapsat"));
-    auto *storno = new QPushButton(NactiText(idt::DavkaStorno), this);
+    auto *storno = new QPushButton(NactiText(idt::DavkaStorno, this), this);
     storno->setObjectName(QStringLiteral("Tl_Storno"));
 
     auto *rozlozeni = new QVBoxLayout(this);
@@ -147,6 +149,6 @@ void TDavka::aktualizujSouhrn()
         prikazy << r.prikaz;
     Suma suma;
     davka::celkem(prikazy, &suma);
-    m_souhrn->setText(NactiText(idt::DavkaPocet).arg(prikazy.size()).arg(suma.tisk(), davka::menaFormatu(m_format)));
+    m_souhrn->setText(NactiText(idt::DavkaPocet, this).arg(prikazy.size()).arg(suma.tisk(), davka::menaFormatu(m_format)));
     m_zapsat->setEnabled(!prikazy.isEmpty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "overview/davkaprehledu.h"
+#include "text/verze.h"
 
 #include <QDate>
 #include <QDialog>
@@ -38,4 +39,4 @@ private:
 };
 
 // The reason shown for a row that cannot go into the format.
-QString textDuvodu(davka::Duvod duvod, davka::Format format, const QString &mena);
+QString textDuvodu(davka::Duvod duvod, davka::Format format, const QString &mena, Verze verze);

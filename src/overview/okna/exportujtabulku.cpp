@@ -1,5 +1,7 @@
 #include "exportujtabulku.h"
 
+#include "ui/jazyk.h"
+
 #include "overview/export.h"
 #include "overview/tabulka.h"
 #include "text/ceskezpravy.h"
@@ -27,7 +29,7 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
     zadani.jmeno = vychoziJmeno;
     zadani.filtry = filtryExportu();
     if (davka)
-        zadani.filtry << NactiText(idt::TypAbo) + QStringLiteral(" (*.kpc)") << NactiText(idt::TypSepa) + QStringLiteral(" (*.xml)");
+        zadani.filtry << NactiText(idt::TypAbo, rodic) + QStringLiteral(" (*.kpc)") << NactiText(idt::TypSepa, rodic) + QStringLiteral(" (*.xml)");
     zadani.typ = std::min(posledniTyp, int(zadani.filtry.size()) - 1);
     const auto volba = vyberSouborKUlozeni(rodic, zadani);
     if (!volba || volba->cesta.isEmpty())
@@ -36,7 +38,7 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
     if (posledniTyp >= PocetTypuExportu) {
         const auto format = posledniTyp == PocetTypuExportu ? davka::Format::Abo : davka::Format::Sepa;
         const QString cesta = upravPriponu(volba->cesta, format == davka::Format::Abo ? QStringLiteral(".kpc") : QStringLiteral(".xml"));
-        if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(idt::SouborUzExistuje) + u' ' + NactiText(idt::PrepsatSoubor), 2) == zpravy::Ne)
+        if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(idt::SouborUzExistuje, rodic) + u' ' + NactiText(idt::PrepsatSoubor, rodic), 2) == zpravy::Ne)
             return;
         davka(format, cesta);
         return;
@@ -48,12 +50,12 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
     if (typ == TypExportu::XLS && radku > NejviceRadkuXls)
         throw Chyba(ceskeZpravy::prilisMnohoRadkuXls(NejviceRadkuXls, radku));
     const QString cesta = upravPriponu(volba->cesta, typExportu(typ).pripona);
-    if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(idt::SouborUzExistuje) + u' ' + NactiText(idt::PrepsatSoubor), 2) == zpravy::Ne)
+    if (QFileInfo::exists(cesta) && Dotaz(QString(), NactiText(idt::SouborUzExistuje, rodic) + u' ' + NactiText(idt::PrepsatSoubor, rodic), 2) == zpravy::Ne)
         return;
     // Gnumeric and the readers like it stop an .xls of ours after 16 384 rows without a word: say
     // so before writing one that holds more, and point to the format that takes them all.
     if (typ == TypExportu::XLS && radku > RadkuXlsProVsechnyCtenare
-        && Dotaz(QString(), NactiText(idt::XlsJenCastRadku).arg(radku).arg(RadkuXlsProVsechnyCtenare), 2) == zpravy::Ne)
+        && Dotaz(QString(), NactiText(idt::XlsJenCastRadku, rodic).arg(radku).arg(RadkuXlsProVsechnyCtenare), 2) == zpravy::Ne)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A long export shows how far it is; the window stays painted, the user's input waits.

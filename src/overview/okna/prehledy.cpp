@@ -1,5 +1,7 @@
 #include "prehledy.h"
 
+#include "ui/jazyk.h"
+
 #include "overview/okna/davkaokno.h"
 #include "overview/davkaprehledu.h"
 #include "overview/okna/exportujtabulku.h"
@@ -51,6 +53,8 @@ QPushButton *tlacitko(QWidget *rodic, const char *jmeno, int sirka)
 
 TPrehledy::TPrehledy(const VstupPrehledu &vstup, QWidget *rodic) : QDialog(rodic), m_vstup(vstup)
 {
+    // The settings it was handed are the main window's: their language is the one it speaks.
+    nastavVerziOkna(this, m_vstup.ini.Verze);
     setObjectName(QStringLiteral("Prehledy"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
@@ -162,14 +166,14 @@ TPrehledy::~TPrehledy()
 
 void TPrehledy::FormCreate()
 {
-    setWindowTitle(NactiText(idt::Prehledy));
-    m_tlTisk01->setText(NactiText(idt::SestavaZakladni));
-    m_tlExport->setText(NactiText(idt::Export));
-    m_tlTisk02->setText(NactiText(idt::SestavaRozsirena));
-    m_tlTiskKvitanci->setText(NactiText(idt::TiskKvitanci));
-    m_tlFiltr->setText(NactiText(idt::Filtr));
-    m_tlStorno->setText(NactiText(idt::StornoPrehledu));
-    m_tlFiltrZrusit->setText(NactiText(idt::ZrusitFiltr));
+    setWindowTitle(NactiText(idt::Prehledy, this));
+    m_tlTisk01->setText(NactiText(idt::SestavaZakladni, this));
+    m_tlExport->setText(NactiText(idt::Export, this));
+    m_tlTisk02->setText(NactiText(idt::SestavaRozsirena, this));
+    m_tlTiskKvitanci->setText(NactiText(idt::TiskKvitanci, this));
+    m_tlFiltr->setText(NactiText(idt::Filtr, this));
+    m_tlStorno->setText(NactiText(idt::StornoPrehledu, this));
+    m_tlFiltrZrusit->setText(NactiText(idt::ZrusitFiltr, this));
     mnemotechnika::tlacitkaOkna(this);
     // The drawn size holds at the font the window was drawn for; at a larger one the buttons'
     // captions widen it, and on a small screen it shrinks to the free area (the grid scrolls).
@@ -177,7 +181,7 @@ void TPrehledy::FormCreate()
 
     // A large folder takes a while: show progress and keep the screen painted.
     QProgressDialog prubeh(parentWidget());
-    prubeh.setWindowTitle(NactiText(idt::Prehledy));
+    prubeh.setWindowTitle(NactiText(idt::Prehledy, this));
     prubeh.setCancelButton(nullptr);
     prubeh.setMinimumDuration(500);
     Vynechane vynechane;
@@ -193,7 +197,7 @@ void TPrehledy::FormCreate()
     m_vynechane->setToolTip(vynechane.prazdne() ? QString() : vynechane.radek(50));
     m_vynechane->setVisible(!vynechane.prazdne());
     if (!nacteno) {
-        ZobrazZpravu(NactiText(idt::ZadnyDatovySoubor));
+        ZobrazZpravu(NactiText(idt::ZadnyDatovySoubor, this));
     } else {
         const QStringList titulky = titulkyPrehledu(m_vstup.ini.Mena);
         m_model->nastavTitulky(titulky);
@@ -268,12 +272,12 @@ void TPrehledy::Tl_FiltrClick()
     if (!m_tabulka->jeOtevrena() || sloupec < 0)
         throw Chyba(QStringLiteral("ADODataSet1: Field '%1' not found").arg(m_aktualniPole));
     const QString navrh = m_tabulka->aktualni() >= 0 ? m_tabulka->hodnota(sloupec) : QString();
-    const auto zadano = zadejText(this, mnemotechnika::bez(m_tlFiltr->text()), NactiText(idt::VyrazFiltru) + u' ' + m_stav2->text(), navrh);
+    const auto zadano = zadejText(this, mnemotechnika::bez(m_tlFiltr->text()), NactiText(idt::VyrazFiltru, this) + u' ' + m_stav2->text(), navrh);
     if (!zadano)
         return;
     const QString vyraz = orez(*zadano).toLower();
     if (vyraz.isEmpty()) {
-        ZobrazInformaci(QString(), NactiText(idt::NeplatnaHodnota));
+        ZobrazInformaci(QString(), NactiText(idt::NeplatnaHodnota, this));
         return;
     }
     m_filtrVyraz = vyraz;
@@ -299,7 +303,7 @@ void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
     else if (m_vstup.ini.Verze.jeSlovenska())
         sablona = m_vstup.adresare.slozkaSes() + QStringLiteral("Sestava") + cislo + QStringLiteral("Slov.fr3");
     if (sablona.isEmpty() || !jmena::existuje(sablona)) {
-        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaPrehledu) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaPrehledu, this) + QStringLiteral(" \"") + sablona + QStringLiteral("\"."));
         return;
     }
     SpustSestavuStandard(m_vstup.adresare.program, m_vstup.ini.Verze.cislo(),
@@ -310,7 +314,7 @@ void TPrehledy::Tl_Tisk01Click(int sestava, const QString &titulek)
 void TPrehledy::Tl_TiskKvitanciClick()
 {
     if (!m_tabulka->jeOtevrena()) {
-        ZobrazZpravu(NactiText(idt::DatasetNeotevren));
+        ZobrazZpravu(NactiText(idt::DatasetNeotevren, this));
         return;
     }
     const TiskZPrehledu vstup{m_vstup.adresare, m_vstup.platce, m_vstup.ini, m_vstup.ulozOtevreny};
@@ -320,7 +324,7 @@ void TPrehledy::Tl_TiskKvitanciClick()
 void TPrehledy::Tl_ExportClick()
 {
     if (!m_tabulka->jeOtevrena()) {
-        ZobrazZpravu(NactiText(idt::DatasetNeotevren));
+        ZobrazZpravu(NactiText(idt::DatasetNeotevren, this));
         return;
     }
     ExportujTabulku(this, *m_tabulka, QStringLiteral("PrehledPlateb"), m_vstup.posledniTypExportu,
@@ -355,13 +359,13 @@ void TPrehledy::exportujDavku(davka::Format format, const QString &cesta)
     case davka::ChybaPlatce::Zadna:
         break;
     case davka::ChybaPlatce::ChybiUcet:
-        ZobrazVarovani(QString(), NactiText(idt::DavkaBezUctuPlatce));
+        ZobrazVarovani(QString(), NactiText(idt::DavkaBezUctuPlatce, this));
         return;
     case davka::ChybaPlatce::JinaZeme:
-        ZobrazVarovani(QString(), NactiText(idt::DavkaUcetPlatceJineZeme).arg(NactiText(format == davka::Format::Abo ? idt::TypAbo : idt::TypSepa)));
+        ZobrazVarovani(QString(), NactiText(idt::DavkaUcetPlatceJineZeme, this).arg(NactiText(format == davka::Format::Abo ? idt::TypAbo : idt::TypSepa, this)));
         return;
     case davka::ChybaPlatce::NeprosloKontrolou:
-        ZobrazVarovani(QString(), NactiText(idt::DavkaUcetPlatceNeprosel));
+        ZobrazVarovani(QString(), NactiText(idt::DavkaUcetPlatceNeprosel, this));
         return;
     }
     // The slip open in the main window goes as its file holds it: unsaved changes are asked about.
@@ -371,7 +375,7 @@ void TPrehledy::exportujDavku(davka::Format format, const QString &cesta)
     QString chyba;
     const QSet<QString> drivejsi = davkaPrehledu::nactiLog(log, &chyba);
     if (!chyba.isEmpty())
-        ZobrazVarovani(QString(), NactiText(idt::DavkaLogNelzeCist).arg(log, chyba));
+        ZobrazVarovani(QString(), NactiText(idt::DavkaLogNelzeCist, this).arg(log, chyba));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<davkaPrehledu::Radek> radky = davkaPrehledu::proverRadky(*m_tabulka, vybraneRadky(), m_vstup.adresare.slozkaDat(),
                                                                          format, m_vstup.ini.Mena, m_vstup.ini.Verze, drivejsi);
@@ -390,14 +394,14 @@ void TPrehledy::exportujDavku(davka::Format format, const QString &cesta)
         d.prikazy << r.prikaz;
     const QByteArray obsah = davka::zapis(d);
     if (obsah.isEmpty()) {
-        ZobrazZpravu(NactiText(idt::DavkaNicKZapsani));
+        ZobrazZpravu(NactiText(idt::DavkaNicKZapsani, this));
         return;
     }
     const bezpecnyZapis::Vysledek v = bezpecnyZapis::uloz(cesta, obsah);
     if (!v.uspech)
-        throw Chyba(QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, v.duvod.slovy(texty::verze())));
+        throw Chyba(QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, v.duvod.slovy(verzeOkna(this))));
     if (!davkaPrehledu::zapisDoLogu(log, d, cesta, zapsane, &chyba))
-        ZobrazVarovani(QString(), NactiText(idt::DavkaZapisLogu).arg(log, chyba));
+        ZobrazVarovani(QString(), NactiText(idt::DavkaZapisLogu, this).arg(log, chyba));
 }
 
 void TPrehledy::Tl_StornoClick()

@@ -1,5 +1,7 @@
 #include "tiskkvitanci.h"
 
+#include "ui/jazyk.h"
+
 #include "overview/tabulka.h"
 #include "platform/jmena.h"
 #include "printing/hodnoty.h"
@@ -23,13 +25,13 @@
 
 namespace {
 
-QString duvod(const tiskRadku::Radek &r)
+QString duvod(const tiskRadku::Radek &r, Verze verze)
 {
     if (r.zmenenVMrizce)
-        return NactiText(idt::DuvodZmenaVMrizce);
+        return NactiText(idt::DuvodZmenaVMrizce, verze);
     if (r.chybiSoubor)
-        return NactiText(idt::DuvodChybiSoubor);
-    return textPripravenosti(r.pripravenost);
+        return NactiText(idt::DuvodChybiSoubor, verze);
+    return textPripravenosti(r.pripravenost, verze);
 }
 
 QString nazevRadku(const tiskRadku::Radek &r)
@@ -42,12 +44,12 @@ QString nazevRadku(const tiskRadku::Radek &r)
 TTiskKvitanci::TTiskKvitanci(const QList<tiskRadku::Radek> &radky, QWidget *rodic) : QDialog(rodic), m_radky(radky)
 {
     setObjectName(QStringLiteral("TiskKvitanci"));
-    setWindowTitle(NactiText(idt::TiskKvitanci));
+    setWindowTitle(NactiText(idt::TiskKvitanci, this));
     m_seznam = new QTreeWidget(this);
     m_seznam->setObjectName(QStringLiteral("Seznam"));
     m_seznam->setRootIsDecorated(false);
     m_seznam->setColumnCount(2);
-    m_seznam->setHeaderLabels({NactiText(idt::DavkaSoubor), NactiText(idt::DavkaDuvod)});
+    m_seznam->setHeaderLabels({NactiText(idt::DavkaSoubor, this), NactiText(idt::DavkaDuvod, this)});
     m_seznam->header()->setStretchLastSection(true);
     m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
     // The refused first, then the ones the user may tick back.
@@ -56,7 +58,7 @@ TTiskKvitanci::TTiskKvitanci(const QList<tiskRadku::Radek> &radky, QWidget *rodi
             const tiskRadku::Radek &r = m_radky[i];
             if (r.lze() || r.sOtazkou() != otazka)
                 continue;
-            auto *polozka = new QTreeWidgetItem(m_seznam, {nazevRadku(r), duvod(r)});
+            auto *polozka = new QTreeWidgetItem(m_seznam, {nazevRadku(r), duvod(r, verzeOkna(this))});
             polozka->setToolTip(1, polozka->text(1));
             if (otazka) {
                 polozka->setFlags(polozka->flags() | Qt::ItemIsUserCheckable);
@@ -66,14 +68,14 @@ TTiskKvitanci::TTiskKvitanci(const QList<tiskRadku::Radek> &radky, QWidget *rodi
                 ++m_odmitnutych;
             }
         }
-    auto *popis = new QLabel(NactiText(idt::TiskKvitanciVynechane), this);
+    auto *popis = new QLabel(NactiText(idt::TiskKvitanciVynechane, this), this);
     popis->setWordWrap(true);
     popis->setBuddy(m_seznam);
     m_souhrn = new QLabel(this);
     m_souhrn->setObjectName(QStringLiteral("La_Souhrn"));
-    m_tisk = new QPushButton(NactiText(idt::TiskKvitanciTisknout), this);
+    m_tisk = new QPushButton(NactiText(idt::TiskKvitanciTisknout, this), this);
     m_tisk->setObjectName(QStringLiteral("Tl_Tisk"));
-    auto *storno = new QPushButton(NactiText(idt::TiskKvitanciStorno), this);
+    auto *storno = new QPushButton(NactiText(idt::TiskKvitanciStorno, this), this);
     storno->setObjectName(QStringLiteral("Tl_Storno"));
     auto *rozlozeni = new QVBoxLayout(this);
     rozlozeni->addWidget(popis);
@@ -111,8 +113,8 @@ QList<tiskRadku::Radek> TTiskKvitanci::kTisku() const
 void TTiskKvitanci::aktualizujSouhrn()
 {
     const qsizetype pocet = kTisku().size();
-    m_souhrn->setText(pocet == 0 && m_sOtazkou.isEmpty() ? NactiText(idt::TiskKvitanciNelze)
-                                                         : NactiText(idt::TiskKvitanciPocet).arg(pocet).arg(m_radky.size()));
+    m_souhrn->setText(pocet == 0 && m_sOtazkou.isEmpty() ? NactiText(idt::TiskKvitanciNelze, this)
+                                                         : NactiText(idt::TiskKvitanciPocet, this).arg(pocet).arg(m_radky.size()));
     m_tisk->setEnabled(pocet > 0);
 }
 
@@ -122,7 +124,7 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     modulTisku::Vysledek zastaveno;
     zastaveno.tisk = modulTisku::Vysledek::Tisk::Zruseno;
     if (radky.empty()) {
-        ZobrazZpravu(NactiText(idt::TiskKvitanciZadne));
+        ZobrazZpravu(NactiText(idt::TiskKvitanciZadne, rodic));
         return zastaveno;
     }
     // The slip open in the main window prints as its file holds it: unsaved changes are asked about.
@@ -149,8 +151,8 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     const QString sablona = vstup.adresare.slozkaSes() + soubor;
     const auto predloha = tisk::predlohaKTisku(vstup.adresare.slozkaSes(), soubor);
     if (!predloha) {
-        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance) + QStringLiteral(" \"") + predloha.argumenty().value(0)
-                                      + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci));
+        ZobrazVarovani(QString(), NactiText(idt::ChybiPredlohaKvitance, rodic) + QStringLiteral(" \"") + predloha.argumenty().value(0)
+                                      + QStringLiteral("\". ") + NactiText(idt::NapravaPreinstalaci, rodic));
         return zastaveno;
     }
     tiskRadku::prover(nactene, vstup.ini.Mena, vstup.ini.Verze, predloha->Formular);
@@ -162,7 +164,7 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
                                       [](const tiskRadku::Radek &r) { return r.lze() || r.sOtazkou(); });
         if (nic && nactene.size() == 1) {
             // One slip is refused in the words of the single print.
-            ZobrazVarovani(QString(), duvod(nactene.first()));
+            ZobrazVarovani(QString(), duvod(nactene.first(), verzeOkna(rodic)));
             return zastaveno;
         }
         // The list with its reasons; with nothing to print, only Storno leads on.
@@ -176,10 +178,10 @@ modulTisku::Vysledek tiskniKvitance(QWidget *rodic, const TiskZPrehledu &vstup, 
     davka.hodnoty = [&](int i) { return hodnotyDokladu(vstup.ini.Mena, vstup.platce, tisknout[i].platba, vstup.ini.Verze); };
     davka.nazev = [&](int i) { return nazevRadku(tisknout[i]); };
     modulTisku::NastaveniModulu nastaveni;
-    nastaveni.nazevDokumentu = NactiText(idt::TiskKvitanciDokument).arg(QDate::currentDate().toString(Qt::ISODate));
+    nastaveni.nazevDokumentu = NactiText(idt::TiskKvitanciDokument, rodic).arg(QDate::currentDate().toString(Qt::ISODate));
     const modulTisku::Vysledek vysledek =
         modulTisku::sestavaDavky(vstup.adresare.program, vstup.ini.Verze.cislo(),
-                                 sablona, NactiText(idt::TiskKvitanciTitulek).arg(tisknout.size()), davka, nastaveni);
-    ukazVysledek(vysledek, sablona);
+                                 sablona, NactiText(idt::TiskKvitanciTitulek, rodic).arg(tisknout.size()), davka, nastaveni);
+    ukazVysledek(vysledek, sablona, verzeOkna(rodic));
     return vysledek;
 }

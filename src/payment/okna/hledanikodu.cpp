@@ -62,39 +62,39 @@ QStringList vObrazku(const QImage &obraz)
     return kody;
 }
 
-Nalez vSouboru(const QString &cesta, const Prubeh &prubeh)
+Nalez vSouboru(const QString &cesta, Verze verze, const Prubeh &prubeh)
 {
     Nalez nalez;
     QFile soubor;
     if (const auto otevreno = otevriKCteni(soubor, cesta); !otevreno) {
-        nalez.chyba = NactiText(idt::KodNelzeCist).arg(zobrazeni(cesta)) + u' ' + otevreno.duvod().slovy(texty::verze());
+        nalez.chyba = NactiText(idt::KodNelzeCist, verze).arg(zobrazeni(cesta)) + u' ' + otevreno.duvod().slovy(verze);
         return nalez;
     }
     if (soubor.size() > NejvicBajtu) {
-        nalez.chyba = NactiText(idt::KodPrilisVelky).arg(zobrazeni(cesta));
+        nalez.chyba = NactiText(idt::KodPrilisVelky, verze).arg(zobrazeni(cesta));
         return nalez;
     }
     const auto data = prectiDoKonce(soubor, NejvicBajtu);
     if (!data) {
-        nalez.chyba = NactiText(idt::KodNelzeCist).arg(zobrazeni(cesta)) + u' ' + data.duvod().slovy(texty::verze());
+        nalez.chyba = NactiText(idt::KodNelzeCist, verze).arg(zobrazeni(cesta)) + u' ' + data.duvod().slovy(verze);
         return nalez;
     }
 
     if (data->startsWith("%PDF-")) {
         const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::loadFromData(*data);
         if (!pdf) {
-            nalez.chyba = NactiText(idt::KodNelzeCist).arg(zobrazeni(cesta));
+            nalez.chyba = NactiText(idt::KodNelzeCist, verze).arg(zobrazeni(cesta));
             return nalez;
         }
         if (pdf->isLocked()) {
-            nalez.chyba = NactiText(idt::KodPdfHeslo).arg(zobrazeni(cesta));
+            nalez.chyba = NactiText(idt::KodPdfHeslo, verze).arg(zobrazeni(cesta));
             return nalez;
         }
         pdf->setRenderHint(Poppler::Document::Antialiasing);
         pdf->setRenderHint(Poppler::Document::TextAntialiasing);
         const int stran = std::min(pdf->numPages(), NejvicStran);
         if (pdf->numPages() > NejvicStran)
-            nalez.poznamka = NactiText(idt::KodStrankyNavic).arg(NejvicStran).arg(pdf->numPages());
+            nalez.poznamka = NactiText(idt::KodStrankyNavic, verze).arg(NejvicStran).arg(pdf->numPages());
         for (int i = 0; i < stran; ++i) {
             const std::unique_ptr<Poppler::Page> strana = pdf->page(i);
             if (!strana)
@@ -123,12 +123,12 @@ Nalez vSouboru(const QString &cesta, const Prubeh &prubeh)
     ctecka.setAutoTransform(true); // a phone's photo stands as the EXIF orientation says
     const QSize velikost = ctecka.size();
     if (velikost.isValid() && qint64(velikost.width()) * velikost.height() > NejvicPixelu) {
-        nalez.chyba = NactiText(idt::KodPrilisVelky).arg(zobrazeni(cesta));
+        nalez.chyba = NactiText(idt::KodPrilisVelky, verze).arg(zobrazeni(cesta));
         return nalez;
     }
     const QImage obraz = ctecka.read();
     if (obraz.isNull()) {
-        nalez.chyba = NactiText(idt::KodNelzeCist).arg(zobrazeni(cesta));
+        nalez.chyba = NactiText(idt::KodNelzeCist, verze).arg(zobrazeni(cesta));
         return nalez;
     }
     nalez.kody = vObrazku(obraz);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,6 @@ using Prubeh = std::function<bool(int strana, int stran)>;
 
 // A picture (PNG, JPEG, BMP, TIFF, WebP as Qt reads them, turned upright by its EXIF orientation)
 // or a PDF, told apart by their content, not their names.
-Nalez vSouboru(const QString &cesta, const Prubeh &prubeh = {});
+Nalez vSouboru(const QString &cesta, Verze verze, const Prubeh &prubeh = {});
 
 } // namespace hledanikodu

@@ -1,5 +1,7 @@
 #include "kodplatbyokno.h"
 
+#include "ui/jazyk.h"
+
 #include "payment/symbolqr.h"
 #include "payment/ucet.h"
 #include "platform/bezpecnyzapis.h"
@@ -63,7 +65,7 @@ TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, Verze verze, 
     : QDialog(rodic), m_kod(kodplatby::kod(platba, mena, verze)), m_platba(platba)
 {
     setObjectName(QStringLiteral("KodPlatby"));
-    setWindowTitle(NactiText(idt::QrPlatba));
+    setWindowTitle(NactiText(idt::QrPlatba, this));
 
     auto *symbol = new QLabel(this);
     symbol->setObjectName(QStringLiteral("La_Symbol"));
@@ -93,22 +95,22 @@ TKodPlatby::TKodPlatby(const TPlatba &platba, const QString &mena, Verze verze, 
     udaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A long name wraps rather than widen the window past the screen.
     udaje->setWordWrap(true);
-    const int iban = udaje->fontMetrics().horizontalAdvance(NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban))) + 4;
+    const int iban = udaje->fontMetrics().horizontalAdvance(NactiText(idt::Iban, this).arg(ucet::poCtyrech(m_kod.iban))) + 4;
     udaje->setMinimumWidth(std::clamp(iban, 240, 480));
     udaje->setMaximumWidth(std::max(480, iban));
     auto *horni = new QHBoxLayout;
     horni->addLayout(levy);
     horni->addWidget(udaje, 1);
 
-    auto *rada = new QLabel(NactiText(idt::NavodKodu), this);
+    auto *rada = new QLabel(NactiText(idt::NavodKodu, this), this);
     rada->setWordWrap(true);
 
     auto *tlacitka = new QDialogButtonBox(this);
-    auto *ulozit = tlacitka->addButton(NactiText(idt::UlozitPng), QDialogButtonBox::ActionRole);
+    auto *ulozit = tlacitka->addButton(NactiText(idt::UlozitPng, this), QDialogButtonBox::ActionRole);
     ulozit->setObjectName(QStringLiteral("Tl_UlozitPng"));
-    auto *kopirovat = tlacitka->addButton(NactiText(idt::Kopirovat), QDialogButtonBox::ActionRole);
+    auto *kopirovat = tlacitka->addButton(NactiText(idt::Kopirovat, this), QDialogButtonBox::ActionRole);
     kopirovat->setObjectName(QStringLiteral("Tl_Kopirovat"));
-    auto *zavrit = tlacitka->addButton(NactiText(idt::ZavritKod), QDialogButtonBox::RejectRole);
+    auto *zavrit = tlacitka->addButton(NactiText(idt::ZavritKod, this), QDialogButtonBox::RejectRole);
     zavrit->setObjectName(QStringLiteral("Tl_Zavrit"));
     zavrit->setDefault(true);
     ulozit->setEnabled(!m_obraz.isNull());
@@ -132,17 +134,17 @@ QString TKodPlatby::souhrn(const TPlatba &platba, const QString &mena) const
     QStringList radky;
     auto radek = [&](int textId, const QString &hodnota) {
         if (!hodnota.trimmed().isEmpty())
-            radky << NactiText(textId) + QStringLiteral(": ") + hodnota.trimmed();
+            radky << NactiText(textId, this) + QStringLiteral(": ") + hodnota.trimmed();
     };
     radek(idt::PopisekNazev, platba[pole::Nazev]);
     radek(idt::PopisekUcet, kodplatby::zapisUctu(platba));
     if (!m_kod.iban.isEmpty())
-        radky << NactiText(idt::Iban).arg(ucet::poCtyrech(m_kod.iban));
+        radky << NactiText(idt::Iban, this).arg(ucet::poCtyrech(m_kod.iban));
     if (!m_kod.iban.isEmpty() && !m_kod.banka.isEmpty())
         radky << m_kod.banka;
     // The amount as the slip prints it; what is not an amount is shown as typed, never as zero.
     const auto suma = kodplatby::suma(platba);
-    radky << NactiText(idt::PoleCastka) + QStringLiteral(": ")
+    radky << NactiText(idt::PoleCastka, this) + QStringLiteral(": ")
                  + (suma ? suma->tisk() + u' ' + mena.trimmed()
                          : platba[pole::Castka].trimmed() + u',' + platba[pole::CastkaDesetiny].trimmed());
     radek(idt::PopisekVs, platba[pole::VariabilniSymbol]);
@@ -157,9 +159,9 @@ void TKodPlatby::ulozPng()
     if (m_obraz.isNull())
         return;
     ZadaniUlozeni zadani;
-    zadani.titulek = NactiText(idt::UlozitPng);
+    zadani.titulek = NactiText(idt::UlozitPng, this);
     zadani.jmeno = jmenoObrazku(m_kod.nazev, m_platba);
-    zadani.filtry = {NactiText(idt::FiltrPng)};
+    zadani.filtry = {NactiText(idt::FiltrPng, this)};
     zadani.ptatSePrepsani = true;
     zadani.priponaNavic = QStringLiteral("png");
     const auto volba = vyberSouborKUlozeni(this, zadani);
@@ -169,8 +171,8 @@ void TKodPlatby::ulozPng()
     const bezpecnyZapis::Vysledek vysledek =
         bezpecnyZapis::uloz(volba->cesta, [this](QIODevice &soubor) { return m_obraz.save(&soubor, "PNG"); });
     if (!vysledek.uspech)
-        ZobrazVarovani(QString(), NactiText(idt::ObrazekNeulozen) + u'\n' + QDir::toNativeSeparators(volba->cesta) + u'\n'
-                                      + vysledek.duvod.slovy(texty::verze()));
+        ZobrazVarovani(QString(), NactiText(idt::ObrazekNeulozen, this) + u'\n' + QDir::toNativeSeparators(volba->cesta) + u'\n'
+                                      + vysledek.duvod.slovy(verzeOkna(this)));
 }
 
 void TKodPlatby::kopiruj()

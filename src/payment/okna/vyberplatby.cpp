@@ -1,5 +1,7 @@
 #include "vyberplatby.h"
 
+#include "ui/jazyk.h"
+
 #include "text/idtextu.h"
 #include "text/texty.h"
 
@@ -11,9 +13,9 @@
 TVyberPlatby::TVyberPlatby(const QStringList &platby, QWidget *rodic) : QDialog(rodic)
 {
     setObjectName(QStringLiteral("VyberPlatby"));
-    setWindowTitle(NactiText(idt::KodVyberTitul));
+    setWindowTitle(NactiText(idt::KodVyberTitul, this));
     auto *rozvrzeni = new QVBoxLayout(this);
-    auto *navod = new QLabel(NactiText(idt::KodVyberNavod).arg(platby.size()), this);
+    auto *navod = new QLabel(NactiText(idt::KodVyberNavod, this).arg(platby.size()), this);
     rozvrzeni->addWidget(navod);
     m_seznam = new QListWidget(this);
     m_seznam->setObjectName(QStringLiteral("SeznamPlateb"));

@@ -1,5 +1,7 @@
 #include "predvolbyplateb.h"
 
+#include "ui/jazyk.h"
+
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
 #include "text/idtextu.h"
@@ -116,14 +118,14 @@ TPredvolbyPlateb::TPredvolbyPlateb(const QString &cestaPredvoleb, const TINI &in
 
 void TPredvolbyPlateb::FormCreate()
 {
-    setWindowTitle(NactiText(idt::NastaveniPredvoleb));
-    m_tlPridat->setText(NactiText(idt::PridatPolozku));
-    m_tlEditovat->setText(NactiText(idt::EditovatPolozku));
-    m_tlOdstranit->setText(NactiText(idt::OdstranitPolozku));
-    m_tlZavrit->setText(NactiText(idt::ZavritPredvolby));
+    setWindowTitle(NactiText(idt::NastaveniPredvoleb, this));
+    m_tlPridat->setText(NactiText(idt::PridatPolozku, this));
+    m_tlEditovat->setText(NactiText(idt::EditovatPolozku, this));
+    m_tlOdstranit->setText(NactiText(idt::OdstranitPolozku, this));
+    m_tlZavrit->setText(NactiText(idt::ZavritPredvolby, this));
     m_panel->nastavPopisky(m_ini.Mena);
-    m_tlOk->setText(NactiText(idt::OkPredvolby));
-    m_tlStorno2->setText(NactiText(idt::StornoPredvolby));
+    m_tlOk->setText(NactiText(idt::OkPredvolby, this));
+    m_tlStorno2->setText(NactiText(idt::StornoPredvolby, this));
     mnemotechnika::tlacitkaOkna(this);
     prizpusobTlacitka(this);
     // The list's buttons stand in one column, as wide as the widest.
@@ -144,7 +146,7 @@ void TPredvolbyPlateb::FormCreate()
             m_listBox->addItem(NazevPredvolby(radek));
     }
     m_ulozene = m_radky;
-    m_listBox->setAccessibleName(NactiText(idt::NastaveniPredvoleb));
+    m_listBox->setAccessibleName(NactiText(idt::NastaveniPredvoleb, this));
     VymazPole();
     NastavTlacitka();
 }
@@ -191,7 +193,7 @@ void TPredvolbyPlateb::Tl_EditovatPolozkuClick()
 {
     const int pozice = m_listBox->currentRow();
     if (pozice < 0 || !m_listBox->currentItem()->isSelected()) {
-        ZobrazZpravu(NactiText(idt::NevybranaPolozka));
+        ZobrazZpravu(NactiText(idt::NevybranaPolozka, this));
         return;
     }
     m_puvodniRadek = m_radky.at(pozice);
@@ -204,10 +206,10 @@ void TPredvolbyPlateb::Tl_OdstranitPolozkuClick()
 {
     const int pozice = m_listBox->currentRow();
     if (pozice < 0 || !m_listBox->currentItem()->isSelected()) {
-        ZobrazZpravu(NactiText(idt::NevybranaPolozka));
+        ZobrazZpravu(NactiText(idt::NevybranaPolozka, this));
         return;
     }
-    if (Dotaz(QString(), NactiText(idt::OdstranitPolozkuDotaz), 1) == zpravy::Ne)
+    if (Dotaz(QString(), NactiText(idt::OdstranitPolozkuDotaz, this), 1) == zpravy::Ne)
         return;
     delete m_listBox->takeItem(pozice);
     m_radky.removeAt(pozice);
@@ -244,12 +246,12 @@ void TPredvolbyPlateb::Tl_ZavritClick()
 void TPredvolbyPlateb::Tl_OkClick()
 {
     if (orez(m_panel->pole(pole::Nazev)->text()).isEmpty()) {
-        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + m_panel->popisek(pole::Nazev)->text());
+        ZobrazZpravu(NactiText(idt::NevyplnenaKolonka, this) + u' ' + m_panel->popisek(pole::Nazev)->text());
         return;
     }
     const int spatnePole = poleSeZnakemOddelovace(hodnotyPanelu());
     if (spatnePole >= 0) {
-        ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_panel->popisek(spatnePole)->text());
+        ZobrazZpravu(NactiText(idt::ZnakOddelovace, this) + u' ' + m_panel->popisek(spatnePole)->text());
         return;
     }
     UlozPolozku();
@@ -260,7 +262,7 @@ bool TPredvolbyPlateb::smiZavrit()
 {
     if (!m_panel->isVisible() || !m_tlOk->isEnabled())
         return true; // nothing typed that is not stored
-    const int odpoved = Dotaz(QString(), NactiText(idt::UlozitZmeny), 3);
+    const int odpoved = Dotaz(QString(), NactiText(idt::UlozitZmeny, this), 3);
     if (odpoved == zpravy::Zrusit)
         return false;
     if (odpoved == zpravy::Ano) {

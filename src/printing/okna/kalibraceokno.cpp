@@ -1,5 +1,7 @@
 #include "kalibraceokno.h"
 
+#include "ui/jazyk.h"
+
 #include "printing/hodnoty.h"
 #include "printing/okna/modultisku.h"
 #include "settings/nastaveni.h"
@@ -52,9 +54,9 @@ TKalibrace::TKalibrace(const Adresare &adresare, const QString &souborPredlohy, 
     : QDialog(rodic), m_adresare(adresare), m_soubor(souborPredlohy), m_ini(adresare.data + SouborNastaveni)
 {
     setObjectName(QStringLiteral("Kalibrace"));
-    setWindowTitle(NactiText(idt::KalibraceTiskarny));
+    setWindowTitle(NactiText(idt::KalibraceTiskarny, this));
 
-    auto *navod = new QLabel(NactiText(idt::NavodKalibraceTiskarny).arg(m_soubor), this);
+    auto *navod = new QLabel(NactiText(idt::NavodKalibraceTiskarny, this).arg(m_soubor), this);
     navod->setObjectName(QStringLiteral("La_Navod"));
     navod->setTextFormat(Qt::PlainText);
     navod->setWordWrap(true);
@@ -62,34 +64,34 @@ TKalibrace::TKalibrace(const Adresare &adresare, const QString &souborPredlohy, 
     // first entry, for every printer without a shift of its own.
     m_tiskarny = new QComboBox(this);
     m_tiskarny->setObjectName(QStringLiteral("CB_Tiskarna"));
-    m_tiskarny->addItem(NactiText(idt::KalibraceVychoziPredlohy), QString());
+    m_tiskarny->addItem(NactiText(idt::KalibraceVychoziPredlohy, this), QString());
     const SeznamTiskaren tiskarny = tiskarnySystemu();
     for (const QString &jmeno : tiskarny.jmena)
         m_tiskarny->addItem(jmeno, jmeno);
     const int vychozi = m_tiskarny->findData(tiskarny.vychozi);
     m_tiskarny->setCurrentIndex(vychozi > 0 ? vychozi : tiskarny.jmena.isEmpty() ? 0 : 1);
     m_zobrazena = tiskarna();
-    m_bezVlastniho = new QLabel(NactiText(idt::KalibraceBezVlastniho), this);
+    m_bezVlastniho = new QLabel(NactiText(idt::KalibraceBezVlastniho, this), this);
     m_bezVlastniho->setObjectName(QStringLiteral("La_BezVlastniho"));
     m_bezVlastniho->setWordWrap(true);
     m_vpravo = posuvnik(this, "Ed_Vpravo", 0);
     m_dolu = posuvnik(this, "Ed_Dolu", 0);
     auto *formular = new QFormLayout;
-    formular->addRow(NactiText(idt::KalibraceTiskarna), m_tiskarny);
+    formular->addRow(NactiText(idt::KalibraceTiskarna, this), m_tiskarny);
     formular->addRow(QString(), m_bezVlastniho);
-    formular->addRow(NactiText(idt::PosunVpravo), m_vpravo);
-    formular->addRow(NactiText(idt::PosunDolu), m_dolu);
+    formular->addRow(NactiText(idt::PosunVpravo, this), m_vpravo);
+    formular->addRow(NactiText(idt::PosunDolu, this), m_dolu);
     ukazKalibraci();
     napoj(m_tiskarny, &QComboBox::currentIndexChanged, this, [this] { zmenTiskarnu(); });
 
     auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto *tisk = tlacitka->addButton(NactiText(idt::TiskKalibracniStranky), QDialogButtonBox::ActionRole);
+    auto *tisk = tlacitka->addButton(NactiText(idt::TiskKalibracniStranky, this), QDialogButtonBox::ActionRole);
     tisk->setObjectName(QStringLiteral("Tl_TiskKalibrace"));
     // The program's own button texts, in its language rather than the desktop's.
     tlacitka->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Tl_Ok"));
-    tlacitka->button(QDialogButtonBox::Ok)->setText(NactiText(idt::OkKonfigurace));
+    tlacitka->button(QDialogButtonBox::Ok)->setText(NactiText(idt::OkKonfigurace, this));
     tlacitka->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Tl_Storno"));
-    tlacitka->button(QDialogButtonBox::Cancel)->setText(NactiText(idt::StornoKonfigurace));
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(NactiText(idt::StornoKonfigurace, this));
     for (QAbstractButton *b : tlacitka->buttons())
         enterStiskne(b);
     mnemotechnika::tlacitkaOkna(this);
@@ -148,7 +150,7 @@ bool TKalibrace::uloz(const QList<ZmenaKalibrace> &zmeny)
     QString chyba;
     if (ulozKalibrace(m_ini, m_soubor, zmeny, &chyba))
         return true;
-    ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit) + u'\n' + chyba);
+    ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit, this) + u'\n' + chyba);
     return false;
 }
 
@@ -163,7 +165,7 @@ void TKalibrace::tiskniKalibracniStranku()
     m_upravy.insert(jmeno, kalibrace());
     m_bezVlastniho->setVisible(false);
     // The printer's name, then the fields' labels that the page names its boxes by.
-    SpustSestavuNeDB(m_adresare.program, texty::verze().cislo(), m_adresare.slozkaSes() + m_soubor, windowTitle(),
+    SpustSestavuNeDB(m_adresare.program, verzeOkna(this).cislo(), m_adresare.slozkaSes() + m_soubor, windowTitle(),
                      hodnotyKalibrace(jmeno), RezimKalibrace);
 }
 

@@ -206,24 +206,24 @@ modulTisku::Vysledek nezdar(Stav stav, const QString &duvod = {})
 
 // The loader's report turned into what the user is shown: a message, or an error the caller's
 // handler shows.
-void ukaz(const modulTisku::Vysledek &vysledek, const QString &sablona, bool nenacteniJeChyba)
+void ukaz(const modulTisku::Vysledek &vysledek, const QString &sablona, bool nenacteniJeChyba, Verze verze)
 {
     switch (vysledek.stav) {
     case Stav::Hotovo:
         return;
     case Stav::ChybiModul:
-        ZobrazVarovani(QString(), NactiText(idt::ChybiModulTisku));
+        ZobrazVarovani(QString(), NactiText(idt::ChybiModulTisku, verze));
         return;
     case Stav::ChybiPredloha:
-        ZobrazZpravu(NactiText(idt::ChybiPredlohaSestavy) + QStringLiteral(" \"") + jmena::kZobrazeni(sablona) + QStringLiteral("\"."));
+        ZobrazZpravu(NactiText(idt::ChybiPredlohaSestavy, verze) + QStringLiteral(" \"") + jmena::kZobrazeni(sablona) + QStringLiteral("\"."));
         return;
     case Stav::NelzeNacist:
         if (nenacteniJeChyba)
-            throw Chyba(modulTisku::zpravaNelzeNacist(vysledek));
-        ZobrazZpravu(modulTisku::zpravaNelzeNacist(vysledek));
+            throw Chyba(modulTisku::zpravaNelzeNacist(vysledek, verze));
+        ZobrazZpravu(modulTisku::zpravaNelzeNacist(vysledek, verze));
         return;
     case Stav::ChybiProcedura:
-        ZobrazZpravu(NactiText(idt::ModulBezProcedury));
+        ZobrazZpravu(NactiText(idt::ModulBezProcedury, verze));
         return;
     }
 }
@@ -232,9 +232,9 @@ void ukaz(const modulTisku::Vysledek &vysledek, const QString &sablona, bool nen
 
 namespace modulTisku {
 
-QString zpravaNelzeNacist(const Vysledek &vysledek)
+QString zpravaNelzeNacist(const Vysledek &vysledek, Verze verze)
 {
-    const QString zprava = NactiText(idt::NelzeNacistModul);
+    const QString zprava = NactiText(idt::NelzeNacistModul, verze);
     return vysledek.duvod.isEmpty() ? zprava : zprava + QStringLiteral("\n\n") + vysledek.duvod;
 }
 
@@ -328,31 +328,31 @@ Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablo
 
 } // namespace modulTisku
 
-void ukazVysledek(const modulTisku::Vysledek &vysledek, const QString &sablona)
+void ukazVysledek(const modulTisku::Vysledek &vysledek, const QString &sablona, Verze verze)
 {
-    ukaz(vysledek, sablona, true);
+    ukaz(vysledek, sablona, true, verze);
 }
 
 QString NactiVerziDLL(const QString &adresarProgramu, int verze)
 {
     const modulTisku::Vysledek vysledek = modulTisku::verze(adresarProgramu, verze);
-    ukaz(vysledek, {}, false);
+    ukaz(vysledek, {}, false, verze);
     return vysledek.text;
 }
 
 void SpustSestavuStandard(const QString &adresarProgramu, int verze, const QString &sablona,
                           const QString &titulek, const QString &hodnoty, ZdrojSestavy *tabulka)
 {
-    ukaz(modulTisku::sestavaStandard(adresarProgramu, verze, sablona, titulek, hodnoty, tabulka), sablona, true);
+    ukaz(modulTisku::sestavaStandard(adresarProgramu, verze, sablona, titulek, hodnoty, tabulka), sablona, true, verze);
 }
 
 void SpustSestavuNeDB(const QString &adresarProgramu, int verze, const QString &sablona,
                       const QString &titulek, const QString &hodnoty, int rezim)
 {
-    ukaz(modulTisku::sestavaNeDB(adresarProgramu, verze, sablona, titulek, hodnoty, rezim), sablona, true);
+    ukaz(modulTisku::sestavaNeDB(adresarProgramu, verze, sablona, titulek, hodnoty, rezim), sablona, true, verze);
 }
 
 void SpustNavrhar(const QString &adresarProgramu, int verze, const QString &sablona, const QString &hodnoty)
 {
-    ukaz(modulTisku::navrhar(adresarProgramu, verze, sablona, hodnoty), sablona, true);
+    ukaz(modulTisku::navrhar(adresarProgramu, verze, sablona, hodnoty), sablona, true, verze);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/kalibrace.h"
+#include "text/verze.h"
 #include "tabulkaprotisk.h"
 
 #include <QString>
@@ -67,13 +68,13 @@ Vysledek sestavaDavky(const QString &adresarProgramu, int verze, const QString &
 Vysledek navrhar(const QString &adresarProgramu, int verze, const QString &sablona, const QString &hodnoty);
 
 // ID 111 in the user's language, with the system's reason on a line of its own.
-QString zpravaNelzeNacist(const Vysledek &vysledek);
+QString zpravaNelzeNacist(const Vysledek &vysledek, Verze verze);
 
 } // namespace modulTisku
 
 // A loader's failure in the user's words, as the routines below show it (a module that cannot be
 // loaded throws Chyba with ID 111); a print the module ran has been reported by the module itself.
-void ukazVysledek(const modulTisku::Vysledek &vysledek, const QString &sablona);
+void ukazVysledek(const modulTisku::Vysledek &vysledek, const QString &sablona, Verze verze);
 
 // The module's version text; empty after a failure, which has been shown (ID 111 with the
 // system's reason, or ID 112).

@@ -5,7 +5,7 @@
 #include "text/texty.h"
 #include "ui/zpravy.h"
 
-QString textPripravenosti(const tisk::Pripravenost &pripravenost)
+QString textPripravenosti(const tisk::Pripravenost &pripravenost, Verze verze)
 {
     using tisk::Duvod;
     const QStringList &a = pripravenost.argumenty;
@@ -13,37 +13,37 @@ QString textPripravenosti(const tisk::Pripravenost &pripravenost)
     case Duvod::Zadny:
         return {};
     case Duvod::NeniCastka:
-        return NactiText(idt::TiskNeniCastka).arg(NactiText(idt::PoleCastka), a.value(0));
+        return NactiText(idt::TiskNeniCastka, verze).arg(NactiText(idt::PoleCastka, verze), a.value(0));
     case Duvod::FormularJenKc:
-        return NactiText(idt::TiskFormularMena).arg(a.value(0));
+        return NactiText(idt::TiskFormularMena, verze).arg(a.value(0));
     case Duvod::FormularNeuplnyUcet:
-        return NactiText(idt::TiskFormularNeuplnyUcet);
+        return NactiText(idt::TiskFormularNeuplnyUcet, verze);
     case Duvod::FormularUcetNeprosel:
-        return NactiText(idt::TiskFormularUcetNeprosel).arg(a.value(0));
+        return NactiText(idt::TiskFormularUcetNeprosel, verze).arg(a.value(0));
     case Duvod::FormularCiziBanka:
-        return NactiText(idt::TiskFormularCiziBanka).arg(a.value(0));
+        return NactiText(idt::TiskFormularCiziBanka, verze).arg(a.value(0));
     case Duvod::JinaMena: {
         const QString kod = a.value(2);
-        const QString mena = a.value(3).isEmpty() ? NactiText(idt::MenaNezadana) : a.value(3);
-        return NactiText(idt::TiskJinaMena)
-            .arg(NactiText(a.value(0) == u"SK" ? idt::ZemeSlovenske : idt::ZemeCeske), a.value(1),
+        const QString mena = a.value(3).isEmpty() ? NactiText(idt::MenaNezadana, verze) : a.value(3);
+        return NactiText(idt::TiskJinaMena, verze)
+            .arg(NactiText(a.value(0) == u"SK" ? idt::ZemeSlovenske : idt::ZemeCeske, verze), a.value(1),
                  kodplatby::znackaMeny(kod) + QStringLiteral(" (") + kod + u')', mena);
     }
     }
     return {};
 }
 
-bool potvrdTisk(const tisk::Pripravenost &pripravenost)
+bool potvrdTisk(const tisk::Pripravenost &pripravenost, Verze verze)
 {
     switch (pripravenost.verdikt()) {
     case tisk::Verdikt::Tisknout:
         return true;
     case tisk::Verdikt::Zeptat:
         // Style 2: Yes and No with the warning icon, No the default.
-        return Dotaz(QString(), textPripravenosti(pripravenost), 2) == zpravy::Ano;
+        return Dotaz(QString(), textPripravenosti(pripravenost, verze), 2) == zpravy::Ano;
     case tisk::Verdikt::Odmitnout:
         break;
     }
-    ZobrazVarovani(QString(), textPripravenosti(pripravenost));
+    ZobrazVarovani(QString(), textPripravenosti(pripravenost, verze));
     return false;
 }

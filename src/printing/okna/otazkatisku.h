@@ -8,8 +8,8 @@
 // same refusal and asks the same question.
 
 // The text of a refusal or a question in the language version's words; empty for Zadny.
-QString textPripravenosti(const tisk::Pripravenost &pripravenost);
+QString textPripravenosti(const tisk::Pripravenost &pripravenost, Verze verze);
 
 // Shows a refusal (warning, OK) and returns false; asks a question (Yes, No, No the default) and
 // returns the answer; returns true at once when nothing stands in the way.
-bool potvrdTisk(const tisk::Pripravenost &pripravenost);
+bool potvrdTisk(const tisk::Pripravenost &pripravenost, Verze verze);

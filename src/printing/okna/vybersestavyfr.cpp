@@ -1,5 +1,7 @@
 #include "vybersestavyfr.h"
 
+#include "ui/jazyk.h"
+
 #include "kalibraceokno.h"
 #include "printing/dodanepredlohy.h"
 #include "printing/okna/modultisku.h"
@@ -128,14 +130,14 @@ TVyberSestavyFR::TVyberSestavyFR(const Adresare &adresare, QWidget *rodic) : QDi
     enterStiskne(m_tlKonec);
     // Made here, so that Ok and Storno keep their place in the tab order, before Kalibrace.
     auto *rada = velikostOkna::radaTlacitek(this, {{m_tlOk, QDialogButtonBox::AcceptRole}, {m_tlKonec, QDialogButtonBox::RejectRole}});
-    m_tlKalibrace = new QPushButton(NactiText(idt::Kalibrace), this);
+    m_tlKalibrace = new QPushButton(NactiText(idt::Kalibrace, this), this);
     m_tlKalibrace->setObjectName(QStringLiteral("Tl_Kalibrace"));
     velikostOkna::nakreslena(m_tlKalibrace, {120, 25});
     m_tlKalibrace->setAutoDefault(false);
     enterStiskne(m_tlKalibrace);
     napoj(m_tlKalibrace, &QPushButton::clicked, this, [this] { Akce_KalibraceExecute(); });
     napoj(m_tlOk, &QPushButton::clicked, this, [this] { prijmi(); });
-    m_tlUpravit = new QPushButton(NactiText(idt::UpravitPredlohu), this);
+    m_tlUpravit = new QPushButton(NactiText(idt::UpravitPredlohu, this), this);
     m_tlUpravit->setObjectName(QStringLiteral("Tl_Upravit"));
     velikostOkna::nakreslena(m_tlUpravit, {140, 25});
     m_tlUpravit->setAutoDefault(false);
@@ -256,7 +258,7 @@ void TVyberSestavyFR::NactiSeznamPredloh()
         seznam.append(info);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    pripravKZobrazeni(seznam, texty::verze());
+    pripravKZobrazeni(seznam, verzeOkna(this));
     m_seznamPredloh = seznam;
     if (!m_seznamPredloh.isEmpty() || !vynechane.isEmpty()) {
         auto *koren = new QTreeWidgetItem(m_strom, {ceskeZpravy::zakladniPredlohy()});
@@ -336,7 +338,7 @@ void TVyberSestavyFR::Akce_UpravitExecute()
         NactiSeznamPredloh();
         vyberSoubor(soubor);
     }
-    SpustNavrhar(m_adresare.program, texty::verze().cislo(), slozkaSes() + soubor, m_hodnoty);
+    SpustNavrhar(m_adresare.program, verzeOkna(this).cislo(), slozkaSes() + soubor, m_hodnoty);
     // The designer may have changed the name or description shown here.
     NactiSeznamPredloh();
     vyberSoubor(soubor);
@@ -346,7 +348,7 @@ std::optional<QString> TVyberSestavyFR::kopieDodane(const QString &soubor)
 {
     QString navrh = QFileInfo(soubor).completeBaseName() + QStringLiteral("Vlastni.fr3");
     for (;;) {
-        const auto zadano = zadejText(this, NactiText(idt::KopiePredlohy), NactiText(idt::KopiePredlohyNazev).arg(soubor), navrh, 255);
+        const auto zadano = zadejText(this, NactiText(idt::KopiePredlohy, this), NactiText(idt::KopiePredlohyNazev, this).arg(soubor), navrh, 255);
         if (!zadano)
             return std::nullopt;
         navrh = *zadano;
@@ -355,13 +357,13 @@ std::optional<QString> TVyberSestavyFR::kopieDodane(const QString &soubor)
         case spravaPredloh::Chyba::Zadna:
             return kopie.soubor;
         case spravaPredloh::Chyba::NazevSeSlozkou:
-            ZobrazVarovani(QString(), NactiText(idt::KopieBezSlozky));
+            ZobrazVarovani(QString(), NactiText(idt::KopieBezSlozky, this));
             continue;
         case spravaPredloh::Chyba::Existuje:
-            ZobrazZpravu(NactiText(idt::KopieExistuje).arg(kopie.soubor));
+            ZobrazZpravu(NactiText(idt::KopieExistuje, this).arg(kopie.soubor));
             continue;
         default:
-            ZobrazVarovani(QString(), spravaPredloh::sDuvodem(NactiText(idt::KopiiNelzeZalozit), kopie));
+            ZobrazVarovani(QString(), spravaPredloh::sDuvodem(NactiText(idt::KopiiNelzeZalozit, this), kopie));
             return std::nullopt;
         }
     }
@@ -458,5 +460,5 @@ void TVyberSestavyFR::Akce_OdstranitExecute()
     NactiSeznamPredloh();
     if (!odstraneni)
         ZobrazVarovani(ceskeZpravy::chyba(),
-                       spravaPredloh::sDuvodem(NactiText(idt::PredlohuNelzeOdstranit).arg(jmena::kZobrazeni(odstraneni.soubor)), odstraneni));
+                       spravaPredloh::sDuvodem(NactiText(idt::PredlohuNelzeOdstranit, this).arg(jmena::kZobrazeni(odstraneni.soubor)), odstraneni));
 }

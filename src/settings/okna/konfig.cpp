@@ -1,5 +1,7 @@
 #include "konfig.h"
 
+#include "ui/jazyk.h"
+
 #include "text/ceskezpravy.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
@@ -76,13 +78,13 @@ TKonfig::TKonfig(TINI &ini, const QString &cestaNastaveni, std::function<void()>
 
 void TKonfig::FormCreate()
 {
-    setWindowTitle(NactiText(idt::KonfiguraceProstredi));
-    m_laMena->setText(NactiText(idt::JednotkaMeny));
-    m_edMena->setAccessibleName(NactiText(idt::JednotkaMeny));
-    m_tlOk->setText(NactiText(idt::OkKonfigurace));
-    m_tlStorno->setText(NactiText(idt::StornoKonfigurace));
-    m_rgVerze->setTitle(NactiText(idt::VerzeProstredi));
-    m_rgVerze->setAccessibleName(NactiText(idt::VerzeProstredi));
+    setWindowTitle(NactiText(idt::KonfiguraceProstredi, this));
+    m_laMena->setText(NactiText(idt::JednotkaMeny, this));
+    m_edMena->setAccessibleName(NactiText(idt::JednotkaMeny, this));
+    m_tlOk->setText(NactiText(idt::OkKonfigurace, this));
+    m_tlStorno->setText(NactiText(idt::StornoKonfigurace, this));
+    m_rgVerze->setTitle(NactiText(idt::VerzeProstredi, this));
+    m_rgVerze->setAccessibleName(NactiText(idt::VerzeProstredi, this));
     // Versions above 1 select the last item; negative ones select none.
     if (m_ini.Verze.cislo() >= 0)
         m_skupina->button(std::min(m_ini.Verze.cislo(), 1))->setChecked(true);
@@ -96,6 +98,9 @@ void TKonfig::Tl_OkClick()
 {
     m_ini.Verze = m_skupina->checkedId(); // -1 when none is selected
     m_ini.Mena = m_edMena->text();
+    // The main window holds the language; it and every window under it speak the new one now.
+    if (QWidget *rodic = parentWidget())
+        nastavVerziOkna(rodic->window(), m_ini.Verze);
     texty::nastavVerzi(m_ini.Verze);
     QString chyba;
     if (!zapisKonfig(m_cestaNastaveni, m_ini, &chyba))

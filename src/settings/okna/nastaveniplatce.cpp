@@ -1,5 +1,7 @@
 #include "nastaveniplatce.h"
 
+#include "ui/jazyk.h"
+
 #include "payment/kodplatby.h"
 #include "text/ceskezpravy.h"
 #include "text/idtextu.h"
@@ -151,7 +153,7 @@ void TNastaveniPlatce::aktualizujUcet()
     platba[pole::CisloUctu] = m_ucetPole[1]->text();
     platba[pole::KodBanky] = m_ucetPole[2]->text();
     bool chyba = false;
-    const QString text = kodplatby::popisUctu(platba, texty::verze(), &chyba);
+    const QString text = kodplatby::popisUctu(platba, verzeOkna(this), &chyba);
     QPalette paleta = m_laPopisUctu->palette();
     paleta.setColor(QPalette::WindowText, chyba ? QColor(192, 0, 0) : palette().color(QPalette::WindowText));
     m_laPopisUctu->setPalette(paleta);
@@ -161,18 +163,18 @@ void TNastaveniPlatce::aktualizujUcet()
 
 void TNastaveniPlatce::FormCreate()
 {
-    setWindowTitle(NactiText(idt::NastaveniPlatce));
+    setWindowTitle(NactiText(idt::NastaveniPlatce, this));
     for (const auto &[popisek, pole] : std::as_const(m_popisky))
         popisek->setText(popisekPlatce(pole));
     for (int i = 0; i < PocetPoliPlatce; ++i)
         m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popiskyPoli[static_cast<std::size_t>(i)]->text());
-    m_ok->setText(NactiText(idt::OkPlatce));
-    m_storno->setText(NactiText(idt::StornoPlatce));
+    m_ok->setText(NactiText(idt::OkPlatce, this));
+    m_storno->setText(NactiText(idt::StornoPlatce, this));
     mnemotechnika::tlacitkaOkna(this);
     for (int i = 0; i < PocetPoliPlatce; ++i)
         m_pole[static_cast<std::size_t>(i)]->setText(m_platce[i]);
-    m_laUcet->setText(NactiText(idt::UcetPlatce));
-    m_ucetPole[0]->setAccessibleName(NactiText(idt::UcetPlatce));
+    m_laUcet->setText(NactiText(idt::UcetPlatce, this));
+    m_ucetPole[0]->setAccessibleName(NactiText(idt::UcetPlatce, this));
     m_ucetPole[0]->setText(m_ucet->predcisli);
     m_ucetPole[1]->setText(m_ucet->cislo);
     m_ucetPole[2]->setText(m_ucet->kodBanky);

@@ -101,7 +101,7 @@ void TestHledaniKodu::papirem()
     QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(dokument), QStringLiteral("T")));
 
     // The program's own search of the PDF finds the code (printed twice, listed once).
-    const hledanikodu::Nalez nalez = hledanikodu::vSouboru(pdf);
+    const hledanikodu::Nalez nalez = hledanikodu::vSouboru(pdf, Verze::ceska());
     QVERIFY2(nalez.chyba.isEmpty(), qPrintable(nalez.chyba));
     QCOMPARE(nalez.kody, QStringList{kod.obsah});
 
@@ -144,7 +144,7 @@ void TestHledaniKodu::pdfSHeslem()
     // A PDF locked with a user password (data/heslo.pdf, encrypted once by qpdf, AES-256): said
     // so, by name, and nothing is searched.
     const QString cesta = QStringLiteral(KVITANKY_TESTDATA "/heslo.pdf");
-    const hledanikodu::Nalez nalez = hledanikodu::vSouboru(cesta);
+    const hledanikodu::Nalez nalez = hledanikodu::vSouboru(cesta, Verze::ceska());
     QCOMPARE(nalez.chyba, QStringLiteral("PDF %1 je chráněné heslem; program ho nepřečte.").arg(cesta));
     QVERIFY(nalez.kody.isEmpty());
 }
@@ -173,10 +173,10 @@ void TestHledaniKodu::formatyObrazku()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("kod.") + pripona);
     QVERIFY2(stranka.save(cesta), qPrintable(pripona));
-    QCOMPARE(hledanikodu::vSouboru(cesta).kody, QStringList{kod});
+    QCOMPARE(hledanikodu::vSouboru(cesta, Verze::ceska()).kody, QStringList{kod});
     const QString jinak = dir.filePath(QStringLiteral("jinak.jpg"));
     QVERIFY(QFile::copy(cesta, jinak));
-    QCOMPARE(hledanikodu::vSouboru(jinak).kody, QStringList{kod});
+    QCOMPARE(hledanikodu::vSouboru(jinak, Verze::ceska()).kody, QStringList{kod});
 }
 
 QTEST_MAIN(TestHledaniKodu)

@@ -1,8 +1,5 @@
-// The main window's new slip from an invoice's payment code: from a picture or a PDF chosen in
-// a file dialog or dropped on the window, or from the clipboard.
-#include "hlavni.h"
+#include "payment/okna/dokladzkodu.h"
 
-#include "app/editordokladu.h"
 #include "payment/ctenikodu.h"
 #include "payment/okna/hledanikodu.h"
 #include "payment/okna/vyberplatby.h"
@@ -18,20 +15,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressDialog>
-#include <QSignalBlocker>
 
-namespace {
+DokladZKodu::DokladZKodu(QWidget *okno, const TINI &ini, QString slozkaDat)
+    : m_okno(okno), m_ini(ini), m_slozkaDat(std::move(slozkaDat))
+{
+}
 
-// The local file of a drop or a clipboard, when there is one.
-QString mistniSoubor(const QMimeData *data)
+QString DokladZKodu::mistniSoubor(const QMimeData *data)
 {
     if (!data || !data->hasUrls())
         return {};
@@ -41,50 +37,60 @@ QString mistniSoubor(const QMimeData *data)
     return {};
 }
 
-} // namespace
-
-void THlavni::HMenu_ZKoduClick()
+bool DokladZKodu::lzePrevzit(const QMimeData *data)
 {
-    if (m_doklad.otevreny())
-        return;
+    return !mistniSoubor(data).isEmpty() || (data && data->hasImage());
+}
+
+std::optional<TPlatba> DokladZKodu::zDialogu()
+{
     QStringList vzory;
     for (const QByteArray &pripona : QImageReader::supportedImageFormats())
         vzory << QStringLiteral("*.") + QString::fromLatin1(pripona);
     vzory << QStringLiteral("*.pdf");
-    QFileDialog dialog(this, NactiText(idt::KodOtevritTitul));
+    QFileDialog dialog(m_okno, NactiText(idt::KodOtevritTitul));
     dialog.setObjectName(QStringLiteral("DialogKodu"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(NactiText(idt::KodFiltr).arg(vzory.join(u' ')));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    zKoduSouboru(dialog.selectedFiles().first());
+        return std::nullopt;
+    return zeSouboru(dialog.selectedFiles().first());
 }
 
-void THlavni::HMenu_VlozitKodClick()
+std::optional<TPlatba> DokladZKodu::zeSchranky()
 {
-    if (m_doklad.otevreny())
-        return;
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (const QString soubor = mistniSoubor(data); !soubor.isEmpty())
-        return zKoduSouboru(soubor);
-    if (data && data->hasImage()) {
-        const QStringList kody = hledanikodu::vObrazku(qvariant_cast<QImage>(data->imageData()));
-        if (kody.isEmpty())
-            throw Chyba(NactiText(idt::KodSchrankaPrazdna));
-        return novaZKodu(kody);
-    }
+        return zeSouboru(soubor);
+    if (data && data->hasImage())
+        return zObrazku(qvariant_cast<QImage>(data->imageData()));
     if (data && data->hasText() && !data->text().trimmed().isEmpty())
-        return novaZKodu({data->text()});
+        return zKodu({data->text()});
     throw Chyba(NactiText(idt::KodSchrankaPrazdna));
 }
 
-void THlavni::zKoduSouboru(const QString &cesta)
+std::optional<TPlatba> DokladZKodu::zPretazeni(const QString &soubor, const QImage &obraz)
+{
+    if (!soubor.isEmpty())
+        return zeSouboru(soubor);
+    return zObrazku(obraz);
+}
+
+std::optional<TPlatba> DokladZKodu::zObrazku(const QImage &obraz)
+{
+    const QStringList kody = hledanikodu::vObrazku(obraz);
+    if (kody.isEmpty())
+        throw Chyba(NactiText(idt::KodSchrankaPrazdna));
+    return zKodu(kody);
+}
+
+std::optional<TPlatba> DokladZKodu::zeSouboru(const QString &cesta)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A PDF of many pages shows how far it is and can be cancelled.
-    QProgressDialog prubeh(this);
+    QProgressDialog prubeh(m_okno);
     prubeh.setObjectName(QStringLiteral("PrubehKodu"));
     prubeh.setWindowTitle(jmena::kZobrazeni(QFileInfo(cesta).fileName()));
     prubeh.setWindowModality(Qt::WindowModal);
@@ -100,41 +106,33 @@ void THlavni::zKoduSouboru(const QString &cesta)
     prubeh.hide();
     QApplication::restoreOverrideCursor();
     if (nalez.zruseno)
-        return;
+        return std::nullopt;
     if (!nalez.chyba.isEmpty())
         throw Chyba(nalez.chyba);
     if (nalez.kody.isEmpty()) {
         const QString zadny = NactiText(idt::KodZadnyVSouboru).arg(jmena::kZobrazeni(QDir::toNativeSeparators(cesta)));
         throw Chyba(nalez.poznamka.isEmpty() ? zadny : zadny + u' ' + nalez.poznamka);
     }
-    novaZKodu(nalez.kody);
+    return zKodu(nalez.kody);
 }
 
-void THlavni::novaZKodu(const QStringList &kody)
+std::optional<TPlatba> DokladZKodu::zKodu(const QStringList &kody)
 {
-    // Every payment of every code; a code that is no payment counts only when nothing else is.
-    QList<ctenikodu::Platba> platby;
-    QString prvniChyba;
-    for (const QString &kod : kody) {
-        const ctenikodu::Vysledek v = ctenikodu::precti(kod);
-        platby << v.platby;
-        if (prvniChyba.isEmpty())
-            prvniChyba = v.chyba;
-    }
-    if (platby.isEmpty())
-        throw Chyba(prvniChyba);
+    const ctenikodu::Vysledek platby = zkodu::platby(kody);
+    if (platby.platby.isEmpty())
+        throw Chyba(platby.chyba);
     qsizetype volba = 0;
-    if (platby.size() > 1) {
+    if (platby.platby.size() > 1) {
         QStringList popisy;
-        for (const ctenikodu::Platba &p : std::as_const(platby))
+        for (const ctenikodu::Platba &p : platby.platby)
             popisy << p.kod + QStringLiteral(": ") + zkodu::popis(p);
-        TVyberPlatby vyber(popisy, this);
+        TVyberPlatby vyber(popisy, m_okno);
         vyber.exec();
         if (vyber.volba() < 0)
-            return;
+            return std::nullopt;
         volba = vyber.volba();
     }
-    const zkodu::NovyDoklad novy = zkodu::doklad(platby.at(volba), m_ini.Verze);
+    const zkodu::NovyDoklad novy = zkodu::doklad(platby.platby.at(volba), m_ini.Verze);
     if (!novy.chyba.isEmpty())
         throw Chyba(novy.chyba);
     // What the slip will not hold as the code has it, the due date and an invoice perhaps paid
@@ -143,7 +141,7 @@ void THlavni::novaZKodu(const QStringList &kody)
     // What printing will say of it (the settings' currency not the account's): known before.
     if (const tisk::Pripravenost tisk = tisk::pripravenost(novy.platba, m_ini.Mena, m_ini.Verze, {}); !tisk.lze())
         upozorneni << textPripravenosti(tisk);
-    const QStringList stejne = zkodu::stejnePlatby(slozkaDat(), novy.platba);
+    const QStringList stejne = zkodu::stejnePlatby(m_slozkaDat, novy.platba);
     if (!stejne.isEmpty())
         upozorneni << NactiText(idt::KodStejnaPlatba).arg(stejne.join(QStringLiteral(", ")));
     if (!upozorneni.isEmpty()) {
@@ -151,42 +149,7 @@ void THlavni::novaZKodu(const QStringList &kody)
                               NactiText(idt::KodKontrolaNavod) + QStringLiteral("\n\n• ") + upozorneni.join(QStringLiteral("\n• ")),
                               {zpravy::Ok, zpravy::Zrusit}, zpravy::Ok};
         if (zpravy::zobraz(box) != zpravy::Ok)
-            return;
+            return std::nullopt;
     }
-    m_doklad.zalozNovy();
-    {
-        // Filled as the code says; then marked changed, for the user to check and save.
-        const QSignalBlocker bezZmeny(m_editor);
-        m_editor->nastavPlatbu(novy.platba);
-    }
-    m_doklad.oznacZmenu();
-    m_editor->aktualizujUcet();
-    ukazCestuDokladu();
-    oznam(QString());
-    m_editor->show();
-    NastavStav();
-    m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
-}
-
-void THlavni::dragEnterEvent(QDragEnterEvent *udalost)
-{
-    if (!mistniSoubor(udalost->mimeData()).isEmpty() || udalost->mimeData()->hasImage())
-        udalost->acceptProposedAction();
-}
-
-void THlavni::dropEvent(QDropEvent *udalost)
-{
-    const QString soubor = mistniSoubor(udalost->mimeData());
-    const QImage obraz = udalost->mimeData()->hasImage() ? qvariant_cast<QImage>(udalost->mimeData()->imageData()) : QImage();
-    udalost->acceptProposedAction();
-    chranene([&] {
-        if (m_doklad.otevreny())
-            throw Chyba(NactiText(idt::KodPretazeniOdmitnuto));
-        if (!soubor.isEmpty())
-            return zKoduSouboru(soubor);
-        const QStringList kody = hledanikodu::vObrazku(obraz);
-        if (kody.isEmpty())
-            throw Chyba(NactiText(idt::KodSchrankaPrazdna));
-        novaZKodu(kody);
-    });
+    return novy.platba;
 }

@@ -44,8 +44,8 @@ QString DalsiJmenoSouboru(const QString &slozkaDat)
 TPlatba nactiDoklad(const QString &cesta, QString *chyba)
 {
     const Profil profil = Profil::nacti(cesta);
-    if (chyba && !profil.chybaCteni().isEmpty())
-        *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(jmena::kZobrazeni(cesta), profil.chybaCteni());
+    if (chyba && !profil.chybaCteni().prazdny())
+        *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(jmena::kZobrazeni(cesta), profil.chybaCteni().slovy(texty::verze()));
     TPlatba platba;
     for (const PopisPolePlatby &popis : PolaPlatby)
         platba[popis.pole] = profil.cti(SekceDokladu, QStringView(popis.klic), QString::fromUtf16(popis.vychozi));
@@ -77,28 +77,29 @@ QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *ch
     const QByteArray obsah = profil.obsah();
     const QString slozka = QFileInfo(cesta).absolutePath() + u'/';
     QString cil = cesta;
-    QString duvod;
+    Duvod duvod;
     // Each round loses the name to a writer that created it first; the numbers run out never.
     for (int pokus = 0; pokus < 1000; ++pokus) {
         const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::vytvor(cil, obsah);
         if (vysledek.uspech)
             return cil;
-        duvod = vysledek.popis;
+        duvod = vysledek.duvod;
         if (!vysledek.obsazeno)
             break;
         cil = slozka + DalsiJmenoSouboru(slozka);
     }
     if (chyba)
-        *chyba = textNelzeZapsat(cil, duvod);
+        *chyba = textNelzeZapsat(cil, duvod, texty::verze());
     return {};
 }
 
 QByteArray otiskDokladu(const QString &cesta)
 {
     QFile soubor;
-    if (!otevriKCteni(soubor, cesta, nullptr))
+    if (!otevriKCteni(soubor, cesta))
         return {};
-    return prectiDoKonce(soubor, Profil::NejvetsiSoubor + 1, nullptr).value_or(QByteArray());
+    auto obsah = prectiDoKonce(soubor, Profil::NejvetsiSoubor + 1);
+    return obsah ? std::move(obsah.hodnota()) : QByteArray();
 }
 
 QString upravDesetiny(const QString &desetiny)
@@ -124,14 +125,14 @@ RadekSeznamu NactiRadekSeznamu(const QString &cesta, Verze verze)
     const QString desetiny = cti(pole::CastkaDesetiny, QStringLiteral("00"));
     radek.celkem = castka + u',' + upravDesetiny(desetiny);
     radek.mena = kodplatby::znackaMeny(kodplatby::menaZeme(banky::urci(cti(pole::KodBanky).trimmed(), verze).zeme));
-    radek.chyba = duvodBezDokladu(profil);
+    radek.chyba = duvodBezDokladu(profil, verze);
     return radek;
 }
 
-QString duvodBezDokladu(const Profil &profil)
+QString duvodBezDokladu(const Profil &profil, Verze verze)
 {
-    if (!profil.chybaCteni().isEmpty())
-        return profil.chybaCteni();
+    if (!profil.chybaCteni().prazdny())
+        return profil.chybaCteni().slovy(verze);
     // An empty file is a blank slip, as it always was; bytes without the slip's section are none.
-    return profil.prazdny() || profil.maSekci(SekceDokladu) ? QString() : NactiText(idt::DuvodNeniKvitanka);
+    return profil.prazdny() || profil.maSekci(SekceDokladu) ? QString() : NactiText(idt::DuvodNeniKvitanka, verze);
 }

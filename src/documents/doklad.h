@@ -146,10 +146,10 @@ struct RadekSeznamu {
 };
 RadekSeznamu NactiRadekSeznamu(const QString &cesta, Verze verze = {});
 
-// Why a slip file read into profil gives no slip, in the user's language: the reason it could
+// Why a slip file read into profil gives no slip, in the language version verze: the reason it could
 // not be read, or that it holds bytes but no slip (no [Hodnoty] section); empty for a slip (an
 // empty file is a blank one).
-QString duvodBezDokladu(const Profil &profil);
+QString duvodBezDokladu(const Profil &profil, Verze verze);
 
 // The hundredths as the lists show them: cut to two, one digit padded with "0", empty as "00".
 QString upravDesetiny(const QString &desetiny);

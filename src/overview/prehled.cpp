@@ -53,7 +53,7 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno, Verze verze, Puv
         puvod->kodBanky = d[D_KodBanky];
         puvod->castka = cti(pole::Castka);
         puvod->desetiny = cti(pole::CastkaDesetiny, QStringLiteral("00"));
-        puvod->chyba = duvodBezDokladu(profil);
+        puvod->chyba = duvodBezDokladu(profil, verze);
     }
     return d;
 }

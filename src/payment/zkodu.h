@@ -36,7 +36,7 @@ QStringList stejnePlatby(const QString &slozkaDat, const TPlatba &platba);
 QString popis(const ctenikodu::Platba &platba);
 
 // Every payment of every code read, in order. A code that is no payment counts only when no
-// code is one: then the first reason given is the result's chyba.
-ctenikodu::Vysledek platby(const QStringList &kody);
+// code is one: then the first reason given is the result's chyba, in the language verze.
+ctenikodu::Vysledek platby(const QStringList &kody, Verze verze);
 
 } // namespace zkodu

@@ -1,5 +1,7 @@
 #include "predvolby.h"
 
+#include "text/texty.h"
+
 #include "platform/bezpecnyzapis.h"
 #include "platform/cp1250.h"
 #include "platform/cteni.h"
@@ -25,10 +27,9 @@ bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba)
     };
     // A list read only in part would be written back short at the next save: past its limit it
     // is refused whole.
-    QString duvod;
-    const auto precteno = prectiSoubor(cesta, NejvetsiSouborPredvoleb, &duvod);
+    const auto precteno = prectiSoubor(cesta, NejvetsiSouborPredvoleb);
     if (!precteno)
-        return selhani(duvod);
+        return selhani(precteno.duvod().slovy(texty::verze()));
     const QByteArray &obsah = *precteno;
     radky->clear();
     proKazdyRadek(obsah, [&](qsizetype zacatek, qsizetype delka, qsizetype) {
@@ -44,7 +45,7 @@ bool UlozPredvolby(const QString &cesta, const QStringList &radky, QString *chyb
         obsah += cp1250::naBajty(radek) + "\r\n";
     const auto vysledek = bezpecnyZapis::uloz(cesta, obsah);
     if (!vysledek.uspech && chyba)
-        *chyba = QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, vysledek.popis);
+        *chyba = QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, vysledek.duvod.slovy(texty::verze()));
     return vysledek.uspech;
 }
 

@@ -1,5 +1,7 @@
 #include "predlohy.h"
 
+#include "text/texty.h"
+
 #include "platform/cp1250.h"
 #include "platform/cteni.h"
 #include "platform/jmena.h"
@@ -47,19 +49,17 @@ TInfoFR infoZTextu(const QByteArray &obsah)
 bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba)
 {
     QFile soubor;
-    QString duvodOtevreni;
-    if (!otevriKCteni(soubor, cesta, &duvodOtevreni)) {
+    if (const auto otevreno = otevriKCteni(soubor, cesta); !otevreno) {
         if (chyba)
-            *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(jmena::kZobrazeni(cesta), duvodOtevreni);
+            *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(jmena::kZobrazeni(cesta), otevreno.duvod().slovy(texty::verze()));
         return false;
     }
     // The header is at the top; a huge file (the print module refuses those anyway) is searched
     // only in its beginning, so that one damaged file cannot stall the list.
-    QString duvod;
-    const auto precteno = prectiDoKonce(soubor, NejvetsiCastPredlohy, &duvod);
+    const auto precteno = prectiDoKonce(soubor, NejvetsiCastPredlohy);
     if (!precteno) {
         if (chyba)
-            *chyba = QStringLiteral("Cannot read file \"%1\". %2").arg(jmena::kZobrazeni(cesta), duvod);
+            *chyba = QStringLiteral("Cannot read file \"%1\". %2").arg(jmena::kZobrazeni(cesta), precteno.duvod().slovy(texty::verze()));
         return false;
     }
     const QByteArray &obsah = *precteno;

@@ -49,7 +49,7 @@ QString vypis(const TPlatba &p)
 
 zkodu::NovyDoklad prvni(const QString &text, int verze = 0)
 {
-    const ctenikodu::Vysledek v = ctenikodu::precti(text);
+    const ctenikodu::Vysledek v = ctenikodu::precti(text, verze);
     if (!v.chyba.isEmpty() || v.platby.isEmpty()) {
         zkodu::NovyDoklad d;
         d.chyba = v.chyba;
@@ -137,7 +137,7 @@ void TestCteniKodu::bysquare()
 
 void TestCteniKodu::vicePlateb()
 {
-    const ctenikodu::Vysledek v = ctenikodu::precti(zFixture(QStringLiteral("two-payments-1.1.0")));
+    const ctenikodu::Vysledek v = ctenikodu::precti(zFixture(QStringLiteral("two-payments-1.1.0")), Verze::slovenska());
     QVERIFY2(v.chyba.isEmpty(), qPrintable(v.chyba));
     QCOMPARE(v.platby.size(), 2);
     // Each payment keeps its own beneficiary, which the code lists after all payments.
@@ -336,16 +336,20 @@ void TestCteniKodu::platbyVsechKodu()
     const QString b = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:10*X-VS:2");
     const QString zadna = QStringLiteral("https://example.org/faktura");
     const QString poskozeny = QStringLiteral("SPD*1.0*ACC:CZ7801000000000000000123*AM799.50");
-    ctenikodu::Vysledek v = zkodu::platby({zadna, a, poskozeny, b});
+    ctenikodu::Vysledek v = zkodu::platby({zadna, a, poskozeny, b}, Verze::ceska());
     QVERIFY(v.chyba.isEmpty());
     QCOMPARE(v.platby.size(), 2);
     QCOMPARE(v.platby.at(0).vs, QStringLiteral("1"));
     QCOMPARE(v.platby.at(1).vs, QStringLiteral("2"));
     // None is a payment: the first reason given.
-    v = zkodu::platby({poskozeny, zadna});
+    v = zkodu::platby({poskozeny, zadna}, Verze::ceska());
     QVERIFY(v.platby.isEmpty());
-    QCOMPARE(v.chyba, ctenikodu::precti(poskozeny).chyba);
     QCOMPARE(v.chyba, QStringLiteral("Kód QR Platba je poškozený a nelze ho přečíst."));
+    // In the language asked for.
+    v = zkodu::platby({poskozeny, zadna}, Verze::slovenska());
+    QVERIFY(v.platby.isEmpty());
+    QCOMPARE(v.chyba, ctenikodu::precti(poskozeny, Verze::slovenska()).chyba);
+    QVERIFY(v.chyba != QStringLiteral("Kód QR Platba je poškozený a nelze ho přečíst."));
 }
 
 QTEST_GUILESS_MAIN(TestCteniKodu)

@@ -177,7 +177,7 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     QString chyba;
     QVERIFY(!NactiPredvolby(pvb, &radky, &chyba));
     QCOMPARE(chyba, QStringLiteral("Cannot open file \"%1\". Je to pojmenovaná roura, ne soubor").arg(pvb));
-    QCOMPARE(Profil::nacti(slo).chybaCteni(), QStringLiteral("Je to pojmenovaná roura, ne soubor"));
+    QCOMPARE(Profil::nacti(slo).chybaCteni().slovy(Verze::ceska()), QStringLiteral("Je to pojmenovaná roura, ne soubor"));
     QVERIFY(seznamDokladu(cesta(QStringLiteral("Data"))).isEmpty());
     QString duvod;
     QVERIFY(!nactiDoklad(slo, &duvod)[pole::Nazev].size());
@@ -188,7 +188,7 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     QVERIFY(chyba.contains(QStringLiteral("pojmenovaná roura")));
     const VysledekKopie kopie = KopirujSoubor(vzor, cesta(QStringLiteral("Ses/KvitNova.fr3")));
     QCOMPARE(kopie.chyba, VysledekKopie::NelzeCist);
-    QVERIFY2(kopie.popis.contains(QStringLiteral("pojmenovaná roura")), qPrintable(kopie.popis));
+    QVERIFY2(kopie.duvod.slovy(Verze::ceska()).contains(QStringLiteral("pojmenovaná roura")), qPrintable(kopie.duvod.slovy(Verze::ceska())));
     QVERIFY(!QFileInfo::exists(cesta(QStringLiteral("Ses/KvitNova.fr3"))));
     // The chooser lists no pipe; the writers never write into one.
     TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));

@@ -118,7 +118,7 @@ std::optional<TPlatba> DokladZKodu::zeSouboru(const QString &cesta)
 
 std::optional<TPlatba> DokladZKodu::zKodu(const QStringList &kody)
 {
-    const ctenikodu::Vysledek platby = zkodu::platby(kody);
+    const ctenikodu::Vysledek platby = zkodu::platby(kody, m_ini.Verze);
     if (platby.platby.isEmpty())
         throw Chyba(platby.chyba);
     qsizetype volba = 0;

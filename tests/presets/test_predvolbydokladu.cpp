@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using predvolbyDokladu::Duvod;
+using DuvodPredvoleb = predvolbyDokladu::Duvod;
 
-Q_DECLARE_METATYPE(Duvod)
+Q_DECLARE_METATYPE(DuvodPredvoleb)
 
 class TestPredvolbyDokladu : public QObject
 {
@@ -65,19 +65,19 @@ void TestPredvolbyDokladu::nazvyNelze()
 {
     auto nazvy = predvolbyDokladu::nazvy(m_cesta);
     QVERIFY(!nazvy);
-    QCOMPARE(nazvy.duvod(), Duvod::ChybiSoubor);
+    QCOMPARE(nazvy.duvod(), DuvodPredvoleb::ChybiSoubor);
 
     zapis("");
     nazvy = predvolbyDokladu::nazvy(m_cesta);
     QVERIFY(!nazvy);
-    QCOMPARE(nazvy.duvod(), Duvod::ZadnaPredvolba);
+    QCOMPARE(nazvy.duvod(), DuvodPredvoleb::ZadnaPredvolba);
 
     // A folder where the file should be: there, but not readable as presets.
     QVERIFY(QFile::remove(m_cesta));
     QVERIFY(QDir().mkdir(m_cesta));
     nazvy = predvolbyDokladu::nazvy(m_cesta);
     QVERIFY(!nazvy);
-    QCOMPARE(nazvy.duvod(), Duvod::Soubor);
+    QCOMPARE(nazvy.duvod(), DuvodPredvoleb::Soubor);
     QVERIFY2(nazvy.argumenty().value(0).startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(m_cesta)),
              qPrintable(nazvy.argumenty().value(0)));
 }
@@ -104,24 +104,24 @@ void TestPredvolbyDokladu::predvolbaNelze()
     // The file vanished after the names were dropped down: a read failure, not "no preset".
     auto p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("Voda"));
     QVERIFY(!p);
-    QCOMPARE(p.duvod(), Duvod::Soubor);
+    QCOMPARE(p.duvod(), DuvodPredvoleb::Soubor);
     QVERIFY(p.argumenty().value(0).startsWith(QStringLiteral("Cannot open file")));
     // Emptied meanwhile.
     zapis("");
     p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("Voda"));
     QVERIFY(!p);
-    QCOMPARE(p.duvod(), Duvod::ZadnaPredvolba);
+    QCOMPARE(p.duvod(), DuvodPredvoleb::ZadnaPredvolba);
 }
 
 void TestPredvolbyDokladu::pridejOdmitnuto_data()
 {
     QTest::addColumn<int>("pole");
     QTest::addColumn<QString>("hodnota");
-    QTest::addColumn<Duvod>("duvod");
+    QTest::addColumn<DuvodPredvoleb>("duvod");
     QTest::addColumn<QStringList>("argumenty");
-    QTest::newRow("blank name") << int(pole::Nazev) << QStringLiteral(" \t ") << Duvod::PrazdnyNazev << QStringList();
-    QTest::newRow("same name, other case, blanks around") << int(pole::Nazev) << QStringLiteral("  abc ") << Duvod::Existuje << QStringList();
-    QTest::newRow("separator in the street") << int(pole::Ulice) << QStringLiteral("A|B") << Duvod::ZnakOddelovace
+    QTest::newRow("blank name") << int(pole::Nazev) << QStringLiteral(" \t ") << DuvodPredvoleb::PrazdnyNazev << QStringList();
+    QTest::newRow("same name, other case, blanks around") << int(pole::Nazev) << QStringLiteral("  abc ") << DuvodPredvoleb::Existuje << QStringList();
+    QTest::newRow("separator in the street") << int(pole::Ulice) << QStringLiteral("A|B") << DuvodPredvoleb::ZnakOddelovace
                                              << QStringList{QString::number(pole::Ulice)};
 }
 
@@ -129,7 +129,7 @@ void TestPredvolbyDokladu::pridejOdmitnuto()
 {
     QFETCH(int, pole);
     QFETCH(QString, hodnota);
-    QFETCH(Duvod, duvod);
+    QFETCH(DuvodPredvoleb, duvod);
     QFETCH(QStringList, argumenty);
     const QByteArray puvodni = "ABC|||||||||||||||\r\n";
     zapis(puvodni);
@@ -164,7 +164,7 @@ void TestPredvolbyDokladu::pridejPripoji()
     // A file that cannot be written: the system's message, nothing else changes.
     const auto ulozeno = predvolbyDokladu::pridej(m_dir->filePath(QStringLiteral("chybi/predvolby.pvb")), platba);
     QVERIFY(!ulozeno);
-    QCOMPARE(ulozeno.duvod(), Duvod::Soubor);
+    QCOMPARE(ulozeno.duvod(), DuvodPredvoleb::Soubor);
     QVERIFY2(ulozeno.argumenty().value(0).startsWith(QStringLiteral("Cannot create file")), qPrintable(ulozeno.argumenty().value(0)));
 }
 

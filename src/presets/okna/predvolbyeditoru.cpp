@@ -14,25 +14,25 @@
 
 namespace {
 
-using predvolbyDokladu::Duvod;
+using DuvodPredvoleb = predvolbyDokladu::Duvod;
 
 // The reasons the user is told of in an information box; a file that cannot be read or written
 // stops the command with the system's message.
 template <typename T>
-void oznam(const Vysledek<T, Duvod> &vysledek, const FormularPlatby *formular)
+void oznam(const Vysledek<T, DuvodPredvoleb> &vysledek, const FormularPlatby *formular)
 {
     switch (vysledek.duvod()) {
-    case Duvod::ChybiSoubor:
+    case DuvodPredvoleb::ChybiSoubor:
         return ZobrazZpravu(NactiText(idt::ChybiSouborPredvoleb) + QStringLiteral("\r\n") + NactiText(idt::ZalozteSouborPredvoleb));
-    case Duvod::ZadnaPredvolba:
+    case DuvodPredvoleb::ZadnaPredvolba:
         return ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
-    case Duvod::PrazdnyNazev:
+    case DuvodPredvoleb::PrazdnyNazev:
         return ZobrazZpravu(NactiText(idt::NevyplnenaKolonka) + u' ' + formular->popisek(pole::Nazev)->text());
-    case Duvod::ZnakOddelovace:
+    case DuvodPredvoleb::ZnakOddelovace:
         return ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + formular->popisek(vysledek.argumenty().value(0).toInt())->text());
-    case Duvod::Existuje:
+    case DuvodPredvoleb::Existuje:
         return ZobrazZpravu(NactiText(idt::PredvolbaExistuje));
-    case Duvod::Soubor:
+    case DuvodPredvoleb::Soubor:
         throw Chyba(vysledek.argumenty().value(0));
     }
 }
@@ -48,7 +48,7 @@ void PredvolbyEditoru::rozbal()
 {
     const auto nazvy = predvolbyDokladu::nazvy(m_cesta);
     // Emptied before the file is read: a file without a line leaves no list behind.
-    if (nazvy || nazvy.duvod() != Duvod::ChybiSoubor)
+    if (nazvy || nazvy.duvod() != DuvodPredvoleb::ChybiSoubor)
         m_seznam->clear();
     if (!nazvy)
         return oznam(nazvy, m_formular);

@@ -71,6 +71,9 @@ for soubor in $(find src -name '*.h' -o -name '*.cpp' | sort); do
     && selhani "$soubor: a file of a core folder includes a window"
 done
 
+# The main window's folder is the top: only it and the program's entry include it.
+grep -rHn '#include "app/' src | grep -v '^src/app/' && selhani "a file outside src/app includes the main window's folder"
+
 # Printing is handed what it needs; it never reaches into the overview.
 grep -rHn '#include "overview/' src/printing && selhani "src/printing includes the overview"
 

@@ -9,6 +9,7 @@
 #include "platform/jmena.h"
 #include "platform/retezce.h"
 #include "presets/predvolby.h"
+#include "presets/okna/predvolbyeditoru.h"
 #include "presets/okna/predvolbyplateb.h"
 #include "printing/hodnoty.h"
 #include "printing/okna/modultisku.h"
@@ -61,6 +62,7 @@ THlavni::THlavni(const Adresare &adresare, QWidget *rodic)
 
     m_editor = new EditorDokladu(this);
     setCentralWidget(m_editor);
+    m_predvolby = std::make_unique<PredvolbyEditoru>(m_editor, m_editor->listBox(), cestaPredvoleb());
     m_statusBar = new QLabel(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_statusBar, 1);
@@ -224,10 +226,7 @@ void THlavni::HMenu_NovyClick()
         return;
     m_doklad.zalozNovy();
     ukazCestuDokladu();
-    oznam(QString());
-    m_editor->show();
-    NastavStav();
-    m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
+    zobrazDoklad();
 }
 
 void THlavni::HMenu_OtevritClick()
@@ -254,10 +253,7 @@ void THlavni::HMenu_OtevritClick()
         const QSignalBlocker bezZmeny(m_editor);
         m_editor->nastavPlatbu(platba);
     }
-    oznam(QString());
-    m_editor->show();
-    NastavStav();
-    m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
+    zobrazDoklad();
     if (const QStringList d = m_doklad.dlouhaPole(); !d.isEmpty()) // a save would cut them: said now, asked then
         ZobrazVarovani({}, NactiText(idt::HodnotyDelsi, this).arg(jmena::kZobrazeni(QFileInfo(cesta).fileName()), QString::number(OtevrenyDoklad::nejdelsiHodnota()), d.join(u", ")));
 }

@@ -6,7 +6,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+#include <optional>
+
 class EditorDokladu;
+class PredvolbyEditoru;
 class QAction;
 class QLabel;
 class QMenu;
@@ -54,14 +58,13 @@ private:
     // handler (ui/obsluha.h); tests trigger them the same way.
     void HMenu_NovyClick();
     void HMenu_OtevritClick();
-    // A new slip from an invoice's payment code: from a picture or a PDF (Ctrl+Shift+N), or from
-    // the clipboard (Ctrl+Shift+V).
+    // A new slip from an invoice's payment code (payment/okna/dokladzkodu.h): from a picture or
+    // a PDF (Ctrl+Shift+N), or from the clipboard (Ctrl+Shift+V).
     void HMenu_ZKoduClick();
     void HMenu_VlozitKodClick();
-    void zKoduSouboru(const QString &cesta);
-    // The codes' texts: their payments (the user picks one of several), the notes shown, the
-    // slip made, filled and changed, not saved.
-    void novaZKodu(const QStringList &kody);
+    // The slip made of a code's payment, filled and changed, not saved; nothing when the user
+    // cancelled.
+    void zalozZKodu(const std::optional<TPlatba> &platba);
     void HMenu_ZavritClick();
     // Writes the open slip and keeps it open (Ctrl+S).
     void HMenu_UlozitClick();
@@ -78,6 +81,7 @@ private:
     void HMenu_ObsahNapovedyClick();
     void HMenu_OprogramuClick();
 
+    // The presets under the recipient (presets/okna/predvolbyeditoru.h).
     void Tl_MajitelClick();
     void ListBox1Click();
     void ListBox1Exit();
@@ -101,6 +105,8 @@ private:
     // Returns false when the user cancelled; throws Chyba when the write fails.
     bool proved(OtevrenyDoklad::Rozhodnuti rozhodnuti);
     OtevrenyDoklad::Odpoved zeptej(OtevrenyDoklad::Otazka otazka, const QString &cil);
+    // Shows the slip just opened or made, the cursor in the recipient's name.
+    void zobrazDoklad();
     // The status bar shows exactly the open slip's path.
     void ukazCestuDokladu();
     void oznam(const QString &text);
@@ -119,6 +125,7 @@ private:
     OtevrenyDoklad m_doklad; // its path is CestaDokladu, shown in the status bar
 
     EditorDokladu *m_editor = nullptr;
+    std::unique_ptr<PredvolbyEditoru> m_predvolby;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_statusBar = nullptr;
     QLabel *m_oznameni = nullptr;

@@ -1,7 +1,13 @@
-// The main window's menu, toolbar and their commands.
+// The main window's menu, toolbar and their commands; the slip from a payment code and the
+// presets, each handed to its own class.
 #include "hlavni.h"
 
+#include "ui/jazyk.h"
+
+#include "app/editordokladu.h"
+#include "payment/okna/dokladzkodu.h"
 #include "payment/okna/kodplatbyokno.h"
+#include "presets/okna/predvolbyeditoru.h"
 #include "text/idtextu.h"
 #include "text/texty.h"
 #include "ui/castkapole.h"
@@ -11,12 +17,19 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStyle>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace {
@@ -143,4 +156,110 @@ void oznamSlozkuJenKeCteni(const Adresare &adresare, Verze verze)
     ZobrazVarovani(QString(), NactiText(idt::SlozkaProgramuJenKeCteni, verze)
                                   .arg(QDir::toNativeSeparators(adresare.program), QDir::toNativeSeparators(adresare.data),
                                        QDir::toNativeSeparators(adresare.program + QStringLiteral("Data"))));
+}
+
+void THlavni::HMenu_ZKoduClick()
+{
+    if (!m_doklad.otevreny())
+        zalozZKodu(DokladZKodu(this, m_ini, slozkaDat()).zDialogu());
+}
+
+void THlavni::HMenu_VlozitKodClick()
+{
+    if (!m_doklad.otevreny())
+        zalozZKodu(DokladZKodu(this, m_ini, slozkaDat()).zeSchranky());
+}
+
+void THlavni::dragEnterEvent(QDragEnterEvent *udalost)
+{
+    if (DokladZKodu::lzePrevzit(udalost->mimeData()))
+        udalost->acceptProposedAction();
+}
+
+void THlavni::dropEvent(QDropEvent *udalost)
+{
+    const QString soubor = DokladZKodu::mistniSoubor(udalost->mimeData());
+    const QImage obraz = udalost->mimeData()->hasImage() ? qvariant_cast<QImage>(udalost->mimeData()->imageData()) : QImage();
+    udalost->acceptProposedAction();
+    chranene([&] {
+        if (m_doklad.otevreny())
+            throw Chyba(NactiText(idt::KodPretazeniOdmitnuto, this));
+        zalozZKodu(DokladZKodu(this, m_ini, slozkaDat()).zPretazeni(soubor, obraz));
+    });
+}
+
+void THlavni::zalozZKodu(const std::optional<TPlatba> &platba)
+{
+    if (!platba)
+        return;
+    m_doklad.zalozNovy();
+    {
+        // Filled as the code says; then marked changed, for the user to check and save.
+        const QSignalBlocker bezZmeny(m_editor);
+        m_editor->nastavPlatbu(*platba);
+    }
+    m_doklad.oznacZmenu();
+    m_editor->aktualizujUcet();
+    ukazCestuDokladu();
+    zobrazDoklad();
+}
+
+void THlavni::zobrazDoklad()
+{
+    oznam(QString());
+    m_editor->show();
+    NastavStav();
+    m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
+}
+
+void THlavni::Ed_CastkaExit()
+{
+    ::Ed_CastkaExit(m_editor->pole(pole::Castka), m_editor->pole(pole::CastkaDesetiny), m_editor->pole(pole::CastkaSlovy), m_ini.Verze);
+}
+
+void THlavni::Panel1Click()
+{
+    m_predvolby->skryj();
+}
+
+void THlavni::ListBox1Exit()
+{
+    m_predvolby->skryj();
+}
+
+void THlavni::Tl_MajitelClick()
+{
+    m_predvolby->rozbal();
+}
+
+void THlavni::ListBox1Click()
+{
+    m_predvolby->vyber();
+}
+
+void THlavni::Tl_UlozitDoPredvolebClick()
+{
+    m_predvolby->uloz();
+}
+
+bool THlavni::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == m_editor->listBox() && udalost->type() == QEvent::FocusOut)
+        chranene([this] { ListBox1Exit(); });
+    if (objekt == m_editor->listBox() && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Escape) {
+            if (klavesa != Qt::Key_Escape)
+                chranene([this] { ListBox1Click(); });
+            m_predvolby->zavri();
+            return true;
+        }
+    }
+    // The "..." button takes no focus; F4 in the name field drops the list from the keyboard.
+    if (objekt == m_editor->pole(pole::Nazev) && udalost->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_F4) {
+        chranene([this] { Tl_MajitelClick(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, udalost);
 }

@@ -189,4 +189,19 @@ QString popis(const ctenikodu::Platba &platba)
         .join(QStringLiteral(", "));
 }
 
+ctenikodu::Vysledek platby(const QStringList &kody, Verze verze)
+{
+    ctenikodu::Vysledek vse;
+    QString prvniChyba;
+    for (const QString &kod : kody) {
+        const ctenikodu::Vysledek v = ctenikodu::precti(kod, verze);
+        vse.platby << v.platby;
+        if (prvniChyba.isEmpty())
+            prvniChyba = v.chyba;
+    }
+    if (vse.platby.isEmpty())
+        vse.chyba = prvniChyba;
+    return vse;
+}
+
 } // namespace zkodu

@@ -35,4 +35,8 @@ QStringList stejnePlatby(const QString &slozkaDat, const TPlatba &platba);
 // "Recipient, account, amount currency": one line for the list of several payments.
 QString popis(const ctenikodu::Platba &platba);
 
+// Every payment of every code read, in order. A code that is no payment counts only when no
+// code is one: then the first reason given is the result's chyba, in the language verze.
+ctenikodu::Vysledek platby(const QStringList &kody, Verze verze);
+
 } // namespace zkodu

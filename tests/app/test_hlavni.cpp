@@ -61,6 +61,7 @@ private Q_SLOTS:
     void predvolbyBezSouboru();
     void predvolbySeznamAVyplneni();
     void ulozeniDoPredvoleb();
+    void predvolbaSeZnakemOddelovace();
     void prepnutiJazyka();
     void textovyVypis();
     void tiskDokladu();
@@ -626,6 +627,27 @@ void TestHlavni::ulozeniDoPredvoleb()
     QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
     QCOMPARE(obsahSouboru(cesta), QByteArray("nov\xe1k|||||||||||||||\r\n Jin\xfd |||||||||||||||\r\n"));
     QVERIFY(w.editor()->isVisible());
+}
+
+void TestHlavni::predvolbaSeZnakemOddelovace()
+{
+    // Through the real message box, in Slovak: the refusal names the field by its label in the
+    // window's language, and nothing is written.
+    THlavni &w = okno("[Konfig]\r\nVerze=1\r\n");
+    spust(w, "HMenu_Novy");
+    pole(pole::Nazev)->setText(QStringLiteral("Voda"));
+    pole(pole::Obec)->setText(QStringLiteral("A|B"));
+    m_zpravy.reset();
+    QString text;
+    azBudeOtevreno(this, QStringLiteral("Zprava"), [&text](QWidget *okno) {
+        text = static_cast<QMessageBox *>(okno)->text();
+        QTest::keyClick(okno, Qt::Key_Escape);
+    });
+    QTest::mouseClick(w.editor()->tlUlozitDoPredvoleb(), Qt::LeftButton);
+    m_zpravy = std::make_unique<ZachytZprav>();
+    QCOMPARE(text, QStringLiteral("Znak | nemožno uložiť do predvolieb. Odstráňte ho z kolónky Mesto"));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("predvolby.pvb"))));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestHlavni::prepnutiJazyka()

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void vlastniKody_data();
     void vlastniKody();
     void stejnePlatby();
+    void platbyVsechKodu();
 };
 
 namespace {
@@ -325,6 +326,30 @@ void TestCteniKodu::stejnePlatby()
     QVERIFY(zapisDoklad(slozka + QStringLiteral("002.slo"), stejna, &chyba));
     QVERIFY(zapisDoklad(slozka + QStringLiteral("003.slo"), jinaCastka, &chyba));
     QCOMPARE(zkodu::stejnePlatby(slozka, d.platba), QStringList{QStringLiteral("002.slo")});
+}
+
+void TestCteniKodu::platbyVsechKodu()
+{
+    // Codes found in one file: every payment of each, in order; a code that is no payment is
+    // left out while another one is.
+    const QString a = QStringLiteral("SPD*1.0*ACC:CZ7801000000000000000123*AM:799.50*CC:CZK*X-VS:1");
+    const QString b = QStringLiteral("SPD*1.0*ACC:CZ6508000000192000145399*AM:10*X-VS:2");
+    const QString zadna = QStringLiteral("https://example.org/faktura");
+    const QString poskozeny = QStringLiteral("SPD*1.0*ACC:CZ7801000000000000000123*AM799.50");
+    ctenikodu::Vysledek v = zkodu::platby({zadna, a, poskozeny, b}, Verze::ceska());
+    QVERIFY(v.chyba.isEmpty());
+    QCOMPARE(v.platby.size(), 2);
+    QCOMPARE(v.platby.at(0).vs, QStringLiteral("1"));
+    QCOMPARE(v.platby.at(1).vs, QStringLiteral("2"));
+    // None is a payment: the first reason given.
+    v = zkodu::platby({poskozeny, zadna}, Verze::ceska());
+    QVERIFY(v.platby.isEmpty());
+    QCOMPARE(v.chyba, QStringLiteral("Kód QR Platba je poškozený a nelze ho přečíst."));
+    // In the language asked for.
+    v = zkodu::platby({poskozeny, zadna}, Verze::slovenska());
+    QVERIFY(v.platby.isEmpty());
+    QCOMPARE(v.chyba, ctenikodu::precti(poskozeny, Verze::slovenska()).chyba);
+    QVERIFY(v.chyba != QStringLiteral("Kód QR Platba je poškozený a nelze ho přečíst."));
 }
 
 QTEST_GUILESS_MAIN(TestCteniKodu)

@@ -1,4 +1,5 @@
 #include "app/editordokladu.h"
+#include "ui/jazyk.h"
 #include "app/hlavni.h"
 #include "hlavniokno.h"
 #include "pomocnik.h"
@@ -1073,6 +1074,7 @@ void TestHlavni::napoveda()
     spust(w, "HMenu_ObsahNapovedy");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Nie je nájdený súbor nápovedy.  (Kvitanky.chm)"));
     texty::nastavVerzi(0);
+    nastavVerziOkna(&w, 0);
     QTest::keyClick(&w, Qt::Key_F1);
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není nalezen soubor nápovědy.  (Kvitanky.chm)"));
     QVERIFY(otevreno.isEmpty());

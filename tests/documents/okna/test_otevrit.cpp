@@ -1,4 +1,5 @@
 #include "documents/okna/otevrit.h"
+#include "ui/jazyk.h"
 #include "pomocnik.h"
 #include "text/texty.h"
 
@@ -94,7 +95,9 @@ void TestOtevrit::slovenskaHlavicka()
 {
     QTemporaryDir dir;
     texty::nastavVerzi(1);
-    TOtevrit dialog(pripravData(dir));
+    QWidget hlavni; // the main window, whose language the dialog speaks
+    nastavVerziOkna(&hlavni, 1);
+    TOtevrit dialog(pripravData(dir), &hlavni);
     // No unit in the title: the rows may be in different currencies. A slip without a bank code
     // counts as Slovak in the Slovak version.
     QCOMPARE(dialog.findChild<QTreeWidget *>()->headerItem()->text(3), QStringLiteral("Celkem"));

@@ -1,4 +1,5 @@
 #include "pomocnik.h"
+#include "ui/jazyk.h"
 #include "printing/okna/kalibraceokno.h"
 #include "printing/okna/vybersestavyfr.h"
 #include "text/texty.h"
@@ -418,7 +419,9 @@ void TestVyberSestavyFR::upravitSlovensky()
                         "<Sablona><Stranka sirka=\"100\" vyska=\"50\"><Text x=\"1\" y=\"1\" sk=\"Suma\">\xc4\x8c\xc3\xa1stka</Text></Stranka></Sablona>"));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42_SLOV.so"), m_dir->filePath(QStringLiteral("PX42_SLOV.so"))));
     texty::nastavVerzi(1);
-    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
+    QWidget hlavni; // the main window, whose language the chooser speaks
+    nastavVerziOkna(&hlavni, 1);
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'), &hlavni);
     w.show();
     auto *tlacitko = w.findChild<QPushButton *>(QStringLiteral("Tl_Upravit"));
     QCOMPARE(mnemotechnika::bez(tlacitko->text()), QStringLiteral("Upraviť predlohu ..."));
@@ -466,7 +469,9 @@ void TestVyberSestavyFR::nazvyPodleVerze()
         QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/") + QLatin1String(jmeno), ses(QLatin1String(jmeno))));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), ses(QStringLiteral("KvitMoje.fr3"))));
     texty::nastavVerzi(verze);
-    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
+    QWidget hlavni;
+    nastavVerziOkna(&hlavni, verze);
+    TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'), &hlavni);
     w.show();
     texty::nastavVerzi(0);
     QTreeWidgetItem *koren = w.findChild<QTreeWidget *>()->topLevelItem(0);

@@ -240,22 +240,20 @@ void THlavni::HMenu_OtevritClick()
     }
     if (cesta.isEmpty())
         return;
-    TPlatba platba;
-    QString chyba;
-    const bool otevreno = m_doklad.otevri(cesta, &platba, &chyba);
+    const auto platba = m_doklad.otevri(cesta);
     ukazCestuDokladu();
-    if (!otevreno)
-        throw Chyba(chyba);
+    if (!platba)
+        throw Chyba(slovy(platba, texty::verze()));
     {
         // Filling the fields is no change of the slip.
         const QSignalBlocker bezZmeny(m_editor);
-        m_editor->nastavPlatbu(platba);
+        m_editor->nastavPlatbu(*platba);
     }
     oznam(QString());
     m_editor->show();
     NastavStav();
     m_editor->pole(pole::Nazev)->setFocus(Qt::OtherFocusReason);
-    if (const QStringList d = m_doklad.dlouhaPole(); !d.isEmpty()) // a save would cut them: said now, asked then
+    if (const QStringList d = m_doklad.dlouhaPole(texty::verze()); !d.isEmpty()) // a save would cut them: said now, asked then
         ZobrazVarovani({}, NactiText(idt::HodnotyDelsi).arg(jmena::kZobrazeni(QFileInfo(cesta).fileName()), QString::number(OtevrenyDoklad::nejdelsiHodnota()), d.join(u", ")));
 }
 
@@ -277,7 +275,7 @@ OtevrenyDoklad::Odpoved THlavni::zeptej(OtevrenyDoklad::Otazka otazka, const QSt
         odpoved = Dotaz(QString(), NactiText(idt::ZmenenJinde).arg(QFileInfo(cil).fileName()), 3);
         break;
     case OtevrenyDoklad::Otazka::ZkratitHodnoty:
-        odpoved = Dotaz({}, NactiText(idt::HodnotyZkratit).arg(m_doklad.dlouhaPole().join(u", "), QString::number(OtevrenyDoklad::nejdelsiHodnota())), 2);
+        odpoved = Dotaz({}, NactiText(idt::HodnotyZkratit).arg(m_doklad.dlouhaPole(texty::verze()).join(u", "), QString::number(OtevrenyDoklad::nejdelsiHodnota())), 2);
         break;
     case OtevrenyDoklad::Otazka::Zadna: break;
     }
@@ -310,14 +308,14 @@ bool THlavni::proved(OtevrenyDoklad::Rozhodnuti rozhodnuti)
         case Krok::Zalozit:
             break;
         }
-        const OtevrenyDoklad::Zapsano zapsano = m_doklad.zapis(rozhodnuti, m_editor->platba());
-        if (!zapsano.uspech)
-            throw Chyba(zapsano.chyba);
-        if (m_doklad.cesta() != zapsano.puvodni) {
+        const auto zapsano = m_doklad.zapis(rozhodnuti, m_editor->platba());
+        if (!zapsano)
+            throw Chyba(slovy(zapsano, texty::verze()));
+        if (m_doklad.cesta() != zapsano->puvodni) {
             ukazCestuDokladu();
             NastavStav();
             oznam(NactiText(idt::UlozenoJinak)
-                      .arg(QFileInfo(m_doklad.cesta()).fileName(), QFileInfo(zapsano.puvodni).fileName()));
+                      .arg(QFileInfo(m_doklad.cesta()).fileName(), QFileInfo(zapsano->puvodni).fileName()));
         }
         return true;
     }

@@ -42,10 +42,10 @@ void THlavni::Tl_MajitelClick()
         return;
     }
     seznam->clear();
-    QStringList radky;
-    QString chyba;
-    if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
-        throw Chyba(chyba);
+    const auto nactene = NactiPredvolby(cestaPredvoleb());
+    if (!nactene)
+        throw Chyba(slovy(nactene, texty::verze()));
+    const QStringList &radky = *nactene;
     if (radky.isEmpty())
         ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
     for (const QString &radek : std::as_const(radky))
@@ -65,10 +65,10 @@ void THlavni::ListBox1Click()
     if (!seznam->currentItem())
         return;
     const QString nazev = seznam->currentItem()->text();
-    QStringList radky;
-    QString chyba;
-    if (!NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
-        throw Chyba(chyba);
+    const auto nactene = NactiPredvolby(cestaPredvoleb());
+    if (!nactene)
+        throw Chyba(slovy(nactene, texty::verze()));
+    const QStringList &radky = *nactene;
     if (radky.isEmpty()) {
         ZobrazZpravu(NactiText(idt::ZadnaPredvolba));
     } else {
@@ -95,19 +95,22 @@ void THlavni::Tl_UlozitDoPredvolebClick()
         ZobrazZpravu(NactiText(idt::ZnakOddelovace) + u' ' + m_editor->popisek(spatnePole)->text());
         return;
     }
-    QString chyba;
-    const bool existuje = QFileInfo::exists(cestaPredvoleb());
-    if (existuje && PredvolbaExistuje(cestaPredvoleb(), nazev, &chyba)) {
-        ZobrazZpravu(NactiText(idt::PredvolbaExistuje));
-        return;
-    }
-    if (!chyba.isEmpty())
-        throw Chyba(chyba);
     QStringList radky;
-    if (existuje && !NactiPredvolby(cestaPredvoleb(), &radky, &chyba))
-        throw Chyba(chyba);
-    if (!UlozPredvolbySloucene(cestaPredvoleb(), radky, radky + QStringList{SestavRadek(platba)}, nullptr, &chyba))
-        throw Chyba(chyba);
+    if (QFileInfo::exists(cestaPredvoleb())) {
+        const auto existuje = PredvolbaExistuje(cestaPredvoleb(), nazev);
+        if (!existuje)
+            throw Chyba(slovy(existuje, texty::verze()));
+        if (*existuje) {
+            ZobrazZpravu(NactiText(idt::PredvolbaExistuje));
+            return;
+        }
+        const auto nactene = NactiPredvolby(cestaPredvoleb());
+        if (!nactene)
+            throw Chyba(slovy(nactene, texty::verze()));
+        radky = *nactene;
+    }
+    if (const auto ulozeno = UlozPredvolbySloucene(cestaPredvoleb(), radky, radky + QStringList{SestavRadek(platba)}); !ulozeno)
+        throw Chyba(slovy(ulozeno, texty::verze()));
     ZobrazZpravu(NactiText(idt::UlozenoDoPredvoleb));
 }
 

@@ -53,7 +53,7 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno, Verze verze, Puv
         puvod->kodBanky = d[D_KodBanky];
         puvod->castka = cti(pole::Castka);
         puvod->desetiny = cti(pole::CastkaDesetiny, QStringLiteral("00"));
-        puvod->chyba = duvodBezDokladu(profil);
+        puvod->chyba = duvodBezDokladu(profil, verze);
     }
     return d;
 }
@@ -63,7 +63,7 @@ QStringList titulkyPrehledu(const QString &mena)
     QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
     for (const PopisPolePlatby &popis : PolaPlatby)
         if (popis.sirkaPrehledu > 0)
-            titulky << popisekVEditoru(popis.pole, mena);
+            titulky << popisekVEditoru(popis.pole, mena, texty::verze());
     titulky << NactiText(idt::SloupecMena);
     return titulky;
 }

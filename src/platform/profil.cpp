@@ -273,28 +273,26 @@ QByteArray Profil::obsah() const
     return vysledek;
 }
 
-bool Profil::uloz(const QString &cesta, QString *chyba) const
+VysledekSouboru<void> Profil::uloz(const QString &cesta) const
 {
     if (!m_zmeneno)
-        return true;
+        return {};
     // The fixed text, then the reason: a file that could not be read is never written over.
     QString duvod = m_chybaCteni;
     if (!m_necitelny) {
         const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::uloz(cesta, obsah());
         if (vysledek.uspech)
-            return true;
+            return {};
         duvod = vysledek.popis;
     }
-    if (chyba)
-        *chyba = textNelzeZapsat(cesta, duvod);
-    return false;
+    return chybaSouboru(ChybaSouboru::Krok::Zapsat, cesta, duvod);
 }
 
-bool zapisDoProfilu(const QString &cesta, const QString &sekce,
-                    const QList<std::pair<QString, QString>> &hodnoty, QString *chyba)
+VysledekSouboru<void> zapisDoProfilu(const QString &cesta, const QString &sekce,
+                                     const QList<std::pair<QString, QString>> &hodnoty)
 {
     Profil profil = Profil::nacti(cesta);
     for (const auto &[klic, hodnota] : hodnoty)
         profil.zapis(sekce, klic, hodnota);
-    return profil.uloz(cesta, chyba);
+    return profil.uloz(cesta);
 }

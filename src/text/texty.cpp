@@ -467,6 +467,11 @@ QString textPodleId(qint64 id)
 
 } // namespace texty
 
+QString NactiText(int id, Verze verze)
+{
+    return texty::textPodleId(qint64(id) + 10000 * qint64(verze.cislo()));
+}
+
 QString NactiText(int id)
 {
     return texty::textPodleId(qint64(id) + 10000 * qint64(g_verze.cislo()));

@@ -16,4 +16,5 @@ QString textPodleId(qint64 id);
 } // namespace texty
 
 // The text of entry id + 10000 x language version, or the empty text.
+QString NactiText(int id, Verze verze);
 QString NactiText(int id);

@@ -145,10 +145,10 @@ bool TKalibrace::uloz(const QList<ZmenaKalibrace> &zmeny)
 {
     if (zmeny.isEmpty())
         return true;
-    QString chyba;
-    if (ulozKalibrace(m_ini, m_soubor, zmeny, &chyba))
+    const auto ulozeno = ulozKalibrace(m_ini, m_soubor, zmeny);
+    if (ulozeno)
         return true;
-    ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit) + u'\n' + chyba);
+    ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit) + u'\n' + slovy(ulozeno, texty::verze()));
     return false;
 }
 
@@ -164,7 +164,7 @@ void TKalibrace::tiskniKalibracniStranku()
     m_bezVlastniho->setVisible(false);
     // The printer's name, then the fields' labels that the page names its boxes by.
     SpustSestavuNeDB(m_adresare.program, texty::verze().cislo(), m_adresare.slozkaSes() + m_soubor, windowTitle(),
-                     hodnotyKalibrace(jmeno), RezimKalibrace);
+                     hodnotyKalibrace(jmeno, texty::verze()), RezimKalibrace);
 }
 
 void TKalibrace::accept()

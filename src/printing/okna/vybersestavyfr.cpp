@@ -243,15 +243,16 @@ void TVyberSestavyFR::NactiSeznamPredloh()
     QStringList vynechane;
     // Names starting with Kvit, ending with .fr3, letter case ignored as the folder listing does.
     for (const QString &jmeno : seznamSouboru(slozkaSes(), QStringLiteral("Kvit*.fr3"), &vynechane)) {
+        const auto nactena = NactiInfoFR(slozkaSes() + jmeno);
         TInfoFR info;
-        QString chyba;
-        if (!NactiInfoFR(slozkaSes() + jmeno, &info, &chyba)) {
+        if (nactena) {
+            info = *nactena;
+        } else {
             // One bad file does not hide the others: it is listed under its file name, with the
             // reason, and refused when chosen.
-            info = TInfoFR();
             info.Soubor = jmeno;
             info.Nazev = jmena::kZobrazeni(jmeno);
-            info.chyba = chyba;
+            info.chyba = slovy(nactena, texty::verze());
         }
         seznam.append(info);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -361,7 +362,7 @@ std::optional<QString> TVyberSestavyFR::kopieDodane(const QString &soubor)
             ZobrazZpravu(NactiText(idt::KopieExistuje).arg(kopie.soubor));
             continue;
         default:
-            ZobrazVarovani(QString(), spravaPredloh::sDuvodem(NactiText(idt::KopiiNelzeZalozit), kopie));
+            ZobrazVarovani(QString(), spravaPredloh::sDuvodem(NactiText(idt::KopiiNelzeZalozit), kopie, texty::verze()));
             return std::nullopt;
         }
     }
@@ -397,7 +398,7 @@ void TVyberSestavyFR::Akce_NovaExecute()
     } else if (nova.chyba == spravaPredloh::Chyba::ChybiVzor) {
         ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::chybiVzor(nova.soubor));
     } else {
-        ZobrazVarovani(ceskeZpravy::chyba(), spravaPredloh::sDuvodem(ceskeZpravy::predlohuNelzeZalozit(), nova));
+        ZobrazVarovani(ceskeZpravy::chyba(), spravaPredloh::sDuvodem(ceskeZpravy::predlohuNelzeZalozit(), nova, texty::verze()));
     }
 }
 
@@ -435,7 +436,7 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohaNenalezena(jmena::kZobrazeni(m_soubor)));
         break;
     default:
-        ZobrazVarovani(ceskeZpravy::chyba(), spravaPredloh::sDuvodem(ceskeZpravy::nelzePrejmenovat(stary), nove));
+        ZobrazVarovani(ceskeZpravy::chyba(), spravaPredloh::sDuvodem(ceskeZpravy::nelzePrejmenovat(stary), nove, texty::verze()));
         break;
     }
 }
@@ -458,5 +459,5 @@ void TVyberSestavyFR::Akce_OdstranitExecute()
     NactiSeznamPredloh();
     if (!odstraneni)
         ZobrazVarovani(ceskeZpravy::chyba(),
-                       spravaPredloh::sDuvodem(NactiText(idt::PredlohuNelzeOdstranit).arg(jmena::kZobrazeni(odstraneni.soubor)), odstraneni));
+                       spravaPredloh::sDuvodem(NactiText(idt::PredlohuNelzeOdstranit).arg(jmena::kZobrazeni(odstraneni.soubor)), odstraneni, texty::verze()));
 }

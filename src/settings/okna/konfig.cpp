@@ -97,9 +97,8 @@ void TKonfig::Tl_OkClick()
     m_ini.Verze = m_skupina->checkedId(); // -1 when none is selected
     m_ini.Mena = m_edMena->text();
     texty::nastavVerzi(m_ini.Verze);
-    QString chyba;
-    if (!zapisKonfig(m_cestaNastaveni, m_ini, &chyba))
-        throw Chyba(chyba);
+    if (const auto zapsano = zapisKonfig(m_cestaNastaveni, m_ini); !zapsano)
+        throw Chyba(slovy(zapsano, texty::verze()));
     if (m_poZapisu)
         m_poZapisu();
     accept();

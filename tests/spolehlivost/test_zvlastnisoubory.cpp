@@ -402,14 +402,14 @@ void TestZvlastniSoubory::vsechnyNezkopirovane()
     QVERIFY(zapisSoubor(program + QStringLiteral("Ses/KvitD.fr3"), "<Sablona/>"));
     const QByteArray xdg = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(cesta(QStringLiteral("data"))));
-    QString chyba;
+    QStringList chyba;
     const Adresare a = urciAdresare(program, &chyba);
     if (xdg.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", xdg);
     const QString ses = a.data + QStringLiteral("Ses/");
-    QCOMPARE(chyba, QStringLiteral("%1KvitA.fr3, %1KvitB.fr3, %1KvitC.fr3").arg(ses));
+    QCOMPARE(chyba, (QStringList{ses + QStringLiteral("KvitA.fr3"), ses + QStringLiteral("KvitB.fr3"), ses + QStringLiteral("KvitC.fr3")}));
     QVERIFY(QFileInfo::exists(ses + QStringLiteral("KvitD.fr3")));
 }
 

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(velikost));
-    const ctenikodu::Vysledek v = ctenikodu::precti(text);
+    const ctenikodu::Vysledek v = ctenikodu::precti(text, Verze::ceska());
     if (v.chyba.isEmpty() == v.platby.isEmpty())
         std::abort(); // either payments or a reason
     for (const ctenikodu::Platba &p : v.platby) {

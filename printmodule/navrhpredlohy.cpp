@@ -1,5 +1,7 @@
 #include "navrhpredlohy.h"
 
+#include "texty.h"
+
 #include "platform/bezpecnyzapis.h"
 #include "platform/cteni.h"
 #include "platform/limity.h"
@@ -119,9 +121,11 @@ bool NavrhPredlohy::otevri(const QString &cesta, QString *chyba)
 {
     m_cesta = cesta;
     // Refused past the reader's own limit: a file cut there would be saved back short.
-    const auto obsah = prectiSoubor(cesta, limity::SouborPredlohy, chyba);
-    if (!obsah)
+    const auto obsah = prectiSoubor(cesta, limity::SouborPredlohy);
+    if (!obsah) {
+        *chyba = obsah.duvod().slovy(px42::verzeVolani());
         return false;
+    }
     m_naDisku = *obsah;
     m_jenCteni = false;
     m_duvod.clear();
@@ -380,9 +384,9 @@ bool NavrhPredlohy::uloz(QString *chyba, bool *zmenenoJinde, bool prepsat)
     if (m_jenCteni)
         return false;
     if (!prepsat) {
-        bool chybi = false;
-        const auto naDisku = prectiSoubor(m_cesta, limity::SouborPredlohy, nullptr, &chybi);
-        if (!chybi && naDisku.value_or(QByteArray()) != m_naDisku) {
+        const auto naDisku = prectiSoubor(m_cesta, limity::SouborPredlohy);
+        const bool chybi = !naDisku && naDisku.duvod().chybi();
+        if (!chybi && (naDisku ? *naDisku : QByteArray()) != m_naDisku) {
             if (zmenenoJinde)
                 *zmenenoJinde = true;
             return false;
@@ -391,7 +395,7 @@ bool NavrhPredlohy::uloz(QString *chyba, bool *zmenenoJinde, bool prepsat)
     const QByteArray bajty = m_xml.bajty();
     const bezpecnyZapis::Vysledek v = bezpecnyZapis::uloz(m_cesta, bajty);
     if (!v.uspech) {
-        *chyba = v.popis;
+        *chyba = v.duvod.slovy(px42::verzeVolani());
         return false;
     }
     m_naDisku = bajty;

@@ -1,5 +1,7 @@
 #include "podklad.h"
 
+#include "texty.h"
+
 #include "platform/bezpecnyzapis.h"
 #include "platform/cteni.h"
 #include "platform/limity.h"
@@ -46,7 +48,7 @@ QString celaCestaObrazku(const QString &cestaSablony, const Podklad &podklad)
 bool nactiPodklad(const QString &cestaSablony, Podklad *podklad)
 {
     *podklad = Podklad();
-    const auto obsah = prectiSoubor(cestaPodkladu(cestaSablony), limity::SouborPodkladu, nullptr);
+    const auto obsah = prectiSoubor(cestaPodkladu(cestaSablony), limity::SouborPodkladu);
     if (!obsah)
         return false;
     for (const QByteArray &radek : obsah->split('\n')) {
@@ -83,7 +85,7 @@ bool ulozPodklad(const QString &cestaSablony, const Podklad &podklad, QString *c
                              .arg(podklad.kryti);
     const bezpecnyZapis::Vysledek v = bezpecnyZapis::uloz(cestaPodkladu(cestaSablony), text.toUtf8());
     if (!v.uspech && chyba)
-        *chyba = v.popis;
+        *chyba = v.duvod.slovy(px42::verzeVolani());
     return v.uspech;
 }
 
@@ -178,10 +180,9 @@ QImage nactiObrazek(const QString &cesta, int strana, double *mmNaPixel, QString
     *mmNaPixel = 0;
     const TextyNavrhare &t = textyNavrhare();
     const bool pdf = cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    QString duvod;
-    const auto obsah = prectiSoubor(cesta, pdf ? limity::SouborPdf : limity::SouborObrazku, &duvod);
+    const auto obsah = prectiSoubor(cesta, pdf ? limity::SouborPdf : limity::SouborObrazku);
     if (!obsah) {
-        *chyba = duvod;
+        *chyba = obsah.duvod().slovy(px42::verzeVolani());
         return {};
     }
     if (pdf)

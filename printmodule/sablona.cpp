@@ -151,7 +151,7 @@ bool nactiSablonu(const QByteArray &obsah, Sablona *sablona, QString *chyba)
 {
     *sablona = Sablona();
     if (obsah.size() > NejvetsiSoubor) {
-        *chyba = duvodVelikosti(NejvetsiSoubor);
+        *chyba = Duvod::velikosti(NejvetsiSoubor).slovy(px42::verzeVolani());
         return false;
     }
     QXmlStreamReader xml(obsah);
@@ -275,8 +275,12 @@ QString viditelne(const QString &text)
 
 bool nactiSablonuZeSouboru(const QString &cesta, Sablona *sablona, QString *chyba)
 {
-    const auto obsah = prectiSoubor(cesta, NejvetsiSoubor, chyba);
-    return obsah && nactiSablonu(*obsah, sablona, chyba);
+    const auto obsah = prectiSoubor(cesta, NejvetsiSoubor);
+    if (!obsah) {
+        *chyba = obsah.duvod().slovy(px42::verzeVolani());
+        return false;
+    }
+    return nactiSablonu(*obsah, sablona, chyba);
 }
 
 void pouzijSlovenstinu(Sablona *sablona)

@@ -20,6 +20,12 @@ inline Jazyk &jazykModulu()
     return jazyk;
 }
 
+// The call's language as the core's texts name it (the file gate's and the writer's reasons).
+inline Verze verzeVolani()
+{
+    return jazykModulu() == Jazyk::Slovensky ? Verze::slovenska() : Verze::ceska();
+}
+
 // Sets the language for one call and puts the one before back when the call ends.
 class JazykVolani
 {

@@ -1,5 +1,7 @@
 #include "vykresleni.h"
 
+#include "texty.h"
+
 #include "payment/symbolqr.h"
 #include "platform/bezpecnyzapis.h"
 
@@ -375,7 +377,7 @@ bool ulozPdf(const QString &cesta, const ZdrojStran &stranky, const QString &tit
         return tiskni(pdf, stranky, prubeh);
     });
     if (!vysledek.uspech && chyba)
-        *chyba = vysledek.popis;
+        *chyba = vysledek.duvod.slovy(px42::verzeVolani());
     return vysledek.uspech;
 }
 

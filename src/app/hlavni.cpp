@@ -146,10 +146,10 @@ void THlavni::FormCreate()
     NastavPopisky();
     // A settings file that is not used must not go unnoticed: a Slovak user would find the
     // program Czech without a word.
-    if (!nastaveni.chybaCteni.isEmpty())
+    if (!nastaveni.chybaCteni.prazdny())
         ZobrazVarovani(QString(), NactiText(idt::NastaveniNelzeCist)
                                       .arg(jmena::kZobrazeni(QDir::toNativeSeparators(m_adresare.data + SouborNastaveni)),
-                                           nastaveni.chybaCteni));
+                                           nastaveni.chybaCteni.slovy(m_ini.Verze)));
 }
 
 void THlavni::ukazCestuDokladu()

@@ -116,7 +116,7 @@ void THlavni::novaZKodu(const QStringList &kody)
     QList<ctenikodu::Platba> platby;
     QString prvniChyba;
     for (const QString &kod : kody) {
-        const ctenikodu::Vysledek v = ctenikodu::precti(kod);
+        const ctenikodu::Vysledek v = ctenikodu::precti(kod, m_ini.Verze);
         platby << v.platby;
         if (prvniChyba.isEmpty())
             prvniChyba = v.chyba;

@@ -60,7 +60,7 @@ TPlatba vychoziDoklad()
 VysledekSouboru<TPlatba> nactiDoklad(const QString &cesta)
 {
     const Profil profil = Profil::nacti(cesta);
-    if (!profil.chybaCteni().isEmpty())
+    if (!profil.chybaCteni().prazdny())
         return chybaSouboru(ChybaSouboru::Krok::Otevrit, jmena::kZobrazeni(cesta), profil.chybaCteni());
     return platbaZProfilu(profil);
 }
@@ -90,13 +90,13 @@ VysledekSouboru<QString> zapisNovyDoklad(const QString &cesta, const TPlatba &pl
     const QByteArray obsah = profil.obsah();
     const QString slozka = QFileInfo(cesta).absolutePath() + u'/';
     QString cil = cesta;
-    QString duvod;
+    Duvod duvod;
     // Each round loses the name to a writer that created it first; the numbers run out never.
     for (int pokus = 0; pokus < 1000; ++pokus) {
         const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::vytvor(cil, obsah);
         if (vysledek.uspech)
             return cil;
-        duvod = vysledek.popis;
+        duvod = vysledek.duvod;
         if (!vysledek.obsazeno)
             break;
         cil = slozka + DalsiJmenoSouboru(slozka);
@@ -107,9 +107,10 @@ VysledekSouboru<QString> zapisNovyDoklad(const QString &cesta, const TPlatba &pl
 QByteArray otiskDokladu(const QString &cesta)
 {
     QFile soubor;
-    if (!otevriKCteni(soubor, cesta, nullptr))
+    if (!otevriKCteni(soubor, cesta))
         return {};
-    return prectiDoKonce(soubor, Profil::NejvetsiSoubor + 1, nullptr).value_or(QByteArray());
+    auto obsah = prectiDoKonce(soubor, Profil::NejvetsiSoubor + 1);
+    return obsah ? std::move(obsah.hodnota()) : QByteArray();
 }
 
 QString upravDesetiny(const QString &desetiny)
@@ -141,8 +142,8 @@ RadekSeznamu NactiRadekSeznamu(const QString &cesta, Verze verze)
 
 QString duvodBezDokladu(const Profil &profil, Verze verze)
 {
-    if (!profil.chybaCteni().isEmpty())
-        return profil.chybaCteni();
+    if (!profil.chybaCteni().prazdny())
+        return profil.chybaCteni().slovy(verze);
     // An empty file is a blank slip, as it always was; bytes without the slip's section are none.
     return profil.prazdny() || profil.maSekci(SekceDokladu) ? QString() : NactiText(idt::DuvodNeniKvitanka, verze);
 }

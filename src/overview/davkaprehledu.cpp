@@ -1,5 +1,7 @@
 #include "davkaprehledu.h"
 
+#include "text/texty.h"
+
 #include "documents/doklad.h"
 #include "overview/tabulka.h"
 #include "platform/bezpecnyzapis.h"
@@ -23,10 +25,13 @@ QString klicDokladu(const QString &jmeno, const QByteArray &obsah)
 
 std::optional<QByteArray> precti(const QString &cesta, QString *chyba, bool *chybi)
 {
-    QFile soubor;
-    if (!otevriKCteni(soubor, cesta, chyba, chybi))
+    auto obsah = prectiSoubor(cesta, NejvetsiLog);
+    *chybi = !obsah && obsah.duvod().chybi();
+    if (!obsah) {
+        *chyba = obsah.duvod().slovy(texty::verze());
         return std::nullopt;
-    return prectiDoKonce(soubor, NejvetsiLog, chyba);
+    }
+    return std::move(obsah.hodnota());
 }
 
 } // namespace
@@ -117,7 +122,7 @@ bool zapisDoLogu(const QString &cesta, const davka::Davka &davka, const QString 
     log += pole.join('\t') + '\n';
     const bezpecnyZapis::Vysledek v = bezpecnyZapis::uloz(cesta, log);
     if (!v.uspech)
-        *chyba = v.popis;
+        *chyba = v.duvod.slovy(texty::verze());
     return v.uspech;
 }
 

@@ -1,5 +1,7 @@
 #include "export.h"
 
+#include "text/texty.h"
+
 #include "overview/ods.h"
 #include "overview/tabulka.h"
 #include "platform/bezpecnyzapis.h"
@@ -320,11 +322,11 @@ QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, const P
         const QByteArray dokument = ExportDoXML(tabulka, QStringLiteral("data"), {}, prubeh);
         vysledek = bezpecnyZapis::uloz(cesta, dokument);
         if (!vysledek.uspech)
-            return ceskeZpravy::xmlNelzeVytvorit(vysledek.popis);
+            return ceskeZpravy::xmlNelzeVytvorit(vysledek.duvod.slovy(texty::verze()));
         return {};
     }
     }
     if (!vysledek.uspech)
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, vysledek.popis);
+        return QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, vysledek.duvod.slovy(texty::verze()));
     return {};
 }

@@ -61,12 +61,12 @@ int nejviceZnaku(QStringView klic)
     return 0;
 }
 
-QString zkrat(const QString &nazev, const QString &hodnota, int nejvic, QStringList *poznamky)
+QString zkrat(const QString &nazev, const QString &hodnota, int nejvic, QStringList *poznamky, Verze verze)
 {
     if (nejvic <= 0 || hodnota.size() <= nejvic)
         return hodnota;
     const QString kratsi = hodnota.left(nejvic);
-    *poznamky << NactiText(idt::KodZkraceno).arg(nazev).arg(nejvic).arg(kratsi);
+    *poznamky << NactiText(idt::KodZkraceno, verze).arg(nazev).arg(nejvic).arg(kratsi);
     return kratsi;
 }
 
@@ -92,7 +92,7 @@ std::optional<QList<std::pair<QString, QString>>> atributy(const QStringList &ca
 }
 
 // The invoice number and the VS of a QR Faktura inside X-INV ("SID*1.0*ID:...*VS:...").
-void ctiFakturu(const QString &hodnota, Platba *p)
+void ctiFakturu(const QString &hodnota, Platba *p, Verze verze)
 {
     const QStringList casti = odescapuj(hodnota).split(u'*');
     if (casti.size() < 2 || casti[0].trimmed() != u"SID")
@@ -102,9 +102,9 @@ void ctiFakturu(const QString &hodnota, Platba *p)
         return;
     for (const auto &[klic, text] : *pary) {
         if (klic == u"ID" && p->faktura.isEmpty())
-            p->faktura = zkrat(QStringLiteral("ID"), odescapuj(text).trimmed(), 40, &p->poznamky);
+            p->faktura = zkrat(QStringLiteral("ID"), odescapuj(text).trimmed(), 40, &p->poznamky, verze);
         else if (klic == u"VS" && p->vs.isEmpty())
-            p->vs = zkrat(QStringLiteral("VS"), odescapuj(text).trimmed(), 10, &p->poznamky);
+            p->vs = zkrat(QStringLiteral("VS"), odescapuj(text).trimmed(), 10, &p->poznamky, verze);
     }
 }
 
@@ -115,13 +115,13 @@ Vysledek chyba(const QString &text)
     return v;
 }
 
-Vysledek ctiSpd(const QString &text)
+Vysledek ctiSpd(const QString &text, Verze verze)
 {
     const QStringList casti = text.split(u'*');
-    const QString verze = casti.value(1);
+    const QString verzeSpd = casti.value(1);
     const auto pary = atributy(casti.mid(2));
-    if (casti.size() < 3 || !verze.startsWith(QStringLiteral("1.")) || !pary)
-        return chyba(NactiText(idt::KodPoskozen).arg(NazevQrPlatba));
+    if (casti.size() < 3 || !verzeSpd.startsWith(QStringLiteral("1.")) || !pary)
+        return chyba(NactiText(idt::KodPoskozen, verze).arg(NazevQrPlatba));
 
     // The check covers the attributes as they stand in the text, escapes and all.
     QStringList bezKontroly;
@@ -134,10 +134,10 @@ Vysledek ctiSpd(const QString &text)
     }
     if (!kontrola.isEmpty()) {
         std::sort(bezKontroly.begin(), bezKontroly.end());
-        const QString zaklad = QStringLiteral("SPD*") + verze + u'*' + bezKontroly.join(u'*');
+        const QString zaklad = QStringLiteral("SPD*") + verzeSpd + u'*' + bezKontroly.join(u'*');
         const auto hex = [](quint32 c) { return QStringLiteral("%1").arg(c, 8, 16, QLatin1Char('0')).toUpper(); };
         if (kontrola != hex(crc(zaklad)) && kontrola != hex(crc(zaklad + u'*')))
-            return chyba(NactiText(idt::KodPoskozenCrc).arg(NazevQrPlatba));
+            return chyba(NactiText(idt::KodPoskozenCrc, verze).arg(NazevQrPlatba));
     }
 
     Platba p;
@@ -146,7 +146,7 @@ Vysledek ctiSpd(const QString &text)
     QString xid;
     bool altAcc = false;
     for (const auto &[klic, surova] : *pary) {
-        const QString hodnota = zkrat(klic, odescapuj(surova).trimmed(), nejviceZnaku(klic), &p.poznamky);
+        const QString hodnota = zkrat(klic, odescapuj(surova).trimmed(), nejviceZnaku(klic), &p.poznamky, verze);
         // The first of a key counts; a repeated key changes nothing.
         if (klic == u"ACC" && p.iban.isEmpty()) {
             const qsizetype plus = hodnota.indexOf(u'+');
@@ -175,16 +175,16 @@ Vysledek ctiSpd(const QString &text)
         } else if (klic == u"X-KS" && p.ks.isEmpty()) {
             p.ks = hodnota;
         } else if (klic == u"FRQ") {
-            return chyba(NactiText(idt::KodTrvalyPrikaz));
+            return chyba(NactiText(idt::KodTrvalyPrikaz, verze));
         }
     }
     // The invoice after the payment's own values: the payment's VS wins over the invoice's.
     for (const auto &[klic, surova] : *pary)
         if (klic == u"X-INV")
-            ctiFakturu(surova, &p);
+            ctiFakturu(surova, &p, verze);
     p.reference = !rf.isEmpty() ? rf : xid;
     if (altAcc)
-        p.poznamky << NactiText(idt::KodAltAcc);
+        p.poznamky << NactiText(idt::KodAltAcc, verze);
     // The standard's default currency.
     if (p.mena.isEmpty())
         p.mena = QStringLiteral("CZK");
@@ -215,9 +215,9 @@ private:
     qsizetype m_i = 0;
 };
 
-Vysledek ctiPayBySquare(const paybysquare::Rozbaleno &r)
+Vysledek ctiPayBySquare(const paybysquare::Rozbaleno &r, Verze verze)
 {
-    const QString poskozen = NactiText(idt::KodPoskozen).arg(NazevPayBySquare);
+    const QString poskozen = NactiText(idt::KodPoskozen, verze).arg(NazevPayBySquare);
     Pole pole(r.text.split(u'\t'));
     const QString faktura = pole.dalsi().trimmed();
     // A code holds a few payments; a thousand would not fit in a QR code.
@@ -236,11 +236,11 @@ Vysledek ctiPayBySquare(const paybysquare::Rozbaleno &r)
         p.castka = pole.dalsi().trimmed();
         p.mena = pole.dalsi().trimmed().toUpper();
         p.splatnost = pole.dalsi().trimmed();
-        p.vs = zkrat(QStringLiteral("VariableSymbol"), pole.dalsi().trimmed(), 10, &p.poznamky);
-        p.ks = zkrat(QStringLiteral("ConstantSymbol"), pole.dalsi().trimmed(), 4, &p.poznamky);
-        p.ss = zkrat(QStringLiteral("SpecificSymbol"), pole.dalsi().trimmed(), 10, &p.poznamky);
-        p.reference = zkrat(QStringLiteral("OriginatorsReferenceInformation"), pole.dalsi().trimmed(), 35, &p.poznamky);
-        p.zprava = zkrat(QStringLiteral("PaymentNote"), pole.dalsi().trimmed(), 140, &p.poznamky);
+        p.vs = zkrat(QStringLiteral("VariableSymbol"), pole.dalsi().trimmed(), 10, &p.poznamky, verze);
+        p.ks = zkrat(QStringLiteral("ConstantSymbol"), pole.dalsi().trimmed(), 4, &p.poznamky, verze);
+        p.ss = zkrat(QStringLiteral("SpecificSymbol"), pole.dalsi().trimmed(), 10, &p.poznamky, verze);
+        p.reference = zkrat(QStringLiteral("OriginatorsReferenceInformation"), pole.dalsi().trimmed(), 35, &p.poznamky, verze);
+        p.zprava = zkrat(QStringLiteral("PaymentNote"), pole.dalsi().trimmed(), 140, &p.poznamky, verze);
         p.faktura = faktura;
         const std::optional<int> ucty = pole.pocet(1000);
         if (!ucty)
@@ -263,9 +263,9 @@ Vysledek ctiPayBySquare(const paybysquare::Rozbaleno &r)
         vsechny << p;
     }
     for (Platba &p : vsechny) {
-        p.prijemce = zkrat(QStringLiteral("BeneficiaryName"), pole.dalsi().trimmed(), 70, &p.poznamky);
-        p.ulice = zkrat(QStringLiteral("BeneficiaryAddressLine1"), pole.dalsi().trimmed(), 70, &p.poznamky);
-        p.obec = zkrat(QStringLiteral("BeneficiaryAddressLine2"), pole.dalsi().trimmed(), 70, &p.poznamky);
+        p.prijemce = zkrat(QStringLiteral("BeneficiaryName"), pole.dalsi().trimmed(), 70, &p.poznamky, verze);
+        p.ulice = zkrat(QStringLiteral("BeneficiaryAddressLine1"), pole.dalsi().trimmed(), 70, &p.poznamky, verze);
+        p.obec = zkrat(QStringLiteral("BeneficiaryAddressLine2"), pole.dalsi().trimmed(), 70, &p.poznamky, verze);
     }
     // Only payment orders (1) make a slip; standing orders (2) and direct debits (4) are refused
     // by name when nothing else is in the code.
@@ -274,34 +274,34 @@ Vysledek ctiPayBySquare(const paybysquare::Rozbaleno &r)
         if (druhy[i] == 1)
             v.platby << vsechny[i];
     if (v.platby.isEmpty())
-        v.chyba = druhy.first() == 2 ? NactiText(idt::KodTrvalyPrikaz) : druhy.first() == 4 ? NactiText(idt::KodInkaso) : poskozen;
+        v.chyba = druhy.first() == 2 ? NactiText(idt::KodTrvalyPrikaz, verze) : druhy.first() == 4 ? NactiText(idt::KodInkaso, verze) : poskozen;
     return v;
 }
 
 } // namespace
 
-Vysledek precti(const QString &vstup)
+Vysledek precti(const QString &vstup, Verze verze)
 {
     const QString text = vstup.trimmed();
     if (text.startsWith(QStringLiteral("SPD*")))
-        return ctiSpd(text);
+        return ctiSpd(text, verze);
     if (text.startsWith(QStringLiteral("SCD*")))
-        return chyba(NactiText(idt::KodSouhlasInkaso));
+        return chyba(NactiText(idt::KodSouhlasInkaso, verze));
     if (text.startsWith(QStringLiteral("SID*")))
-        return chyba(NactiText(idt::KodJenFaktura));
+        return chyba(NactiText(idt::KodJenFaktura, verze));
 
     using Chyba = paybysquare::Rozbaleno::Chyba;
     const paybysquare::Rozbaleno r = paybysquare::rozbal(text);
     switch (r.chyba) {
     case Chyba::Zadna:
-        return ctiPayBySquare(r);
+        return ctiPayBySquare(r, verze);
     case Chyba::Verze:
-        return chyba(NactiText(idt::KodVerze).arg(QStringLiteral("1.%1.0").arg(r.verze)));
+        return chyba(NactiText(idt::KodVerze, verze).arg(QStringLiteral("1.%1.0").arg(r.verze)));
     case Chyba::Kontrola:
-        return chyba(NactiText(idt::KodPoskozenCrc).arg(NazevPayBySquare));
+        return chyba(NactiText(idt::KodPoskozenCrc, verze).arg(NazevPayBySquare));
     case Chyba::Komprese:
     case Chyba::NeniUtf8:
-        return chyba(NactiText(idt::KodPoskozen).arg(NazevPayBySquare));
+        return chyba(NactiText(idt::KodPoskozen, verze).arg(NazevPayBySquare));
     case Chyba::NeniBase32:
     case Chyba::Hlavicka:
         break;
@@ -310,7 +310,7 @@ Vysledek precti(const QString &vstup)
     QString ukazka = text.left(60).simplified();
     if (text.size() > 60)
         ukazka += u'…';
-    return chyba(NactiText(idt::KodNeniPlatba).arg(ukazka));
+    return chyba(NactiText(idt::KodNeniPlatba, verze).arg(ukazka));
 }
 
 } // namespace ctenikodu

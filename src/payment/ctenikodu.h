@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,6 +51,6 @@ struct Vysledek {
 };
 
 // Reads the text of one QR code.
-Vysledek precti(const QString &text);
+Vysledek precti(const QString &text, Verze verze);
 
 } // namespace ctenikodu

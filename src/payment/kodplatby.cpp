@@ -77,10 +77,10 @@ Ucet ucetPlatby(const TPlatba &platba, Verze verze)
     return u;
 }
 
-QString popisMenyUctu(QStringView zeme)
+QString popisMenyUctu(QStringView zeme, Verze verze)
 {
     const QString kod = menaZeme(zeme);
-    return NactiText(zeme == u"SK" ? idt::UcetSlovenskeBanky : idt::UcetCeskeBanky).arg(znackaMeny(kod) + QStringLiteral(" (") + kod + u')');
+    return NactiText(zeme == u"SK" ? idt::UcetSlovenskeBanky : idt::UcetCeskeBanky, verze).arg(znackaMeny(kod) + QStringLiteral(" (") + kod + u')');
 }
 
 QString popisUctu(const TPlatba &platba, Verze verze, bool *chyba)
@@ -90,16 +90,16 @@ QString popisUctu(const TPlatba &platba, Verze verze, bool *chyba)
     if (chyba)
         *chyba = neprosel;
     if (neprosel)
-        return NactiText(idt::UcetNeprosel);
+        return NactiText(idt::UcetNeprosel, verze);
     if (u.zemeSporna)
-        return NactiText(idt::ZemeSporna).arg(platba[pole::KodBanky].trimmed());
+        return NactiText(idt::ZemeSporna, verze).arg(platba[pole::KodBanky].trimmed());
     if (u.iban.isEmpty())
         return {};
-    QString text = NactiText(idt::Iban).arg(ucet::poCtyrech(u.iban));
+    QString text = NactiText(idt::Iban, verze).arg(ucet::poCtyrech(u.iban));
     if (!u.banka.isEmpty())
         text += QStringLiteral(" · ") + u.banka;
     if (!u.zemeJista)
-        text += QStringLiteral(" (") + NactiText(idt::ZemeOdhadnuta).arg(u.zeme) + u')';
+        text += QStringLiteral(" (") + NactiText(idt::ZemeOdhadnuta, verze).arg(u.zeme) + u')';
     return text;
 }
 
@@ -201,31 +201,31 @@ Kod kod(const TPlatba &platba, const QString &mena, Verze verze)
     const int symbol = chybnySymbol(platba);
     const QString kodBanky = platba[pole::KodBanky].trimmed();
     if (k.zemeSporna)
-        k.duvod = NactiText(idt::KodZemeSporna).arg(kodBanky);
+        k.duvod = NactiText(idt::KodZemeSporna, verze).arg(kodBanky);
     else if (u.iban.isEmpty())
-        k.duvod = NactiText(idt::KodNeuplnyUcet);
+        k.duvod = NactiText(idt::KodNeuplnyUcet, verze);
     else if (!k.kontrolaProsla)
-        k.duvod = NactiText(idt::KodUcetNeprosel);
+        k.duvod = NactiText(idt::KodUcetNeprosel, verze);
     else if (!slovensky && k.zeme != QLatin1String("CZ"))
-        k.duvod = NactiText(idt::KodQrJenCeskeUcty).arg(kodBanky);
+        k.duvod = NactiText(idt::KodQrJenCeskeUcty, verze).arg(kodBanky);
     else if (mena.trimmed().isEmpty())
-        k.duvod = NactiText(idt::KodMenaChybi).arg(popisMenyUctu(k.zeme));
+        k.duvod = NactiText(idt::KodMenaChybi, verze).arg(popisMenyUctu(k.zeme, verze));
     else if (kodMeny(mena).isEmpty())
-        k.duvod = NactiText(idt::KodNeznamaMena).arg(mena.trimmed());
+        k.duvod = NactiText(idt::KodNeznamaMena, verze).arg(mena.trimmed());
     else if (kodMeny(mena) != k.mena)
-        k.duvod = NactiText(idt::KodMenaNeniUctu).arg(popisMenyUctu(k.zeme), mena.trimmed());
+        k.duvod = NactiText(idt::KodMenaNeniUctu, verze).arg(popisMenyUctu(k.zeme, verze), mena.trimmed());
     else if (!s)
-        k.duvod = NactiText(idt::KodNeniCastka).arg(NactiText(idt::PoleCastka));
+        k.duvod = NactiText(idt::KodNeniCastka, verze).arg(NactiText(idt::PoleCastka, verze));
     else if (!s->jeKladna())
-        k.duvod = NactiText(idt::KodNulovaCastka);
+        k.duvod = NactiText(idt::KodNulovaCastka, verze);
     else if (!slovensky && s->sTeckou(true).size() > 10)
-        k.duvod = NactiText(idt::KodCastkaPrilisVelka);
+        k.duvod = NactiText(idt::KodCastkaPrilisVelka, verze);
     else if (symbol >= 0)
-        k.duvod = NactiText(idt::KodSymbolJenCislice).arg(NactiText(popisPole(symbol).popisek)).arg(symbol == pole::KonstantniSymbol ? 4 : 10);
+        k.duvod = NactiText(idt::KodSymbolJenCislice, verze).arg(NactiText(popisPole(symbol).popisek, verze)).arg(symbol == pole::KonstantniSymbol ? 4 : 10);
     else
         k.obsah = slovensky ? payBySquare(platba, k.iban, mena, k.bic) : qrPlatba(platba, k.iban, mena, k.bic);
     if (k.obsah.isEmpty() && k.duvod.isEmpty())
-        k.duvod = NactiText(idt::KodNevytvoren);
+        k.duvod = NactiText(idt::KodNevytvoren, verze);
     return k;
 }
 

@@ -48,7 +48,7 @@ struct Ucet {
 Ucet ucetPlatby(const TPlatba &platba, Verze verze);
 
 // "na účet české banky se platí v Kč (CZK)": what the country's accounts are paid in, for the reasons.
-QString popisMenyUctu(QStringView zeme);
+QString popisMenyUctu(QStringView zeme, Verze verze);
 
 // What the editor and the payer dialog say under an account: the IBAN in groups of four with the
 // bank's name (and a word when the bank code does not tell the country), or that the banks' check

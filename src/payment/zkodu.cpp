@@ -68,13 +68,13 @@ QString datum(const QString &yyyymmdd)
 }
 
 // Puts a value into its field by the field's rule, noting what it could not keep.
-void vloz(TPlatba &platba, int pole, const QString &text, QStringList *upozorneni)
+void vloz(TPlatba &platba, int pole, const QString &text, QStringList *upozorneni, Verze verze)
 {
     const QString hodnota = text.trimmed();
     const QString kept = povolenaHodnota(pole, hodnota);
     if (kept != hodnota) {
         const int popisek = popisPole(pole).popisek ? popisPole(pole).popisek : popisPole(pole - 1).popisek;
-        *upozorneni << NactiText(idt::KodNevejdeSe).arg(NactiText(popisek), hodnota, kept);
+        *upozorneni << NactiText(idt::KodNevejdeSe, verze).arg(NactiText(popisek, verze), hodnota, kept);
     }
     platba[pole] = kept;
 }
@@ -100,16 +100,16 @@ NovyDoklad doklad(const ctenikodu::Platba &p, Verze verze)
     // ten digits; Czech and Slovak IBANs share the layout.
     const QString iban = p.iban.simplified().remove(u' ').toUpper();
     if (iban.isEmpty())
-        return odmitni(NactiText(idt::KodBezUctu));
+        return odmitni(NactiText(idt::KodBezUctu, verze));
     const QString zeme = iban.left(2);
     if ((zeme != u"CZ" && zeme != u"SK") || iban.size() != 24 || !jenCislice(QStringView(iban).mid(2)))
-        return odmitni(NactiText(idt::KodUcetMimo).arg(p.iban.left(40)));
+        return odmitni(NactiText(idt::KodUcetMimo, verze).arg(p.iban.left(40)));
     const QString kodBanky = iban.mid(4, 4);
     const QString predcisli = bezNul(iban.mid(8, 6));
     const QString cislo = bezNul(iban.mid(14, 10));
     const QString zobrazeni = ucet::poCtyrech(iban);
     if (ucet::iban(zeme, predcisli, cislo, kodBanky) != iban || !ucet::kontrola(predcisli, cislo))
-        return odmitni(NactiText(idt::KodUcetNekontrola).arg(zobrazeni));
+        return odmitni(NactiText(idt::KodUcetNekontrola, verze).arg(zobrazeni));
     d.platba[pole::PredcisliUctu] = predcisli;
     d.platba[pole::CisloUctu] = cislo;
     d.platba[pole::KodBanky] = kodBanky;
@@ -117,50 +117,50 @@ NovyDoklad doklad(const ctenikodu::Platba &p, Verze verze)
     // the slip would print another account than the code's.
     const kodplatby::Ucet slip = kodplatby::ucetPlatby(d.platba, verze);
     if (slip.iban != iban)
-        return odmitni(NactiText(idt::KodUcetJinak).arg(kodBanky, zobrazeni));
+        return odmitni(NactiText(idt::KodUcetJinak, verze).arg(kodBanky, zobrazeni));
 
     const QString menaUctu = kodplatby::menaZeme(zeme);
     if (!p.mena.isEmpty() && p.mena != menaUctu)
-        return odmitni(NactiText(idt::KodCiziMena).arg(p.mena, zobrazeni, menaUctu));
+        return odmitni(NactiText(idt::KodCiziMena, verze).arg(p.mena, zobrazeni, menaUctu));
 
     if (!p.castka.isEmpty()) {
         const Castka c = castka(p.castka.trimmed());
         if (c.prilisVelka)
-            return odmitni(NactiText(idt::KodCastkaVelka).arg(p.castka.trimmed()));
+            return odmitni(NactiText(idt::KodCastkaVelka, verze).arg(p.castka.trimmed()));
         if (!c.suma)
-            return odmitni(NactiText(idt::KodSpatnaCastka).arg(p.castka.trimmed().left(40)));
+            return odmitni(NactiText(idt::KodSpatnaCastka, verze).arg(p.castka.trimmed().left(40)));
         d.platba[pole::Castka] = c.suma->koruny();
         d.platba[pole::CastkaDesetiny] = c.suma->halere();
     } else {
         d.platba[pole::Castka] = QStringLiteral("0");
         d.platba[pole::CastkaDesetiny] = QStringLiteral("00");
-        d.upozorneni << NactiText(idt::KodBezCastky);
+        d.upozorneni << NactiText(idt::KodBezCastky, verze);
     }
     if (const auto slova = CastkaSlovy(verze.cislo(), TextNaCislo(d.platba[pole::Castka])))
         d.platba[pole::CastkaSlovy] = *slova;
 
     d.upozorneni << p.poznamky;
-    vloz(d.platba, pole::VariabilniSymbol, p.vs, &d.upozorneni);
-    vloz(d.platba, pole::KonstantniSymbol, p.ks, &d.upozorneni);
-    vloz(d.platba, pole::SpecifickySymbol, p.ss, &d.upozorneni);
-    vloz(d.platba, pole::Nazev, p.prijemce, &d.upozorneni);
-    vloz(d.platba, pole::Ulice, p.ulice, &d.upozorneni);
+    vloz(d.platba, pole::VariabilniSymbol, p.vs, &d.upozorneni, verze);
+    vloz(d.platba, pole::KonstantniSymbol, p.ks, &d.upozorneni, verze);
+    vloz(d.platba, pole::SpecifickySymbol, p.ss, &d.upozorneni, verze);
+    vloz(d.platba, pole::Nazev, p.prijemce, &d.upozorneni, verze);
+    vloz(d.platba, pole::Ulice, p.ulice, &d.upozorneni, verze);
     // "591 01 Žďár nad Sázavou" or "59101 Žďár": the postcode goes to its own field.
     QString obec = p.obec.trimmed();
     static const QRegularExpression Psc(QStringLiteral("^(\\d{3} ?\\d{2})(?:\\s+|,\\s*)(.*)$"));
     const QRegularExpressionMatch shoda = Psc.match(obec);
     if (shoda.hasMatch()) {
-        vloz(d.platba, pole::PSC, shoda.captured(1), &d.upozorneni);
+        vloz(d.platba, pole::PSC, shoda.captured(1), &d.upozorneni, verze);
         obec = shoda.captured(2);
     }
-    vloz(d.platba, pole::Obec, obec, &d.upozorneni);
-    vloz(d.platba, pole::Zprava, p.zprava, &d.upozorneni);
+    vloz(d.platba, pole::Obec, obec, &d.upozorneni, verze);
+    vloz(d.platba, pole::Zprava, p.zprava, &d.upozorneni, verze);
     const QString ucel = !p.reference.trimmed().isEmpty() ? p.reference
-                         : !p.faktura.trimmed().isEmpty() ? NactiText(idt::KodFaktura).arg(p.faktura.trimmed())
+                         : !p.faktura.trimmed().isEmpty() ? NactiText(idt::KodFaktura, verze).arg(p.faktura.trimmed())
                                                           : QString();
-    vloz(d.platba, pole::UcelPlatby, ucel, &d.upozorneni);
+    vloz(d.platba, pole::UcelPlatby, ucel, &d.upozorneni, verze);
     if (!p.splatnost.trimmed().isEmpty())
-        d.upozorneni << NactiText(idt::KodSplatnost).arg(datum(p.splatnost.trimmed()));
+        d.upozorneni << NactiText(idt::KodSplatnost, verze).arg(datum(p.splatnost.trimmed()));
     return d;
 }
 

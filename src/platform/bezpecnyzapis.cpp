@@ -71,11 +71,11 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
     struct stat puvodni;
     const bool byl = ::lstat(cil.constData(), &puvodni) == 0;
     if (byl && !S_ISREG(puvodni.st_mode))
-        return {false, duvodNeniSoubor(puvodni.st_mode)};
+        return {false, Duvod::neniSoubor(puvodni.st_mode)};
     // A file the user may not write is never replaced, though the folder's rights would let the
     // rename through; one marked read-only by its mode neither (root may write anything).
     if (byl && ((puvodni.st_mode & 0222) == 0 || ::access(cil.constData(), W_OK) != 0))
-        return {false, duvodChyby(EACCES)};
+        return {false, Duvod::systemu(EACCES)};
     // An unnamed file while it is written: a kill or a crash before it is whole leaves nothing.
     const QByteArray slozka = slozkaCesty(cil);
     QByteArray docasny;
@@ -83,31 +83,31 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
         fd = vytvorDocasny(slozka, &docasny);
     if (fd < 0)
-        return {false, duvodChyby(errno)};
-    const auto zrus = [&](const QString &popis) {
+        return {false, Duvod::systemu(errno)};
+    const auto zrus = [&](const Duvod &duvod) {
         ::close(fd);
         if (!docasny.isEmpty())
             ::unlink(docasny.constData());
-        return Vysledek{false, popis};
+        return Vysledek{false, duvod};
     };
     if (byl)
         ::fchmod(fd, puvodni.st_mode & 07777); // the file keeps its permissions
     {
         QFile soubor;
         if (!soubor.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-            return zrus(soubor.errorString());
+            return zrus(Duvod::zPopisu(soubor.errorString()));
         errno = 0;
         if (!zapis(soubor) || !soubor.flush()) {
             const int chyba = errno;
             // After a short write Qt keeps no reason ("Unknown error"); the failed call left it in errno.
             const bool bezDuvodu = soubor.error() == QFileDevice::NoError
                                    || soubor.errorString() == QCoreApplication::translate("QIODevice", "Unknown error");
-            return zrus(chyba ? duvodChyby(chyba) : bezDuvodu ? duvodChyby(ENOSPC) : soubor.errorString());
+            return zrus(chyba ? Duvod::systemu(chyba) : bezDuvodu ? Duvod::systemu(ENOSPC) : Duvod::zPopisu(soubor.errorString()));
         }
     }
     // After a failed sync the kernel may have dropped the data: the old file must stay.
     if (::fdatasync(fd) != 0)
-        return zrus(duvodChyby(errno));
+        return zrus(Duvod::systemu(errno));
     if (docasny.isEmpty()) {
         // Whole now: a hidden name of its own, then renamed over the target in one step.
         const QByteArray odkaz = "/proc/self/fd/" + QByteArray::number(fd);
@@ -120,18 +120,18 @@ Vysledek uloz(const QString &cesta, const std::function<bool(QIODevice &)> &zapi
         }
         if (vysledek != 0) {
             docasny.clear();
-            return zrus(duvodChyby(errno));
+            return zrus(Duvod::systemu(errno));
         }
     }
     if (::close(fd) != 0) {
         const int chyba = errno;
         ::unlink(docasny.constData());
-        return {false, duvodChyby(chyba)};
+        return {false, Duvod::systemu(chyba)};
     }
     if (std::rename(docasny.constData(), cil.constData()) != 0) {
         const int chyba = errno;
         ::unlink(docasny.constData());
-        return {false, duvodChyby(chyba)};
+        return {false, Duvod::systemu(chyba)};
     }
     return {};
 }
@@ -155,7 +155,7 @@ Vysledek vytvor(const QString &cesta, const QByteArray &obsah)
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR))
         fd = vytvorDocasny(slozka, &docasny);
     if (fd < 0)
-        return {false, duvodChyby(errno)};
+        return {false, Duvod::systemu(errno)};
     const auto zavri = [fd, &docasny](Vysledek vysledek) {
         ::close(fd);
         if (!docasny.isEmpty())
@@ -164,13 +164,13 @@ Vysledek vytvor(const QString &cesta, const QByteArray &obsah)
     };
     errno = 0;
     if (!zapisVse(fd, obsah))
-        return zavri({false, duvodChyby(errno ? errno : ENOSPC)});
+        return zavri({false, Duvod::systemu(errno ? errno : ENOSPC)});
     if (::fdatasync(fd) != 0)
-        return zavri({false, duvodChyby(errno)});
+        return zavri({false, Duvod::systemu(errno)});
     const QByteArray odkaz = docasny.isEmpty() ? "/proc/self/fd/" + QByteArray::number(fd) : docasny;
     if (::linkat(AT_FDCWD, odkaz.constData(), AT_FDCWD, cil.constData(), docasny.isEmpty() ? AT_SYMLINK_FOLLOW : 0) != 0) {
         const int chyba = errno;
-        return zavri({false, duvodChyby(chyba), chyba == EEXIST});
+        return zavri({false, Duvod::systemu(chyba), chyba == EEXIST});
     }
     return zavri({});
 }
@@ -199,7 +199,7 @@ int uklid(const QString &slozka, qint64 starsiNezSekund)
 Vysledek prejmenuj(const QString &z, const QString &cil)
 {
     if (std::rename(jmena::naBajty(z).constData(), jmena::naBajty(cil).constData()) != 0)
-        return {false, duvodChyby(errno)};
+        return {false, Duvod::systemu(errno)};
     return {};
 }
 

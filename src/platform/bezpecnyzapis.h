@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/duvod.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -12,7 +14,7 @@ namespace bezpecnyZapis {
 
 struct Vysledek {
     bool uspech = true;
-    QString popis; // the system's description of the failure
+    Duvod duvod; // why it failed
     bool obsazeno = false; // vytvor: the name was taken; nothing was written
 };
 

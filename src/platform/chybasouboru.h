@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/duvod.h"
 #include "platform/vysledek.h"
 #include "text/verze.h"
 
@@ -17,7 +18,7 @@ struct ChybaSouboru {
     };
     Krok krok = Krok::Otevrit;
     QString soubor;
-    QString duvod; // the system's reason, as the platform gives it
+    Duvod duvod; // the system's reason
 
     // The platform's fixed English frame with the reason in the language version verze.
     QString slovy(Verze verze) const;
@@ -26,7 +27,7 @@ struct ChybaSouboru {
 template <typename T>
 using VysledekSouboru = Vysledek<T, ChybaSouboru>;
 
-inline Neuspech<ChybaSouboru> chybaSouboru(ChybaSouboru::Krok krok, const QString &soubor, const QString &duvod)
+inline Neuspech<ChybaSouboru> chybaSouboru(ChybaSouboru::Krok krok, const QString &soubor, const Duvod &duvod)
 {
     return neuspech(ChybaSouboru{krok, soubor, duvod});
 }

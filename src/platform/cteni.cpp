@@ -1,17 +1,13 @@
 #include "cteni.h"
 
-#include "duvody.h"
 #include "jmena.h"
-
-#include "text/idtextu.h"
-#include "text/texty.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *chyba)
+Vysledek<QByteArray, Duvod> prectiDoKonce(QFile &soubor, qint64 nejvice)
 {
     QByteArray obsah;
     const qint64 velikost = soubor.size();
@@ -23,9 +19,7 @@ std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *
         const qint64 precteno = soubor.read(buffer, std::min<qint64>(sizeof buffer, nejvice - obsah.size()));
         if (precteno < 0) {
             const int cislo = errno;
-            if (chyba)
-                *chyba = cislo ? duvodChyby(cislo) : soubor.errorString();
-            return std::nullopt;
+            return neuspech(cislo ? Duvod::systemu(cislo) : Duvod::zPopisu(soubor.errorString()));
         }
         if (precteno == 0)
             break;
@@ -34,39 +28,20 @@ std::optional<QByteArray> prectiDoKonce(QFile &soubor, qint64 nejvice, QString *
     return obsah;
 }
 
-QString duvodNeniSoubor(unsigned mode)
+int otevriKCteni(const QString &cesta, Duvod *duvod, qint64 *velikost)
 {
-    if (S_ISDIR(mode))
-        return duvodChyby(EISDIR);
-    if (S_ISLNK(mode))
-        return NactiText(idt::DuvodOdkaz);
-    if (S_ISFIFO(mode))
-        return NactiText(idt::DuvodRoura);
-    if (S_ISSOCK(mode))
-        return NactiText(idt::DuvodSoket);
-    return NactiText(idt::DuvodZarizeni);
-}
-
-int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi, qint64 *velikost)
-{
-    if (chybi)
-        *chybi = false;
     const QByteArray jmeno = jmena::naBajty(cesta);
-    const auto selhani = [&](const QString &text) {
+    const auto selhani = [&](const Duvod &proc) {
         if (duvod)
-            *duvod = text;
+            *duvod = proc;
         return -1;
     };
     // Looked at before opening: opening a device can have effects of its own.
     struct stat info;
-    if (::lstat(jmeno.constData(), &info) != 0) {
-        const int chyba = errno;
-        if (chybi)
-            *chybi = chyba == ENOENT || chyba == ENOTDIR;
-        return selhani(duvodChyby(chyba));
-    }
+    if (::lstat(jmeno.constData(), &info) != 0)
+        return selhani(Duvod::systemu(errno));
     if (!S_ISREG(info.st_mode))
-        return selhani(duvodNeniSoubor(info.st_mode));
+        return selhani(Duvod::neniSoubor(info.st_mode));
     // Whatever took its place meanwhile, the open neither waits nor follows a link.
     int fd = -1;
     do
@@ -74,14 +49,12 @@ int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi, qint64 *veli
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int chyba = errno;
-        if (chybi)
-            *chybi = chyba == ENOENT;
-        return selhani(chyba == ELOOP ? duvodNeniSoubor(S_IFLNK) : duvodChyby(chyba));
+        return selhani(chyba == ELOOP ? Duvod::neniSoubor(S_IFLNK) : Duvod::systemu(chyba));
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const QString text = duvodNeniSoubor(info.st_mode);
+        const Duvod proc = Duvod::neniSoubor(info.st_mode);
         ::close(fd);
-        return selhani(text);
+        return selhani(proc);
     }
     // O_NONBLOCK stays: it has no effect on a regular file, and the overview opens a hundred
     // thousand of them, where two more calls each are a tenth of the whole load.
@@ -90,36 +63,29 @@ int otevriKCteni(const QString &cesta, QString *duvod, bool *chybi, qint64 *veli
     return fd;
 }
 
-bool otevriKCteni(QFile &soubor, const QString &cesta, QString *duvod, bool *chybi)
+Vysledek<void, Duvod> otevriKCteni(QFile &soubor, const QString &cesta)
 {
-    const int fd = otevriKCteni(cesta, duvod, chybi);
+    Duvod duvod;
+    const int fd = otevriKCteni(cesta, &duvod);
     if (fd < 0)
-        return false;
+        return neuspech(duvod);
     if (!soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        if (duvod)
-            *duvod = soubor.errorString();
-        return false;
+        return neuspech(Duvod::zPopisu(soubor.errorString()));
     }
-    return true;
+    return {};
 }
 
-std::optional<QByteArray> prectiSoubor(const QString &cesta, qint64 nejvice, QString *duvod, bool *chybi)
+Vysledek<QByteArray, Duvod> prectiSoubor(const QString &cesta, qint64 nejvice)
 {
     QFile soubor;
-    if (!otevriKCteni(soubor, cesta, duvod, chybi))
-        return std::nullopt;
+    if (auto otevreno = otevriKCteni(soubor, cesta); !otevreno)
+        return neuspech(otevreno.duvod());
     // Refused before reading: a file cut at the limit would be read as another file.
-    if (soubor.size() > nejvice) {
-        if (duvod)
-            *duvod = duvodVelikosti(nejvice);
-        return std::nullopt;
-    }
-    auto obsah = prectiDoKonce(soubor, nejvice + 1, duvod);
-    if (obsah && obsah->size() > nejvice) {
-        if (duvod)
-            *duvod = duvodVelikosti(nejvice);
-        return std::nullopt;
-    }
+    if (soubor.size() > nejvice)
+        return neuspech(Duvod::velikosti(nejvice));
+    auto obsah = prectiDoKonce(soubor, nejvice + 1);
+    if (obsah && obsah->size() > nejvice)
+        return neuspech(Duvod::velikosti(nejvice));
     return obsah;
 }

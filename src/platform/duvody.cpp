@@ -6,10 +6,11 @@
 #include <QLocale>
 
 #include <cerrno>
+#include <sys/stat.h>
 
-QString duvodChyby(int cislo)
+QString duvodChyby(int cislo, Verze verze)
 {
-    const auto text = [](idt::Id id) { return NactiText(id); };
+    const auto text = [verze](idt::Id id) { return NactiText(id, verze); };
     switch (cislo) {
     case EACCES:
     case EPERM:
@@ -48,14 +49,66 @@ QString duvodChyby(int cislo)
     }
 }
 
-QString duvodVelikosti(qint64 nejvice)
+QString duvodVelikosti(qint64 nejvice, Verze verze)
 {
-    const QLocale mistni(texty::verze() == 1 ? QLocale::Slovak : QLocale::Czech);
-    return NactiText(idt::DuvodVetsiNez).arg(mistni.toString(nejvice));
+    const QLocale mistni(verze.jeSlovenska() ? QLocale::Slovak : QLocale::Czech);
+    return NactiText(idt::DuvodVetsiNez, verze).arg(mistni.toString(nejvice));
 }
 
-QString textNelzeZapsat(const QString &cesta, const QString &duvod)
+QString textNelzeZapsat(const QString &cesta, const Duvod &duvod, Verze verze)
 {
     const QString text = QStringLiteral("Unable to write to %1").arg(cesta);
-    return duvod.isEmpty() ? text : text + QStringLiteral(". ") + duvod;
+    return duvod.prazdny() ? text : text + QStringLiteral(". ") + duvod.slovy(verze);
+}
+
+Duvod Duvod::systemu(int cislo)
+{
+    return Duvod(Druh::Systemu, cislo);
+}
+
+Duvod Duvod::neniSoubor(unsigned mode)
+{
+    // A folder is told as the system tells it; the other kinds have texts of their own.
+    if (S_ISDIR(mode))
+        return systemu(EISDIR);
+    return Duvod(Druh::NeniSoubor, mode);
+}
+
+Duvod Duvod::velikosti(qint64 nejvice)
+{
+    return Duvod(Druh::Velikost, nejvice);
+}
+
+Duvod Duvod::zPopisu(const QString &popis)
+{
+    return Duvod(Druh::Popis, 0, popis);
+}
+
+bool Duvod::chybi() const
+{
+    return m_druh == Druh::Systemu && (m_hodnota == ENOENT || m_hodnota == ENOTDIR);
+}
+
+QString Duvod::slovy(Verze verze) const
+{
+    switch (m_druh) {
+    case Druh::Zadny:
+        return {};
+    case Druh::Systemu:
+        return duvodChyby(int(m_hodnota), verze);
+    case Druh::Velikost:
+        return duvodVelikosti(m_hodnota, verze);
+    case Druh::Popis:
+        return m_popis;
+    case Druh::NeniSoubor:
+        break;
+    }
+    const auto mode = unsigned(m_hodnota);
+    if (S_ISLNK(mode))
+        return NactiText(idt::DuvodOdkaz, verze);
+    if (S_ISFIFO(mode))
+        return NactiText(idt::DuvodRoura, verze);
+    if (S_ISSOCK(mode))
+        return NactiText(idt::DuvodSoket, verze);
+    return NactiText(idt::DuvodZarizeni, verze);
 }

@@ -16,19 +16,18 @@ VysledekKopie KopirujSoubor(const QString &zdroj, const QString &cil)
     if (QFileInfo(zdroj).canonicalFilePath() == QFileInfo(cil).canonicalFilePath())
         return {VysledekKopie::TentyzSoubor, {}}; // the same file through a link
     QFile vstup;
-    QString duvod;
-    if (!otevriKCteni(vstup, zdroj, &duvod))
-        return {VysledekKopie::NelzeCist, duvod};
+    if (const auto otevreno = otevriKCteni(vstup, zdroj); !otevreno)
+        return {VysledekKopie::NelzeCist, otevreno.duvod()};
     if (vstup.size() > NejvetsiKopie)
         return {VysledekKopie::PrilisVelky, {}};
     // A source read only in part must not become a short copy.
-    const auto obsah = prectiDoKonce(vstup, NejvetsiKopie + 1, &duvod);
+    const auto obsah = prectiDoKonce(vstup, NejvetsiKopie + 1);
     if (!obsah)
-        return {VysledekKopie::NelzeCist, duvod};
+        return {VysledekKopie::NelzeCist, obsah.duvod()};
     if (obsah->size() > NejvetsiKopie)
         return {VysledekKopie::PrilisVelky, {}};
     const bezpecnyZapis::Vysledek zapis = bezpecnyZapis::uloz(cil, *obsah);
     if (!zapis.uspech)
-        return {VysledekKopie::NelzeZapsat, zapis.popis};
+        return {VysledekKopie::NelzeZapsat, zapis.duvod};
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/duvod.h"
+
 #include <QString>
 
 // How a copy ended. The caller words it: the reason is a code, with the system's description
@@ -10,11 +12,11 @@ struct VysledekKopie {
         ZdrojChybi,   // no such source
         TentyzSoubor, // source and target are one file (by name, letter case ignored, or by a link)
         PrilisVelky,  // the source is larger than NejvetsiKopie
-        NelzeCist,    // the source could not be opened or read whole (popis)
-        NelzeZapsat,  // the target could not be written (popis)
+        NelzeCist,    // the source could not be opened or read whole (duvod)
+        NelzeZapsat,  // the target could not be written (duvod)
     };
     Chyba chyba = Zadna;
-    QString popis; // the system's description of the failure
+    Duvod duvod; // the system's reason
     explicit operator bool() const { return chyba == Zadna; }
 };
 

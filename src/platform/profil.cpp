@@ -54,7 +54,7 @@ Profil::Profil(const QByteArray &obsah) : m_obsah(obsah)
 
 Profil Profil::nacti(const QString &cesta)
 {
-    const auto necitelny = [](const QString &duvod) {
+    const auto necitelny = [](const Duvod &duvod) {
         // Saving over a file that could not be read would lose its other lines.
         Profil profil;
         profil.m_necitelny = true;
@@ -62,19 +62,18 @@ Profil Profil::nacti(const QString &cesta)
         return profil;
     };
     // The system's own calls: the overview reads a whole folder of slips.
-    QString duvod;
-    bool chybi = false;
+    Duvod duvod;
     qint64 velikost = 0;
-    const int fd = otevriKCteni(cesta, &duvod, &chybi, &velikost);
+    const int fd = otevriKCteni(cesta, &duvod, &velikost);
     if (fd < 0) {
-        if (chybi)
+        if (duvod.chybi())
             return {};
         return necitelny(duvod);
     }
     QByteArray obsah;
     if (velikost > NejvetsiSoubor) {
         ::close(fd);
-        return necitelny(duvodVelikosti(NejvetsiSoubor));
+        return necitelny(Duvod::velikosti(NejvetsiSoubor));
     }
     obsah.reserve(velikost > 0 ? qsizetype(velikost) : 4096);
     char buffer[8192];
@@ -84,14 +83,14 @@ Profil Profil::nacti(const QString &cesta)
             obsah.append(buffer, precteno);
             if (obsah.size() > NejvetsiSoubor) { // a device or a file that grows
                 ::close(fd);
-                return necitelny(duvodVelikosti(NejvetsiSoubor));
+                return necitelny(Duvod::velikosti(NejvetsiSoubor));
             }
         } else if (precteno == 0) {
             break;
         } else if (errno != EINTR) {
             const int chyba = errno;
             ::close(fd);
-            return necitelny(duvodChyby(chyba));
+            return necitelny(Duvod::systemu(chyba));
         }
     }
     ::close(fd);
@@ -278,12 +277,12 @@ VysledekSouboru<void> Profil::uloz(const QString &cesta) const
     if (!m_zmeneno)
         return {};
     // The fixed text, then the reason: a file that could not be read is never written over.
-    QString duvod = m_chybaCteni;
+    Duvod duvod = m_chybaCteni;
     if (!m_necitelny) {
         const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::uloz(cesta, obsah());
         if (vysledek.uspech)
             return {};
-        duvod = vysledek.popis;
+        duvod = vysledek.duvod;
     }
     return chybaSouboru(ChybaSouboru::Krok::Zapsat, cesta, duvod);
 }

@@ -26,7 +26,7 @@ public:
     static Profil nacti(const QString &cesta);
     // Why the file could not be read (a folder, too large, the system's reason, in the user's language);
     // empty when it was read or is missing. Such a file is never written over.
-    const QString &chybaCteni() const { return m_chybaCteni; }
+    const Duvod &chybaCteni() const { return m_chybaCteni; }
 
     QString cti(QStringView sekce, QStringView klic, const QString &vychozi) const;
     bool maSekci(QStringView sekce) const { return najdiSekci(sekce) >= 0; }
@@ -71,7 +71,7 @@ private:
     QList<Radek> m_radky;
     bool m_zmeneno = false;
     bool m_necitelny = false;
-    QString m_chybaCteni;
+    Duvod m_chybaCteni;
 };
 
 // Values written in one step: all keys of one section.

@@ -1,5 +1,7 @@
 #include "seznam.h"
 
+#include "text/texty.h"
+
 #include "cteni.h"
 #include "jmena.h"
 
@@ -77,7 +79,7 @@ QStringList seznamSouboru(const QString &slozka, const QString &vzor, QStringLis
         } else {
             if (polozka->d_type != DT_UNKNOWN)
                 info.st_mode = DTTOIF(polozka->d_type);
-            vynechane->append(QStringLiteral("%1 (%2)").arg(jmena::kZobrazeni(jmeno), duvodNeniSoubor(info.st_mode)));
+            vynechane->append(QStringLiteral("%1 (%2)").arg(jmena::kZobrazeni(jmeno), Duvod::neniSoubor(info.st_mode).slovy(texty::verze())));
         }
     }
     closedir(dir);

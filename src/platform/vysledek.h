@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/duvod.h"
+
 #include <QStringList>
 
 #include <utility>
@@ -8,25 +10,26 @@
 // Why something failed: a reason code and its arguments (a path, a value, the system's
 // description). The core returns it and never words it; the window that shows the failure
 // chooses the text, in the user's language.
-template <typename Duvod>
+template <typename Proc>
 struct Neuspech {
-    Duvod duvod;
+    Proc duvod;
     QStringList argumenty;
+    Duvod system; // the system's reason, where the system refused
 };
 
-template <typename Duvod>
-Neuspech<Duvod> neuspech(Duvod duvod, QStringList argumenty = {})
+template <typename Proc>
+Neuspech<Proc> neuspech(Proc duvod, QStringList argumenty = {}, Duvod system = {})
 {
-    return {duvod, std::move(argumenty)};
+    return {duvod, std::move(argumenty), std::move(system)};
 }
 
 // A value, or why there is none (like std::expected, which C++20 lacks).
-template <typename T, typename Duvod>
+template <typename T, typename Proc>
 class Vysledek
 {
 public:
     Vysledek(T hodnota) : m_stav(std::in_place_index<0>, std::move(hodnota)) {}
-    Vysledek(Neuspech<Duvod> chyba) : m_stav(std::in_place_index<1>, std::move(chyba)) {}
+    Vysledek(Neuspech<Proc> chyba) : m_stav(std::in_place_index<1>, std::move(chyba)) {}
 
     bool uspech() const { return m_stav.index() == 0; }
     explicit operator bool() const { return uspech(); }
@@ -38,27 +41,29 @@ public:
     const T *operator->() const { return &hodnota(); }
 
     // Only after a failure.
-    Duvod duvod() const { return std::get<1>(m_stav).duvod; }
+    Proc duvod() const { return std::get<1>(m_stav).duvod; }
     const QStringList &argumenty() const { return std::get<1>(m_stav).argumenty; }
+    const Duvod &system() const { return std::get<1>(m_stav).system; }
 
 private:
-    std::variant<T, Neuspech<Duvod>> m_stav;
+    std::variant<T, Neuspech<Proc>> m_stav;
 };
 
 // Done, or why not.
-template <typename Duvod>
-class Vysledek<void, Duvod>
+template <typename Proc>
+class Vysledek<void, Proc>
 {
 public:
     Vysledek() = default;
-    Vysledek(Neuspech<Duvod> chyba) : m_chyba(std::move(chyba)), m_uspech(false) {}
+    Vysledek(Neuspech<Proc> chyba) : m_chyba(std::move(chyba)), m_uspech(false) {}
 
     bool uspech() const { return m_uspech; }
     explicit operator bool() const { return uspech(); }
-    Duvod duvod() const { return m_chyba.duvod; }
+    Proc duvod() const { return m_chyba.duvod; }
     const QStringList &argumenty() const { return m_chyba.argumenty; }
+    const Duvod &system() const { return m_chyba.system; }
 
 private:
-    Neuspech<Duvod> m_chyba{};
+    Neuspech<Proc> m_chyba{};
     bool m_uspech = true;
 };

@@ -20,10 +20,9 @@ VysledekSouboru<QStringList> NactiPredvolby(const QString &cesta)
 {
     // A list read only in part would be written back short at the next save: past its limit it
     // is refused whole.
-    QString duvod;
-    const auto precteno = prectiSoubor(cesta, NejvetsiSouborPredvoleb, &duvod);
+    const auto precteno = prectiSoubor(cesta, NejvetsiSouborPredvoleb);
     if (!precteno)
-        return chybaSouboru(ChybaSouboru::Krok::Otevrit, cesta, duvod);
+        return chybaSouboru(ChybaSouboru::Krok::Otevrit, cesta, precteno.duvod());
     const QByteArray &obsah = *precteno;
     QStringList radky;
     proKazdyRadek(obsah, [&](qsizetype zacatek, qsizetype delka, qsizetype) {
@@ -39,7 +38,7 @@ VysledekSouboru<void> UlozPredvolby(const QString &cesta, const QStringList &rad
         obsah += cp1250::naBajty(radek) + "\r\n";
     const auto vysledek = bezpecnyZapis::uloz(cesta, obsah);
     if (!vysledek.uspech)
-        return chybaSouboru(ChybaSouboru::Krok::Vytvorit, cesta, vysledek.popis);
+        return chybaSouboru(ChybaSouboru::Krok::Vytvorit, cesta, vysledek.duvod);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "predlohy.h"
 
+#include "text/texty.h"
+
 #include "platform/cp1250.h"
 #include "platform/cteni.h"
 #include "platform/jmena.h"
@@ -47,15 +49,13 @@ TInfoFR infoZTextu(const QByteArray &obsah)
 VysledekSouboru<TInfoFR> NactiInfoFR(const QString &cesta)
 {
     QFile soubor;
-    QString duvodOtevreni;
-    if (!otevriKCteni(soubor, cesta, &duvodOtevreni))
-        return chybaSouboru(ChybaSouboru::Krok::Otevrit, jmena::kZobrazeni(cesta), duvodOtevreni);
+    if (const auto otevreno = otevriKCteni(soubor, cesta); !otevreno)
+        return chybaSouboru(ChybaSouboru::Krok::Otevrit, jmena::kZobrazeni(cesta), otevreno.duvod());
     // The header is at the top; a huge file (the print module refuses those anyway) is searched
     // only in its beginning, so that one damaged file cannot stall the list.
-    QString duvod;
-    const auto precteno = prectiDoKonce(soubor, NejvetsiCastPredlohy, &duvod);
+    const auto precteno = prectiDoKonce(soubor, NejvetsiCastPredlohy);
     if (!precteno)
-        return chybaSouboru(ChybaSouboru::Krok::Cist, jmena::kZobrazeni(cesta), duvod);
+        return chybaSouboru(ChybaSouboru::Krok::Cist, jmena::kZobrazeni(cesta), precteno.duvod());
     const QByteArray &obsah = *precteno;
     // The text is searched as the lines (split at LF, trailing CRs dropped) each followed by CR LF.
     QByteArray text;

@@ -19,12 +19,12 @@ namespace spravaPredloh {
 
 namespace {
 
-Vysledek chyba(Chyba druh, const QString &soubor, const QString &popis = {})
+Vysledek chyba(Chyba druh, const QString &soubor, const Duvod &duvod = {})
 {
     Vysledek v;
     v.chyba = druh;
     v.soubor = soubor;
-    v.popis = popis;
+    v.duvod = duvod;
     return v;
 }
 
@@ -56,9 +56,9 @@ QString duvodKopie(const Vysledek &v, Verze verze)
     case VysledekKopie::PrilisVelky:
         return NactiText(idt::KopiePrilisVelka, verze).arg(kZobrazeni(v.zdroj), QString::number(NejvetsiKopie / (1024 * 1024)));
     case VysledekKopie::NelzeCist:
-        return NactiText(idt::KopieNelzeCist, verze).arg(kZobrazeni(v.zdroj), v.kopie.popis);
+        return NactiText(idt::KopieNelzeCist, verze).arg(kZobrazeni(v.zdroj), v.kopie.duvod.slovy(verze));
     case VysledekKopie::NelzeZapsat:
-        return NactiText(idt::KopieNelzeZapsat, verze).arg(kZobrazeni(v.cil), v.kopie.popis);
+        return NactiText(idt::KopieNelzeZapsat, verze).arg(kZobrazeni(v.cil), v.kopie.duvod.slovy(verze));
     }
     return {};
 }
@@ -67,7 +67,7 @@ QString duvodKopie(const Vysledek &v, Verze verze)
 
 QString sDuvodem(const QString &zprava, const Vysledek &vysledek, Verze verze)
 {
-    const QString duvod = vysledek.chyba == Chyba::Kopie ? duvodKopie(vysledek, verze) : vysledek.popis;
+    const QString duvod = vysledek.chyba == Chyba::Kopie ? duvodKopie(vysledek, verze) : vysledek.duvod.slovy(verze);
     return duvod.isEmpty() ? zprava : zprava + QStringLiteral("\r\n\r\n") + NactiText(idt::DuvodChyby, verze).arg(duvod);
 }
 
@@ -123,7 +123,7 @@ Vysledek prejmenuj(const QString &slozkaSes, const QString &soubor, const QStrin
         return chyba(Chyba::Existuje, nove);
     const bezpecnyZapis::Vysledek presun = bezpecnyZapis::prejmenuj(stary, cil);
     if (!presun.uspech)
-        return chyba(Chyba::Prejmenovani, nove, presun.popis);
+        return chyba(Chyba::Prejmenovani, nove, presun.duvod);
     return chyba(Chyba::Zadna, nove);
 }
 
@@ -133,7 +133,7 @@ Vysledek odstran(const QString &slozkaSes, const QString &soubor)
         return v;
     if (::unlink(jmena::naBajty(slozkaSes + soubor).constData()) != 0) {
         const int cislo = errno;
-        return chyba(Chyba::Odstraneni, soubor, duvodChyby(cislo));
+        return chyba(Chyba::Odstraneni, soubor, Duvod::systemu(cislo));
     }
     return chyba(Chyba::Zadna, soubor);
 }

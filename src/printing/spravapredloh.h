@@ -19,14 +19,14 @@ enum class Chyba {
     NazevSeSlozkou,    // a copy's name is not a plain file name
     Existuje,          // a file of the new name is there (soubor: the new name)
     Nenalezena,        // the template's file is not there (soubor: its name)
-    Prejmenovani,      // the move was refused (popis)
-    Odstraneni,        // the delete was refused (popis)
+    Prejmenovani,      // the move was refused (duvod)
+    Odstraneni,        // the delete was refused (duvod)
 };
 
 struct Vysledek {
     Chyba chyba = Chyba::Zadna;
     QString soubor; // the file concerned: the new name, the new template's path, the one missing
-    QString popis;  // the system's description of a refused move or delete
+    Duvod duvod;    // the system's reason for a refused move or delete
     VysledekKopie kopie;
     QString zdroj, cil; // a copy's two paths
     explicit operator bool() const { return chyba == Chyba::Zadna; }

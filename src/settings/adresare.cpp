@@ -29,7 +29,8 @@ bool lzeZapsat(const QString &slozka)
 QByteArray nactiDodane(const QString &cesta)
 {
     // A regular file only, as every reader: a pipe in its place must not hang the start.
-    return prectiSoubor(cesta, limity::SouborDodany, nullptr).value_or(QByteArray());
+    auto obsah = prectiSoubor(cesta, limity::SouborDodany);
+    return obsah ? std::move(obsah.hodnota()) : QByteArray();
 }
 
 } // namespace

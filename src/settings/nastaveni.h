@@ -46,7 +46,7 @@ struct Nastaveni {
     TINI ini;
     // Why the file was not read (too large, not a regular file, the system's reason); empty when
     // it was read or is missing. Such a file is never written over.
-    QString chybaCteni;
+    Duvod chybaCteni;
 };
 
 // Read once at start-up; a missing file or key gives the defaults. Nothing is written.

@@ -42,7 +42,7 @@ public:
             return QTextBrowser::loadResource(druh, adresa);
         if (!cela.isLocalFile())
             return {};
-        const auto obsah = prectiSoubor(cela.toLocalFile(), limity::SouborNapovedy, nullptr);
+        const auto obsah = prectiSoubor(cela.toLocalFile(), limity::SouborNapovedy);
         return obsah ? QVariant(*obsah) : QVariant();
     }
 };

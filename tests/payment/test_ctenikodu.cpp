@@ -48,7 +48,7 @@ QString vypis(const TPlatba &p)
 
 zkodu::NovyDoklad prvni(const QString &text, int verze = 0)
 {
-    const ctenikodu::Vysledek v = ctenikodu::precti(text);
+    const ctenikodu::Vysledek v = ctenikodu::precti(text, verze);
     if (!v.chyba.isEmpty() || v.platby.isEmpty()) {
         zkodu::NovyDoklad d;
         d.chyba = v.chyba;
@@ -136,7 +136,7 @@ void TestCteniKodu::bysquare()
 
 void TestCteniKodu::vicePlateb()
 {
-    const ctenikodu::Vysledek v = ctenikodu::precti(zFixture(QStringLiteral("two-payments-1.1.0")));
+    const ctenikodu::Vysledek v = ctenikodu::precti(zFixture(QStringLiteral("two-payments-1.1.0")), Verze::slovenska());
     QVERIFY2(v.chyba.isEmpty(), qPrintable(v.chyba));
     QCOMPARE(v.platby.size(), 2);
     // Each payment keeps its own beneficiary, which the code lists after all payments.

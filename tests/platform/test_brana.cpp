@@ -151,8 +151,6 @@ void TestBrana::branaOdmita()
     QFETCH(int, verze);
     QFETCH(bool, precte);
     QFETCH(QString, duvod);
-    texty::nastavVerzi(verze);
-    const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
     QTemporaryDir dir;
     constexpr qint64 Limit = 1000;
     auto zapis = [&](const QString &jmeno, qint64 bajtu) {
@@ -169,9 +167,9 @@ void TestBrana::branaOdmita()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("slozka")));
 
     const QString cesta = druh.startsWith(u'/') ? druh : dir.filePath(druh);
-    QString reason;
-    const auto obsah = prectiSoubor(cesta, Limit, &reason);
-    QCOMPARE(obsah.has_value(), precte);
+    const auto obsah = prectiSoubor(cesta, Limit);
+    const QString reason = obsah ? QString() : obsah.duvod().slovy(verze);
+    QCOMPARE(obsah.uspech(), precte);
     QCOMPARE(reason, duvod);
     if (precte)
         QCOMPARE(obsah->size(), QFileInfo(cesta).size());

@@ -196,7 +196,8 @@ void TestProfil::nezapsanoSDuvodem()
     QFETCH(QString, pripad);
     QFETCH(int, verze);
     QFETCH(QString, duvod);
-    texty::nastavVerzi(verze);
+    // The reason follows the language asked for, not the program's: that one is set to the other.
+    texty::nastavVerzi(1 - verze);
     const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
     QTemporaryDir dir;
     QString soubor = dir.filePath(QStringLiteral("Kvitanky.ini"));

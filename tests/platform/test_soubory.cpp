@@ -116,7 +116,7 @@ void TestSoubory::souborJenKeCteniSeNenahradi()
     QVERIFY(QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const auto v = bezpecnyZapis::uloz(cesta, QByteArray("nove"));
     QVERIFY(!v.uspech);
-    QCOMPARE(v.popis, QStringLiteral("Přístup odepřen"));
+    QCOMPARE(v.duvod.slovy(Verze::ceska()), QStringLiteral("Přístup odepřen"));
     QFile f(cesta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("puvodni"));

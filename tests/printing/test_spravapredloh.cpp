@@ -77,7 +77,7 @@ void TestSpravaPredloh::novaZeVzoru()
     // A folder that is not there: the system's reason comes back.
     v = spravaPredloh::zalozZeVzoru(ses(), ses(QStringLiteral("chybi/KvitX.fr3")));
     QCOMPARE(v.kopie.chyba, VysledekKopie::NelzeZapsat);
-    QVERIFY2(!v.kopie.popis.isEmpty(), "no reason");
+    QVERIFY2(!v.kopie.duvod.prazdny(), "no reason");
 }
 
 void TestSpravaPredloh::prejmenovani_data()
@@ -176,7 +176,7 @@ void TestSpravaPredloh::duvodyVObouJazycich()
              QStringLiteral("Nešlo to.\r\n\r\n") + duvodKopie.arg(ses(QStringLiteral("_vzor.fr3"))));
     spravaPredloh::Vysledek odstraneni;
     odstraneni.chyba = Chyba::Odstraneni;
-    odstraneni.popis = QStringLiteral("Permission denied");
+    odstraneni.duvod = Duvod::zPopisu(QStringLiteral("Permission denied"));
     QCOMPARE(spravaPredloh::sDuvodem(QStringLiteral("Nešlo to."), odstraneni, verze), QStringLiteral("Nešlo to.\r\n\r\n") + duvodOdstraneni);
     // What failed without a reason of its own is said alone.
     spravaPredloh::Vysledek existuje;

@@ -430,7 +430,7 @@ void TestPoruchyZapisu::novySouborBezNepojmenovanych()
     poruchy::vypni();
     ::umask(maska);
     QCOMPARE(zasahu, 2);
-    QVERIFY2(novy.uspech, qPrintable(novy.popis));
+    QVERIFY2(novy.uspech, qPrintable(novy.duvod.slovy(Verze::ceska())));
     QCOMPARE(obsahSouboru(cesta(QStringLiteral("001.slo"))), QByteArray("nový"));
     struct stat udaje {};
     QCOMPARE(::stat(QFile::encodeName(cesta(QStringLiteral("001.slo"))).constData(), &udaje), 0);

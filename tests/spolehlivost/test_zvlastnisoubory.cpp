@@ -176,7 +176,7 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     const auto predvolby = NactiPredvolby(pvb);
     QVERIFY(!predvolby);
     QCOMPARE(slovy(predvolby, Verze::ceska()), QStringLiteral("Cannot open file \"%1\". Je to pojmenovaná roura, ne soubor").arg(pvb));
-    QCOMPARE(Profil::nacti(slo).chybaCteni(), QStringLiteral("Je to pojmenovaná roura, ne soubor"));
+    QCOMPARE(Profil::nacti(slo).chybaCteni().slovy(Verze::ceska()), QStringLiteral("Je to pojmenovaná roura, ne soubor"));
     QVERIFY(seznamDokladu(cesta(QStringLiteral("Data"))).isEmpty());
     const auto doklad = nactiDoklad(slo);
     QVERIFY(!doklad);
@@ -187,7 +187,7 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     QVERIFY(slovy(info, Verze::ceska()).contains(QStringLiteral("pojmenovaná roura")));
     const VysledekKopie kopie = KopirujSoubor(vzor, cesta(QStringLiteral("Ses/KvitNova.fr3")));
     QCOMPARE(kopie.chyba, VysledekKopie::NelzeCist);
-    QVERIFY2(kopie.popis.contains(QStringLiteral("pojmenovaná roura")), qPrintable(kopie.popis));
+    QVERIFY2(kopie.duvod.slovy(Verze::ceska()).contains(QStringLiteral("pojmenovaná roura")), qPrintable(kopie.duvod.slovy(Verze::ceska())));
     QVERIFY(!QFileInfo::exists(cesta(QStringLiteral("Ses/KvitNova.fr3"))));
     // The chooser lists no pipe; the writers never write into one.
     TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));

@@ -395,7 +395,7 @@ void TPrehledy::exportujDavku(davka::Format format, const QString &cesta)
     }
     const bezpecnyZapis::Vysledek v = bezpecnyZapis::uloz(cesta, obsah);
     if (!v.uspech)
-        throw Chyba(QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, v.popis));
+        throw Chyba(QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, v.duvod.slovy(texty::verze())));
     if (!davkaPrehledu::zapisDoLogu(log, d, cesta, zapsane, &chyba))
         ZobrazVarovani(QString(), NactiText(idt::DavkaZapisLogu).arg(log, chyba));
 }

@@ -66,18 +66,17 @@ Nalez vSouboru(const QString &cesta, const Prubeh &prubeh)
 {
     Nalez nalez;
     QFile soubor;
-    QString duvod;
-    if (!otevriKCteni(soubor, cesta, &duvod)) {
-        nalez.chyba = NactiText(idt::KodNelzeCist).arg(zobrazeni(cesta)) + u' ' + duvod;
+    if (const auto otevreno = otevriKCteni(soubor, cesta); !otevreno) {
+        nalez.chyba = NactiText(idt::KodNelzeCist).arg(zobrazeni(cesta)) + u' ' + otevreno.duvod().slovy(texty::verze());
         return nalez;
     }
     if (soubor.size() > NejvicBajtu) {
         nalez.chyba = NactiText(idt::KodPrilisVelky).arg(zobrazeni(cesta));
         return nalez;
     }
-    const std::optional<QByteArray> data = prectiDoKonce(soubor, NejvicBajtu, &duvod);
+    const auto data = prectiDoKonce(soubor, NejvicBajtu);
     if (!data) {
-        nalez.chyba = NactiText(idt::KodNelzeCist).arg(zobrazeni(cesta)) + u' ' + duvod;
+        nalez.chyba = NactiText(idt::KodNelzeCist).arg(zobrazeni(cesta)) + u' ' + data.duvod().slovy(texty::verze());
         return nalez;
     }
 

@@ -170,7 +170,7 @@ void TKodPlatby::ulozPng()
         bezpecnyZapis::uloz(volba->cesta, [this](QIODevice &soubor) { return m_obraz.save(&soubor, "PNG"); });
     if (!vysledek.uspech)
         ZobrazVarovani(QString(), NactiText(idt::ObrazekNeulozen) + u'\n' + QDir::toNativeSeparators(volba->cesta) + u'\n'
-                                      + vysledek.popis);
+                                      + vysledek.duvod.slovy(texty::verze()));
 }
 
 void TKodPlatby::kopiruj()

@@ -115,7 +115,7 @@ void TestHledaniKodu::papirem()
     QVERIFY(hledanikodu::vObrazku(otocena(stranka, 10)).contains(kod.obsah));
 
     // Read back into a slip: every field the code carries is the slip's.
-    const ctenikodu::Vysledek v = ctenikodu::precti(nalez.kody.value(0));
+    const ctenikodu::Vysledek v = ctenikodu::precti(nalez.kody.value(0), verze);
     QVERIFY2(v.chyba.isEmpty(), qPrintable(v.chyba));
     const zkodu::NovyDoklad d = zkodu::doklad(v.platby.value(0), verze);
     QVERIFY2(d.chyba.isEmpty(), qPrintable(d.chyba));

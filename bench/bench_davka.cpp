@@ -68,7 +68,7 @@ void vytvorPlatne(const QString &slozka, int pocet, const QString &kodBanky)
         if (i == 1) {
             // The first one through the program's own writer: the others must be its bytes.
             QString chyba;
-            if (!zapisDoklad(cesta, p, &chyba) || otiskDokladu(cesta) != obsah) {
+            if (!zapisDoklad(cesta, p) || otiskDokladu(cesta) != obsah) {
                 std::fprintf(stderr, "the fixture's slip differs from the program's: %s\n", qPrintable(chyba));
                 std::exit(1);
             }

@@ -29,6 +29,6 @@ inline void vytvor(const QString &slozka, int pocet)
         p[pole::Castka] = QString::number(i % 10000);
         p[pole::CastkaDesetiny] = QStringLiteral("50");
         QString chyba;
-        zapisDoklad(slozka + QString::number(i).rightJustified(3, u'0') + QStringLiteral(".slo"), p, &chyba);
+        zapisDoklad(slozka + QString::number(i).rightJustified(3, u'0') + QStringLiteral(".slo"), p);
     }
 }

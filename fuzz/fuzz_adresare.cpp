@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
     const QString start = QDir::currentPath();
     if (!QDir::setCurrent(koren + QStringLiteral("/cwd")))
         std::abort();
-    QString chyba;
+    QStringList chyba;
     const Adresare a = urciAdresare(koren + QStringLiteral("/program/"), &chyba);
     if (!QDir::setCurrent(start))
         std::abort();

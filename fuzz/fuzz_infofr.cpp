@@ -7,9 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
 {
     const QString cesta = docasnySoubor("Kvit.fr3", data, velikost);
-    TInfoFR info;
-    QString chyba;
-    (void)NactiInfoFR(cesta, &info, &chyba);
+    (void)NactiInfoFR(cesta);
     (void)UpravNazevSouboru(QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(velikost)));
     return 0;
 }

@@ -10,11 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
 {
     const QString cesta = docasnySoubor("predvolby.pvb", data, velikost);
-    QStringList radky;
-    QString chyba;
-    if (!NactiPredvolby(cesta, &radky, &chyba))
+    const auto radky = NactiPredvolby(cesta);
+    if (!radky)
         return 0;
-    for (const QString &radek : radky) {
+    for (const QString &radek : *radky) {
         (void)NazevPredvolby(radek);
         // A line is built from one-line values: control characters read from a file do not come
         // back, everything else does.
@@ -24,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t velikost)
         if (RozlozRadek(SestavRadek(hodnoty)) != hodnoty)
             std::abort();
     }
-    (void)PredvolbaExistuje(cesta, QStringLiteral("Voda"), &chyba);
+    (void)PredvolbaExistuje(cesta, QStringLiteral("Voda"));
     return 0;
 }

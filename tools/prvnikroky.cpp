@@ -55,12 +55,10 @@ int main(int argc, char *argv[])
     QDir().mkpath(program + QStringLiteral("Ses"));
     for (const QString &jmeno : QDir(QString::fromLocal8Bit(argv[2])).entryList({QStringLiteral("*.fr3")}, QDir::Files))
         QFile::copy(QString::fromLocal8Bit(argv[2]) + u'/' + jmeno, program + QStringLiteral("Ses/") + jmeno);
-    QString chyba;
-    UlozPredvolby(program + SouborPredvoleb,
+    (void)UlozPredvolby(program + SouborPredvoleb,
                   {QStringLiteral("Vodárna Žďár s.r.o.|Hlavní 1|Žďár nad Sázavou|591 01|19|2000145399|0800|2024001|0308||Vodné a stočné|1250|50|jedentisícdvěstěpadesát|Za 1. čtvrtletí|"),
                    QStringLiteral("Základní škola Komenského|Komenského 5|Brno|602 00||2345678908|0100|1001|||Školné|800|00|osmset||"),
-                   QStringLiteral("Bytové družstvo Slunce|Slunečná 12|Praha 4|140 00||987654327|0300|412|0308||Nájem|9500|00|devěttisícpětset||")},
-                  &chyba);
+                   QStringLiteral("Bytové družstvo Slunce|Slunečná 12|Praha 4|140 00||987654327|0300|412|0308||Nájem|9500|00|devěttisícpětset||")});
 
     QTextDocument dokument;
     {

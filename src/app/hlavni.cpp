@@ -242,19 +242,17 @@ void THlavni::HMenu_OtevritClick()
     }
     if (cesta.isEmpty())
         return;
-    TPlatba platba;
-    QString chyba;
-    const bool otevreno = m_doklad.otevri(cesta, &platba, &chyba);
+    const auto platba = m_doklad.otevri(cesta);
     ukazCestuDokladu();
-    if (!otevreno)
-        throw Chyba(chyba);
+    if (!platba)
+        throw Chyba(slovy(platba, verzeOkna(this)));
     {
         // Filling the fields is no change of the slip.
         const QSignalBlocker bezZmeny(m_editor);
-        m_editor->nastavPlatbu(platba);
+        m_editor->nastavPlatbu(*platba);
     }
     zobrazDoklad();
-    if (const QStringList d = m_doklad.dlouhaPole(); !d.isEmpty()) // a save would cut them: said now, asked then
+    if (const QStringList d = m_doklad.dlouhaPole(verzeOkna(this)); !d.isEmpty()) // a save would cut them: said now, asked then
         ZobrazVarovani({}, NactiText(idt::HodnotyDelsi, this).arg(jmena::kZobrazeni(QFileInfo(cesta).fileName()), QString::number(OtevrenyDoklad::nejdelsiHodnota()), d.join(u", ")));
 }
 
@@ -276,7 +274,7 @@ OtevrenyDoklad::Odpoved THlavni::zeptej(OtevrenyDoklad::Otazka otazka, const QSt
         odpoved = Dotaz(QString(), NactiText(idt::ZmenenJinde, this).arg(QFileInfo(cil).fileName()), 3);
         break;
     case OtevrenyDoklad::Otazka::ZkratitHodnoty:
-        odpoved = Dotaz({}, NactiText(idt::HodnotyZkratit, this).arg(m_doklad.dlouhaPole().join(u", "), QString::number(OtevrenyDoklad::nejdelsiHodnota())), 2);
+        odpoved = Dotaz({}, NactiText(idt::HodnotyZkratit, this).arg(m_doklad.dlouhaPole(verzeOkna(this)).join(u", "), QString::number(OtevrenyDoklad::nejdelsiHodnota())), 2);
         break;
     case OtevrenyDoklad::Otazka::Zadna: break;
     }
@@ -309,14 +307,14 @@ bool THlavni::proved(OtevrenyDoklad::Rozhodnuti rozhodnuti)
         case Krok::Zalozit:
             break;
         }
-        const OtevrenyDoklad::Zapsano zapsano = m_doklad.zapis(rozhodnuti, m_editor->platba());
-        if (!zapsano.uspech)
-            throw Chyba(zapsano.chyba);
-        if (m_doklad.cesta() != zapsano.puvodni) {
+        const auto zapsano = m_doklad.zapis(rozhodnuti, m_editor->platba());
+        if (!zapsano)
+            throw Chyba(slovy(zapsano, verzeOkna(this)));
+        if (m_doklad.cesta() != zapsano->puvodni) {
             ukazCestuDokladu();
             NastavStav();
             oznam(NactiText(idt::UlozenoJinak, this)
-                      .arg(QFileInfo(m_doklad.cesta()).fileName(), QFileInfo(zapsano.puvodni).fileName()));
+                      .arg(QFileInfo(m_doklad.cesta()).fileName(), QFileInfo(zapsano->puvodni).fileName()));
         }
         return true;
     }

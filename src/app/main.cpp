@@ -51,8 +51,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(KVITANKY_VERZE));
     // Qt's own texts follow the program's language version; the main window loads them.
     // A portable folder keeps the slips beside the program; an installed program in the user's folder.
-    QString chyba;
-    const Adresare adresare = urciAdresare(QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/', &chyba);
+    QStringList nepripraveno;
+    const Adresare adresare = urciAdresare(QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/', &nepripraveno);
     // What a save interrupted by a kill or a power cut left behind goes at start.
     for (const QString &slozka : {adresare.data, adresare.data + QStringLiteral("Data"), adresare.data + QStringLiteral("Ses")})
         bezpecnyZapis::uklid(slozka);
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(hlavni.windowIcon());
     hlavni.show();
     oznamSlozkuJenKeCteni(adresare, verzeOkna(&hlavni));
-    if (!chyba.isEmpty())
-        ZobrazVarovani(QString(), NactiText(idt::SlozkuNelzePripravit, &hlavni).arg(chyba));
+    if (!nepripraveno.isEmpty())
+        ZobrazVarovani(QString(), NactiText(idt::SlozkuNelzePripravit, &hlavni).arg(nepripraveno.join(QStringLiteral(", "))));
     return QApplication::exec();
 }

@@ -4,7 +4,6 @@
 #include "payment/kodplatby.h"
 #include "platform/bezpecnyzapis.h"
 #include "platform/cteni.h"
-#include "platform/duvody.h"
 #include "platform/jmena.h"
 #include "platform/profil.h"
 #include "platform/seznam.h"
@@ -13,9 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString popisekVEditoru(int pole, const QString &mena)
+QString popisekVEditoru(int pole, const QString &mena, Verze verze)
 {
-    const QString text = NactiText(popisekRadku(pole));
+    const QString text = NactiText(popisekRadku(pole), verze);
     return pole == pole::Castka ? text + u' ' + mena : text;
 }
 
@@ -41,15 +40,29 @@ QString DalsiJmenoSouboru(const QString &slozkaDat)
     }
 }
 
-TPlatba nactiDoklad(const QString &cesta, QString *chyba)
+namespace {
+
+TPlatba platbaZProfilu(const Profil &profil)
 {
-    const Profil profil = Profil::nacti(cesta);
-    if (chyba && !profil.chybaCteni().prazdny())
-        *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(jmena::kZobrazeni(cesta), profil.chybaCteni().slovy(texty::verze()));
     TPlatba platba;
     for (const PopisPolePlatby &popis : PolaPlatby)
         platba[popis.pole] = profil.cti(SekceDokladu, QStringView(popis.klic), QString::fromUtf16(popis.vychozi));
     return platba;
+}
+
+} // namespace
+
+TPlatba vychoziDoklad()
+{
+    return platbaZProfilu(Profil());
+}
+
+VysledekSouboru<TPlatba> nactiDoklad(const QString &cesta)
+{
+    const Profil profil = Profil::nacti(cesta);
+    if (!profil.chybaCteni().prazdny())
+        return chybaSouboru(ChybaSouboru::Krok::Otevrit, jmena::kZobrazeni(cesta), profil.chybaCteni());
+    return platbaZProfilu(profil);
 }
 
 namespace {
@@ -64,12 +77,12 @@ QList<std::pair<QString, QString>> hodnotyDokladu(const TPlatba &platba)
 
 } // namespace
 
-bool zapisDoklad(const QString &cesta, const TPlatba &platba, QString *chyba)
+VysledekSouboru<void> zapisDoklad(const QString &cesta, const TPlatba &platba)
 {
-    return zapisDoProfilu(cesta, SekceDokladu, hodnotyDokladu(platba), chyba);
+    return zapisDoProfilu(cesta, SekceDokladu, hodnotyDokladu(platba));
 }
 
-QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *chyba)
+VysledekSouboru<QString> zapisNovyDoklad(const QString &cesta, const TPlatba &platba)
 {
     Profil profil;
     for (const auto &[klic, hodnota] : hodnotyDokladu(platba))
@@ -88,9 +101,7 @@ QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *ch
             break;
         cil = slozka + DalsiJmenoSouboru(slozka);
     }
-    if (chyba)
-        *chyba = textNelzeZapsat(cil, duvod, texty::verze());
-    return {};
+    return chybaSouboru(ChybaSouboru::Krok::Zapsat, cil, duvod);
 }
 
 QByteArray otiskDokladu(const QString &cesta)

@@ -2,6 +2,7 @@
 
 #include "text/verze.h"
 
+#include "platform/chybasouboru.h"
 #include "text/idtextu.h"
 
 #include <QString>
@@ -98,8 +99,9 @@ constexpr int popisekRadku(int pole)
     return 0;
 }
 
-// That label as the editor shows it: the amount's ends with the currency unit mena.
-QString popisekVEditoru(int pole, const QString &mena);
+// That label as the editor shows it in the language version verze: the amount's ends with the
+// currency unit mena.
+QString popisekVEditoru(int pole, const QString &mena, Verze verze);
 
 // The key of each value in the slip file (and, with "Pr_", its print name).
 inline QString klicPlatby(int pole)
@@ -116,19 +118,23 @@ QString DoplnNulami(const QString &text, int sirka, int rezim = 2);
 // highest number there, at least three digits, never the name of an existing file.
 QString DalsiJmenoSouboru(const QString &slozkaDat);
 
-// Reads a slip with the editor's defaults: prefix "000000", amount "0", hundredths "00".
-// A file that is there but cannot be read (a folder, too large, no access) gives the defaults
-// and "Cannot open file "<cesta>". <reason>" in chyba.
-TPlatba nactiDoklad(const QString &cesta, QString *chyba = nullptr);
+// The slip a missing key or a missing file gives: the editor's defaults, prefix "000000",
+// amount "0", hundredths "00".
+TPlatba vychoziDoklad();
+
+// Reads a slip with the editor's defaults (a missing file is a blank slip). A file that is there
+// but cannot be read (a folder, too large, no access) is a failure: "Cannot open file "<cesta>".
+// <reason>" (ChybaSouboru::Krok::Otevrit).
+VysledekSouboru<TPlatba> nactiDoklad(const QString &cesta);
 
 // Writes the fifteen keys into section Hodnoty, keeping every other line of the file. On failure
-// returns false with "Unable to write to <cesta>" and the reason in chyba, and the file is as it was.
-bool zapisDoklad(const QString &cesta, const TPlatba &platba, QString *chyba);
+// ("Unable to write to <cesta>" and the reason) the file is as it was.
+VysledekSouboru<void> zapisDoklad(const QString &cesta, const TPlatba &platba);
 
 // Saves a new slip without ever writing over a file: under its own name, or, when another copy
-// of the program took that name meanwhile, under the next free one. Returns the path written;
-// on failure an empty path, with "Unable to write to <cesta>" and the reason in chyba, and nothing written.
-QString zapisNovyDoklad(const QString &cesta, const TPlatba &platba, QString *chyba);
+// of the program took that name meanwhile, under the next free one. Gives the path written; on
+// failure ("Unable to write to <cesta>" and the reason) nothing is written.
+VysledekSouboru<QString> zapisNovyDoklad(const QString &cesta, const TPlatba &platba);
 
 // The slip file's bytes as they are now, to tell whether someone else changed it; empty when it
 // is missing or cannot be read.
@@ -136,7 +142,8 @@ QByteArray otiskDokladu(const QString &cesta);
 
 // One row of the open dialog: recipient, purpose, total such as "1250,50", and the currency the
 // slip is written in, its account country's ("Kč", "€"; empty where the bank lists cannot tell).
-// A bank code in neither list counts as the language version verze's.
+// A bank code in neither list counts as the language version verze's, and the reason a file
+// gives no slip is worded in it.
 struct RadekSeznamu {
     QString nazev;
     QString ucel;
@@ -146,9 +153,9 @@ struct RadekSeznamu {
 };
 RadekSeznamu NactiRadekSeznamu(const QString &cesta, Verze verze = {});
 
-// Why a slip file read into profil gives no slip, in the language version verze: the reason it could
-// not be read, or that it holds bytes but no slip (no [Hodnoty] section); empty for a slip (an
-// empty file is a blank one).
+// Why a slip file read into profil gives no slip, in the language version verze: the reason it
+// could not be read, or that it holds bytes but no slip (no [Hodnoty] section); empty for a slip
+// (an empty file is a blank one).
 QString duvodBezDokladu(const Profil &profil, Verze verze);
 
 // The hundredths as the lists show them: cut to two, one digit padded with "0", empty as "00".

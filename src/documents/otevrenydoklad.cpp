@@ -15,23 +15,18 @@ void OtevrenyDoklad::zalozNovy()
     m_otisk.clear();
 }
 
-bool OtevrenyDoklad::otevri(const QString &cesta, TPlatba *platba, QString *chyba)
+VysledekSouboru<TPlatba> OtevrenyDoklad::otevri(const QString &cesta)
 {
-    QString duvod;
-    const TPlatba nactena = nactiDoklad(cesta, &duvod);
-    if (!duvod.isEmpty()) {
+    auto nactena = nactiDoklad(cesta);
+    if (!nactena) {
         zavri();
-        if (chyba)
-            *chyba = duvod;
-        return false;
+        return nactena;
     }
-    if (platba)
-        *platba = nactena;
     m_cesta = cesta;
     m_novy = false;
     m_zmeneno = false;
     m_otisk = otiskDokladu(cesta);
-    return true;
+    return nactena;
 }
 
 void OtevrenyDoklad::zavri()
@@ -74,7 +69,7 @@ qsizetype OtevrenyDoklad::nejdelsiHodnota()
     return Profil::NejdelsiHodnota;
 }
 
-QStringList OtevrenyDoklad::dlouhaPole() const
+QStringList OtevrenyDoklad::dlouhaPole(Verze verze) const
 {
     // The values of section [Hodnoty] as the file holds them, before the reader cuts them.
     QStringList pole;
@@ -96,7 +91,7 @@ QStringList OtevrenyDoklad::dlouhaPole() const
         const QByteArray klic = radek.left(rovnase).trimmed();
         for (const PopisPolePlatby &p : PolaPlatby)
             if (klic.compare(QString::fromUtf16(p.klic).toLatin1(), Qt::CaseInsensitive) == 0) {
-                const QString nazev = p.popisek ? u'„' + NactiText(p.popisek) + u'“' : QString::fromUtf16(p.klic);
+                const QString nazev = p.popisek ? u'„' + NactiText(p.popisek, verze) + u'“' : QString::fromUtf16(p.klic);
                 if (!pole.contains(nazev))
                     pole << nazev;
             }
@@ -106,7 +101,7 @@ QStringList OtevrenyDoklad::dlouhaPole() const
 
 OtevrenyDoklad::Rozhodnuti OtevrenyDoklad::zapisovani() const
 {
-    if (!m_novy && !dlouhaPole().isEmpty())
+    if (!m_novy && !dlouhaPole({}).isEmpty())
         return {Otazka::ZkratitHodnoty, Krok::Nic, m_cesta};
     return zapisovaniNaDisk();
 }
@@ -147,22 +142,22 @@ OtevrenyDoklad::Rozhodnuti OtevrenyDoklad::odpoved(Otazka otazka, Odpoved odpove
     return {};
 }
 
-OtevrenyDoklad::Zapsano OtevrenyDoklad::zapis(const Rozhodnuti &rozhodnuti, const TPlatba &platba)
+VysledekSouboru<OtevrenyDoklad::Zapsano> OtevrenyDoklad::zapis(const Rozhodnuti &rozhodnuti, const TPlatba &platba)
 {
-    Zapsano vysledek;
-    vysledek.puvodni = m_cesta;
+    Zapsano vysledek{m_cesta};
+    // Only a write decided by zapisovani() or odpoved() is done.
     if (rozhodnuti.otazka != Otazka::Zadna || rozhodnuti.cil.isEmpty()
         || (rozhodnuti.krok != Krok::Zapsat && rozhodnuti.krok != Krok::Zalozit))
-        return vysledek;
+        return chybaSouboru(ChybaSouboru::Krok::Zapsat, rozhodnuti.cil, {});
     QString cesta = rozhodnuti.cil;
     if (rozhodnuti.krok == Krok::Zalozit) {
-        cesta = zapisNovyDoklad(rozhodnuti.cil, platba, &vysledek.chyba);
-        if (cesta.isEmpty())
-            return vysledek;
-    } else if (!zapisDoklad(cesta, platba, &vysledek.chyba)) {
-        return vysledek;
+        auto novy = zapisNovyDoklad(rozhodnuti.cil, platba);
+        if (!novy)
+            return neuspech(novy.duvod());
+        cesta = *novy;
+    } else if (auto zapsano = zapisDoklad(cesta, platba); !zapsano) {
+        return neuspech(zapsano.duvod());
     }
-    vysledek.uspech = true;
     m_cesta = cesta;
     m_novy = false;
     m_zmeneno = false;

@@ -38,8 +38,6 @@ public:
     };
     // What a write did.
     struct Zapsano {
-        bool uspech = false;
-        QString chyba; // why it failed, for the error box
         QString puvodni; // the path before the write; differs from cesta() when saved under another name
     };
 
@@ -55,14 +53,14 @@ public:
     // The fields whose value in the file is longer than the program keeps (Profil::NejdelsiHodnota):
     // the editor shows their beginning, and a save would cut them. Said when the slip opens and
     // asked before it is saved.
-    // Named by their labels in the user's language.
-    QStringList dlouhaPole() const;
+    // Named by their labels in the language version verze.
+    QStringList dlouhaPole(Verze verze) const;
     static qsizetype nejdelsiHodnota();
 
     // A new slip under the next free name of the folder; nothing is written yet.
     void zalozNovy();
-    // Reads the slip at cesta. On failure nothing is open and chyba says why.
-    bool otevri(const QString &cesta, TPlatba *platba, QString *chyba);
+    // Reads the slip at cesta and gives its values. On failure nothing is open.
+    VysledekSouboru<TPlatba> otevri(const QString &cesta);
     // Nothing open.
     void zavri();
     // The user changed a field; ignored while nothing is open.
@@ -83,7 +81,7 @@ public:
 
     // Does Zapsat or Zalozit. On success the slip is stored under cesta(), unchanged, its bytes
     // remembered; on failure nothing changes.
-    Zapsano zapis(const Rozhodnuti &rozhodnuti, const TPlatba &platba);
+    VysledekSouboru<Zapsano> zapis(const Rozhodnuti &rozhodnuti, const TPlatba &platba);
 
     // The slip as it is saved: an empty amount is 0, empty hundredths 00.
     static TPlatba kUlozeni(TPlatba platba);

@@ -57,8 +57,8 @@ QList<Radek> proverRadky(const Tabulka &tabulka, const std::vector<int> &radky, 
             if (!obsah || obsah->size() > 4 * 1024 * 1024) {
                 r.duvod = davka::Duvod::ChybiSoubor;
             } else {
-                const TPlatba platba = nactiDoklad(slozkaDat + r.soubor, &chyba);
-                r.duvod = chyba.isEmpty() ? davka::proverPlatbu(platba, format, mena, verze, &r.prikaz) : davka::Duvod::ChybiSoubor;
+                const auto platba = nactiDoklad(slozkaDat + r.soubor);
+                r.duvod = platba ? davka::proverPlatbu(*platba, format, mena, verze, &r.prikaz) : davka::Duvod::ChybiSoubor;
                 r.klic = klicDokladu(r.soubor, *obsah);
                 r.prikaz.soubor = r.soubor;
                 r.vDrivejsiDavce = drivejsi.contains(r.klic);

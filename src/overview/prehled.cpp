@@ -63,7 +63,7 @@ QStringList titulkyPrehledu(const QString &mena)
     QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
     for (const PopisPolePlatby &popis : PolaPlatby)
         if (popis.sirkaPrehledu > 0)
-            titulky << popisekVEditoru(popis.pole, mena);
+            titulky << popisekVEditoru(popis.pole, mena, texty::verze());
     titulky << NactiText(idt::SloupecMena);
     return titulky;
 }

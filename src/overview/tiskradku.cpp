@@ -18,9 +18,9 @@ QList<Radek> nactiRadky(const Tabulka &tabulka, const std::vector<int> &radky, c
         if (r.soubor.isEmpty() || !jmena::jeSoubor(slozkaDat + r.soubor)) {
             r.chybiSoubor = true; // deleted since the overview was read: never printed from the grid
         } else if (!r.zmenenVMrizce) {
-            QString chyba;
-            r.platba = nactiDoklad(slozkaDat + r.soubor, &chyba);
-            r.chybiSoubor = !chyba.isEmpty();
+            const auto nactena = nactiDoklad(slozkaDat + r.soubor);
+            r.chybiSoubor = !nactena;
+            r.platba = nactena ? *nactena : vychoziDoklad();
             if (orez(r.platba[pole::CastkaDesetiny]).isEmpty())
                 r.platba[pole::CastkaDesetiny] = QStringLiteral("00");
         }

@@ -172,7 +172,8 @@ QStringList stejnePlatby(const QString &slozkaDat, const TPlatba &platba)
         return std::make_tuple(bezNul(t[pole::PredcisliUctu].trimmed()), bezNul(t[pole::CisloUctu].trimmed()), t[pole::KodBanky].trimmed());
     };
     for (const QString &jmeno : seznamDokladu(slozkaDat)) {
-        const TPlatba ulozena = nactiDoklad(QDir(slozkaDat).filePath(jmeno));
+        const auto nactena = nactiDoklad(QDir(slozkaDat).filePath(jmeno));
+        const TPlatba ulozena = nactena ? *nactena : vychoziDoklad();
         if (ucet(ulozena) == ucet(platba) && bezNul(ulozena[pole::VariabilniSymbol].trimmed()) == bezNul(platba[pole::VariabilniSymbol].trimmed())
             && kodplatby::suma(ulozena) == suma)
             shodne << jmeno;

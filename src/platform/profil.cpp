@@ -1,7 +1,5 @@
 #include "profil.h"
 
-#include "text/texty.h"
-
 #include "bezpecnyzapis.h"
 #include "cp1250.h"
 #include "cteni.h"
@@ -274,28 +272,26 @@ QByteArray Profil::obsah() const
     return vysledek;
 }
 
-bool Profil::uloz(const QString &cesta, QString *chyba) const
+VysledekSouboru<void> Profil::uloz(const QString &cesta) const
 {
     if (!m_zmeneno)
-        return true;
+        return {};
     // The fixed text, then the reason: a file that could not be read is never written over.
     Duvod duvod = m_chybaCteni;
     if (!m_necitelny) {
         const bezpecnyZapis::Vysledek vysledek = bezpecnyZapis::uloz(cesta, obsah());
         if (vysledek.uspech)
-            return true;
+            return {};
         duvod = vysledek.duvod;
     }
-    if (chyba)
-        *chyba = textNelzeZapsat(cesta, duvod, texty::verze());
-    return false;
+    return chybaSouboru(ChybaSouboru::Krok::Zapsat, cesta, duvod);
 }
 
-bool zapisDoProfilu(const QString &cesta, const QString &sekce,
-                    const QList<std::pair<QString, QString>> &hodnoty, QString *chyba)
+VysledekSouboru<void> zapisDoProfilu(const QString &cesta, const QString &sekce,
+                                     const QList<std::pair<QString, QString>> &hodnoty)
 {
     Profil profil = Profil::nacti(cesta);
     for (const auto &[klic, hodnota] : hodnoty)
         profil.zapis(sekce, klic, hodnota);
-    return profil.uloz(cesta, chyba);
+    return profil.uloz(cesta);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/duvod.h"
+#include "platform/chybasouboru.h"
 
 #include <QByteArray>
 #include <QList>
@@ -39,9 +39,9 @@ public:
     QByteArray obsah() const;
     bool zmeneno() const { return m_zmeneno; }
 
-    // Writes the profile to cesta when a key changed. On failure returns false and sets chyba to
-    // "Unable to write to <cesta>" and the reason (textNelzeZapsat); the file on disk is then untouched.
-    bool uloz(const QString &cesta, QString *chyba) const;
+    // Writes the profile to cesta when a key changed. A failure (ChybaSouboru::Krok::Zapsat)
+    // leaves the file on disk untouched.
+    VysledekSouboru<void> uloz(const QString &cesta) const;
 
     // Reading of an integer value: blanks skipped, optional sign, 0x and hex digits or decimal
     // digits, stopping at the first other character; no digit gives 0.
@@ -75,5 +75,5 @@ private:
 };
 
 // Values written in one step: all keys of one section.
-bool zapisDoProfilu(const QString &cesta, const QString &sekce,
-                    const QList<std::pair<QString, QString>> &hodnoty, QString *chyba);
+VysledekSouboru<void> zapisDoProfilu(const QString &cesta, const QString &sekce,
+                                     const QList<std::pair<QString, QString>> &hodnoty);

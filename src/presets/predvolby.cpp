@@ -1,7 +1,5 @@
 #include "predvolby.h"
 
-#include "text/texty.h"
-
 #include "platform/bezpecnyzapis.h"
 #include "platform/cp1250.h"
 #include "platform/cteni.h"
@@ -18,35 +16,30 @@
 
 static_assert(NejvetsiSouborPredvoleb == limity::SouborPredvoleb, "the limits are named in platform/limity.h");
 
-bool NactiPredvolby(const QString &cesta, QStringList *radky, QString *chyba)
+VysledekSouboru<QStringList> NactiPredvolby(const QString &cesta)
 {
-    const auto selhani = [&](const QString &duvod) {
-        if (chyba)
-            *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(cesta, duvod);
-        return false;
-    };
     // A list read only in part would be written back short at the next save: past its limit it
     // is refused whole.
     const auto precteno = prectiSoubor(cesta, NejvetsiSouborPredvoleb);
     if (!precteno)
-        return selhani(precteno.duvod().slovy(texty::verze()));
+        return chybaSouboru(ChybaSouboru::Krok::Otevrit, cesta, precteno.duvod());
     const QByteArray &obsah = *precteno;
-    radky->clear();
+    QStringList radky;
     proKazdyRadek(obsah, [&](qsizetype zacatek, qsizetype delka, qsizetype) {
-        radky->append(cp1250::naText(obsah.constData() + zacatek, delka));
+        radky.append(cp1250::naText(obsah.constData() + zacatek, delka));
     });
-    return true;
+    return radky;
 }
 
-bool UlozPredvolby(const QString &cesta, const QStringList &radky, QString *chyba)
+VysledekSouboru<void> UlozPredvolby(const QString &cesta, const QStringList &radky)
 {
     QByteArray obsah;
     for (const QString &radek : radky)
         obsah += cp1250::naBajty(radek) + "\r\n";
     const auto vysledek = bezpecnyZapis::uloz(cesta, obsah);
-    if (!vysledek.uspech && chyba)
-        *chyba = QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, vysledek.duvod.slovy(texty::verze()));
-    return vysledek.uspech;
+    if (!vysledek.uspech)
+        return chybaSouboru(ChybaSouboru::Krok::Vytvorit, cesta, vysledek.duvod);
+    return {};
 }
 
 QString NazevPredvolby(const QString &radek)
@@ -83,12 +76,15 @@ QHash<QString, QString> podleKlice(const QStringList &radky)
 
 } // namespace
 
-bool UlozPredvolbySloucene(const QString &cesta, const QStringList &puvodni, const QStringList &nove,
-                           QStringList *vysledek, QString *chyba)
+VysledekSouboru<QStringList> UlozPredvolbySloucene(const QString &cesta, const QStringList &puvodni, const QStringList &nove)
 {
     QStringList aktualni;
-    if (QFileInfo::exists(cesta) && !NactiPredvolby(cesta, &aktualni, chyba))
-        return false;
+    if (QFileInfo::exists(cesta)) {
+        auto nactene = NactiPredvolby(cesta);
+        if (!nactene)
+            return nactene;
+        aktualni = *nactene;
+    }
     const QHash<QString, QString> drive = podleKlice(puvodni);
     const QHash<QString, QString> jejich = podleKlice(aktualni);
     const QStringList naseKlice = klicePredvoleb(nove);
@@ -121,11 +117,9 @@ bool UlozPredvolbySloucene(const QString &cesta, const QStringList &puvodni, con
         if (pridanyJinde && !umisteno.contains(klic))
             slouceno.append(aktualni[i]);
     }
-    if (!UlozPredvolby(cesta, slouceno, chyba))
-        return false;
-    if (vysledek)
-        *vysledek = slouceno;
-    return true;
+    if (auto ulozeno = UlozPredvolby(cesta, slouceno); !ulozeno)
+        return neuspech(ulozeno.duvod());
+    return slouceno;
 }
 
 QString SestavRadek(const TPlatba &hodnoty)
@@ -150,12 +144,12 @@ TPlatba RozlozRadek(const QString &radek)
     return hodnoty;
 }
 
-bool PredvolbaExistuje(const QString &cesta, const QString &nazev, QString *chyba)
+VysledekSouboru<bool> PredvolbaExistuje(const QString &cesta, const QString &nazev)
 {
-    QStringList radky;
-    if (!NactiPredvolby(cesta, &radky, chyba))
-        return false;
-    for (const QString &radek : radky) {
+    const auto radky = NactiPredvolby(cesta);
+    if (!radky)
+        return neuspech(radky.duvod());
+    for (const QString &radek : *radky) {
         const qsizetype oddelovac = radek.indexOf(u'|');
         const QString jmeno = oddelovac >= 1 ? radek.left(oddelovac) : radek;
         if (jmeno.compare(nazev, Qt::CaseInsensitive) == 0)

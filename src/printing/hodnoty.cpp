@@ -116,7 +116,7 @@ QString hodnotyDokladu(const QString &mena, const TPlatce &platce, const TPlatba
     const Podklad podklad{platba, kod, suma, verze};
     for (const OdvozenaHodnota &odvozena : OdvozeneHodnoty)
         d << QString::fromUtf16(odvozena.jmeno) << odvozena.hodnota(podklad);
-    return spoj(d) + u'|' + popiskyPoli();
+    return spoj(d) + u'|' + popiskyPoli(verze);
 }
 
 QList<HodnotaNabidky> nabidkaHodnot()
@@ -147,26 +147,26 @@ QString nabidkaProModul()
     return d.join(u'|');
 }
 
-QString popiskyPoli()
+QString popiskyPoli(Verze verze)
 {
     // The names of the fields in the user's words, for the module's messages and the calibration
     // page: the slip's as its window labels them, the payer's as the payer dialog does.
     QStringList d;
     for (int pole = 0; pole < PocetPoliPlatby; ++pole)
-        d << QStringLiteral("Popisek.Pr_") + klicPlatby(pole) << NactiText(popisekPole(pole));
+        d << QStringLiteral("Popisek.Pr_") + klicPlatby(pole) << NactiText(popisekPole(pole), verze);
     for (const char *odvozena : {"Pr_CastkaTisk", "Pr_CastkaKoruny", "Pr_CastkaHalere"})
-        d << QStringLiteral("Popisek.") + QLatin1String(odvozena) << NactiText(idt::PoleCastka);
-    d << QStringLiteral("Popisek.Pr_Ucet") << NactiText(popisekPole(pole::CisloUctu));
+        d << QStringLiteral("Popisek.") + QLatin1String(odvozena) << NactiText(idt::PoleCastka, verze);
+    d << QStringLiteral("Popisek.Pr_Ucet") << NactiText(popisekPole(pole::CisloUctu), verze);
     for (int pole = 0; pole < PocetPoliPlatce; ++pole)
-        d << QStringLiteral("Popisek.Pl_") + klicPlatce(pole) << popisekPlatce(pole);
-    d << QStringLiteral("Popisek.Mena") << NactiText(idt::JednotkaMeny);
-    d << QStringLiteral("Popisek.Pr_IBAN") << NactiText(idt::PopisekIban);
+        d << QStringLiteral("Popisek.Pl_") + klicPlatce(pole) << popisekPlatce(pole, verze);
+    d << QStringLiteral("Popisek.Mena") << NactiText(idt::JednotkaMeny, verze);
+    d << QStringLiteral("Popisek.Pr_IBAN") << NactiText(idt::PopisekIban, verze);
     return spoj(d);
 }
 
-QString hodnotyKalibrace(const QString &tiskarna)
+QString hodnotyKalibrace(const QString &tiskarna, Verze verze)
 {
-    return spoj({QStringLiteral("Tiskarna"), tiskarna}) + u'|' + popiskyPoli();
+    return spoj({QStringLiteral("Tiskarna"), tiskarna}) + u'|' + popiskyPoli(verze);
 }
 
 QString hodnotySestavy(const QString &mena, const TPlatce &platce)

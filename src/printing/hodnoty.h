@@ -34,10 +34,11 @@ QString nabidkaProModul();
 // The overview reports: 10 pairs, the payer with Pl_Mena between Pl_Posta and Pl_Rezerva, Mena last.
 QString hodnotySestavy(const QString &mena, const TPlatce &platce);
 
-// The "Popisek.<name>" pairs alone: what the calibration page names its boxes by.
-QString popiskyPoli();
+// The "Popisek.<name>" pairs alone, in the language version verze: what the calibration page
+// names its boxes by.
+QString popiskyPoli(Verze verze);
 // The calibration page's values: the printer's name (Tiskarna), then popiskyPoli.
-QString hodnotyKalibrace(const QString &tiskarna);
+QString hodnotyKalibrace(const QString &tiskarna, Verze verze);
 
 // The text number of a slip field's label as the user knows it ("Částka" for both amount fields).
 int popisekPole(int pole);

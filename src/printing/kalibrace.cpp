@@ -92,7 +92,7 @@ Kalibrace nactiKalibraci(const QString &cestaIni, const QString &souborPredlohy,
     return ctiNeboStary(QString()).value_or(Kalibrace{});
 }
 
-bool ulozKalibrace(const QString &cestaIni, const QString &souborPredlohy, const QList<ZmenaKalibrace> &zmeny, QString *chyba)
+VysledekSouboru<void> ulozKalibrace(const QString &cestaIni, const QString &souborPredlohy, const QList<ZmenaKalibrace> &zmeny)
 {
     QList<std::pair<QString, QString>> hodnoty;
     for (const ZmenaKalibrace &z : zmeny) {
@@ -105,13 +105,13 @@ bool ulozKalibrace(const QString &cestaIni, const QString &souborPredlohy, const
             hodnoty.append({stary + QStringLiteral(".Dolu"), QString()});
         }
     }
-    return zapisDoProfilu(cestaIni, QString::fromUtf16(SekceKalibrace), hodnoty, chyba);
+    return zapisDoProfilu(cestaIni, QString::fromUtf16(SekceKalibrace), hodnoty);
 }
 
-bool ulozKalibraci(const QString &cestaIni, const QString &souborPredlohy, const Kalibrace &kalibrace, QString *chyba,
-                   const QString &tiskarna)
+VysledekSouboru<void> ulozKalibraci(const QString &cestaIni, const QString &souborPredlohy, const Kalibrace &kalibrace,
+                                    const QString &tiskarna)
 {
-    return ulozKalibrace(cestaIni, souborPredlohy, {{tiskarna, kalibrace, false}}, chyba);
+    return ulozKalibrace(cestaIni, souborPredlohy, {{tiskarna, kalibrace, false}});
 }
 
 QString iniKPredloze(const QString &cestaPredlohy)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/chybasouboru.h"
+
 #include <QList>
 #include <QString>
 
@@ -46,9 +48,10 @@ struct ZmenaKalibrace {
     Kalibrace kalibrace;
     bool zrusit = false;
 };
-bool ulozKalibrace(const QString &cestaIni, const QString &souborPredlohy, const QList<ZmenaKalibrace> &zmeny, QString *chyba);
-bool ulozKalibraci(const QString &cestaIni, const QString &souborPredlohy, const Kalibrace &kalibrace, QString *chyba,
-                   const QString &tiskarna = {});
+// A failure ("Unable to write to <file>" and the reason) leaves the file as it was.
+VysledekSouboru<void> ulozKalibrace(const QString &cestaIni, const QString &souborPredlohy, const QList<ZmenaKalibrace> &zmeny);
+VysledekSouboru<void> ulozKalibraci(const QString &cestaIni, const QString &souborPredlohy, const Kalibrace &kalibrace,
+                                    const QString &tiskarna = {});
 
 // The settings file that belongs to a template in ".../Ses/": the one beside the Ses folder.
 QString iniKPredloze(const QString &cestaPredlohy);

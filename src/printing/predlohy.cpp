@@ -46,22 +46,16 @@ TInfoFR infoZTextu(const QByteArray &obsah)
     return info;
 }
 
-bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba)
+VysledekSouboru<TInfoFR> NactiInfoFR(const QString &cesta)
 {
     QFile soubor;
-    if (const auto otevreno = otevriKCteni(soubor, cesta); !otevreno) {
-        if (chyba)
-            *chyba = QStringLiteral("Cannot open file \"%1\". %2").arg(jmena::kZobrazeni(cesta), otevreno.duvod().slovy(texty::verze()));
-        return false;
-    }
+    if (const auto otevreno = otevriKCteni(soubor, cesta); !otevreno)
+        return chybaSouboru(ChybaSouboru::Krok::Otevrit, jmena::kZobrazeni(cesta), otevreno.duvod());
     // The header is at the top; a huge file (the print module refuses those anyway) is searched
     // only in its beginning, so that one damaged file cannot stall the list.
     const auto precteno = prectiDoKonce(soubor, NejvetsiCastPredlohy);
-    if (!precteno) {
-        if (chyba)
-            *chyba = QStringLiteral("Cannot read file \"%1\". %2").arg(jmena::kZobrazeni(cesta), precteno.duvod().slovy(texty::verze()));
-        return false;
-    }
+    if (!precteno)
+        return chybaSouboru(ChybaSouboru::Krok::Cist, jmena::kZobrazeni(cesta), precteno.duvod());
     const QByteArray &obsah = *precteno;
     // The text is searched as the lines (split at LF, trailing CRs dropped) each followed by CR LF.
     QByteArray text;
@@ -78,11 +72,11 @@ bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba)
         text.append("\r\n");
         zacatek = dalsi;
     }
-    *info = infoZTextu(text);
-    info->NazevSk = najdi(text, "ReportOptions.Name.sk=\"");
-    info->PopisSk = najdi(text, "ReportOptions.Description.Text.sk=\"");
-    info->Soubor = cesta.mid(cesta.lastIndexOf(u'/') + 1);
-    return true;
+    TInfoFR info = infoZTextu(text);
+    info.NazevSk = najdi(text, "ReportOptions.Name.sk=\"");
+    info.PopisSk = najdi(text, "ReportOptions.Description.Text.sk=\"");
+    info.Soubor = cesta.mid(cesta.lastIndexOf(u'/') + 1);
+    return info;
 }
 
 QString UpravNazevSouboru(const QString &jmeno)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/chybasouboru.h"
 #include "text/verze.h"
 
 #include <QList>
@@ -23,8 +24,9 @@ struct TInfoFR {
 };
 
 // The three header attributes, found by plain text search in the file's bytes and kept exactly
-// as they stand (entities are not decoded). A file that cannot be read gives false and chyba.
-bool NactiInfoFR(const QString &cesta, TInfoFR *info, QString *chyba);
+// as they stand (entities are not decoded). A file that cannot be opened or read is a failure
+// (ChybaSouboru::Krok::Otevrit or Cist, the file as shown).
+VysledekSouboru<TInfoFR> NactiInfoFR(const QString &cesta);
 constexpr qint64 NejvetsiCastPredlohy = 4 * 1024 * 1024; // how much of a file is searched
 TInfoFR infoZTextu(const QByteArray &obsah);
 

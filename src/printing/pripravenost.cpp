@@ -71,10 +71,12 @@ Pripravenost pripravenost(const TPlatba &platba, const QString &mena, Verze verz
 
 Vysledek<TInfoFR, DuvodPredlohy> predlohaKTisku(const QString &slozkaSes, const QString &soubor)
 {
-    TInfoFR info;
-    if (!jmena::jeSoubor(slozkaSes + soubor) || !NactiInfoFR(slozkaSes + soubor, &info, nullptr))
+    if (!jmena::jeSoubor(slozkaSes + soubor))
         return neuspech(DuvodPredlohy::Chybi, {jmena::kZobrazeni(soubor)});
-    return info;
+    auto info = NactiInfoFR(slozkaSes + soubor);
+    if (!info)
+        return neuspech(DuvodPredlohy::Chybi, {jmena::kZobrazeni(soubor)});
+    return *info;
 }
 
 } // namespace tisk

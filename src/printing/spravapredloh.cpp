@@ -44,31 +44,31 @@ QString kZobrazeni(const QString &cesta)
     return jmena::kZobrazeni(QDir::toNativeSeparators(cesta));
 }
 
-QString duvodKopie(const Vysledek &v)
+QString duvodKopie(const Vysledek &v, Verze verze)
 {
     switch (v.kopie.chyba) {
     case VysledekKopie::Zadna:
         break;
     case VysledekKopie::ZdrojChybi:
-        return NactiText(idt::KopieZdrojChybi).arg(kZobrazeni(v.zdroj));
+        return NactiText(idt::KopieZdrojChybi, verze).arg(kZobrazeni(v.zdroj));
     case VysledekKopie::TentyzSoubor:
-        return NactiText(idt::KopieTentyzSoubor).arg(kZobrazeni(v.cil));
+        return NactiText(idt::KopieTentyzSoubor, verze).arg(kZobrazeni(v.cil));
     case VysledekKopie::PrilisVelky:
-        return NactiText(idt::KopiePrilisVelka).arg(kZobrazeni(v.zdroj), QString::number(NejvetsiKopie / (1024 * 1024)));
+        return NactiText(idt::KopiePrilisVelka, verze).arg(kZobrazeni(v.zdroj), QString::number(NejvetsiKopie / (1024 * 1024)));
     case VysledekKopie::NelzeCist:
-        return NactiText(idt::KopieNelzeCist).arg(kZobrazeni(v.zdroj), v.kopie.duvod.slovy(texty::verze()));
+        return NactiText(idt::KopieNelzeCist, verze).arg(kZobrazeni(v.zdroj), v.kopie.duvod.slovy(verze));
     case VysledekKopie::NelzeZapsat:
-        return NactiText(idt::KopieNelzeZapsat).arg(kZobrazeni(v.cil), v.kopie.duvod.slovy(texty::verze()));
+        return NactiText(idt::KopieNelzeZapsat, verze).arg(kZobrazeni(v.cil), v.kopie.duvod.slovy(verze));
     }
     return {};
 }
 
 } // namespace
 
-QString sDuvodem(const QString &zprava, const Vysledek &vysledek)
+QString sDuvodem(const QString &zprava, const Vysledek &vysledek, Verze verze)
 {
-    const QString duvod = vysledek.chyba == Chyba::Kopie ? duvodKopie(vysledek) : vysledek.duvod.slovy(texty::verze());
-    return duvod.isEmpty() ? zprava : zprava + QStringLiteral("\r\n\r\n") + NactiText(idt::DuvodChyby).arg(duvod);
+    const QString duvod = vysledek.chyba == Chyba::Kopie ? duvodKopie(vysledek, verze) : vysledek.duvod.slovy(verze);
+    return duvod.isEmpty() ? zprava : zprava + QStringLiteral("\r\n\r\n") + NactiText(idt::DuvodChyby, verze).arg(duvod);
 }
 
 QString cestaVzoru(const QString &slozkaSes)

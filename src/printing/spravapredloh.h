@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/kopie.h"
+#include "text/verze.h"
 
 #include <QString>
 
@@ -31,9 +32,9 @@ struct Vysledek {
     explicit operator bool() const { return chyba == Chyba::Zadna; }
 };
 
-// A failed copy, move or delete: the window's message, a blank line and why, in the user's
-// language ("Důvod: ..."), the system's description included.
-QString sDuvodem(const QString &zprava, const Vysledek &vysledek);
+// A failed copy, move or delete: the window's message, a blank line and why, in the language
+// version verze ("Důvod: ..."), the system's description included.
+QString sDuvodem(const QString &zprava, const Vysledek &vysledek, Verze verze);
 
 QString cestaVzoru(const QString &slozkaSes);
 

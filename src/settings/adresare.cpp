@@ -35,7 +35,7 @@ QByteArray nactiDodane(const QString &cesta)
 
 } // namespace
 
-Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
+Adresare urciAdresare(const QString &adresarProgramu, QStringList *nepripraveno)
 {
     Adresare a;
     a.program = sLomitkem(adresarProgramu);
@@ -54,8 +54,8 @@ Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
     a.data = sLomitkem(QDir::cleanPath(zaklad)) + QStringLiteral("Kvitanky/");
     const QString ses = a.data + QStringLiteral("Ses/");
     if (!QDir().mkpath(a.data + QStringLiteral("Data")) || !QDir().mkpath(ses)) {
-        if (chyba)
-            *chyba = QDir::toNativeSeparators(a.data);
+        if (nepripraveno)
+            *nepripraveno = QStringList{QDir::toNativeSeparators(a.data)};
         return a;
     }
     // The shipped templates: one the user has never had is added, one the user has (maybe
@@ -80,7 +80,7 @@ Adresare urciAdresare(const QString &adresarProgramu, QString *chyba)
     const QString novy = dodane.join(u'\n') + (dodane.isEmpty() ? QString() : QStringLiteral("\n"));
     if (novy != dosavadni && !bezpecnyZapis::uloz(zaznam, novy.toUtf8()).uspech)
         nezkopirovane << QDir::toNativeSeparators(zaznam);
-    if (chyba && !nezkopirovane.isEmpty())
-        *chyba = nezkopirovane.join(QStringLiteral(", ")); // every one, not the last
+    if (nepripraveno)
+        *nepripraveno = nezkopirovane; // every one, not the last
     return a;
 }

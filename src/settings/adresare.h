@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the program finds its own files and where it keeps the user's.
 //
@@ -38,5 +39,7 @@ inline constexpr char16_t SouborDodanychPredloh[] = u".dodane-predlohy";
 // The folders for a program directory. For an installed program the data folder is created and
 // the shipped templates the user has never had are copied into its Ses/ (a template the user
 // has is never overwritten, one the user deleted stays deleted).
-// chyba tells why the data folder could not be made ready; the folders are returned anyway.
-Adresare urciAdresare(const QString &adresarProgramu, QString *chyba);
+// The folders are returned anyway; nepripraveno gets what could not be made ready, each as the
+// user reads it: the data folder that could not be created, or every shipped template (and the
+// record of them) that could not be copied. The window words it.
+Adresare urciAdresare(const QString &adresarProgramu, QStringList *nepripraveno);

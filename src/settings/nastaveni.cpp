@@ -14,14 +14,14 @@ QString klicPlatce(int pole)
     return klice.at(static_cast<std::size_t>(pole));
 }
 
-QString popisekPlatce(int pole)
+QString popisekPlatce(int pole, Verze verze)
 {
     // The post office's label is one of the texts that are Czech in both versions.
     if (pole == platce::Posta)
         return ceskeZpravy::posta();
     static constexpr std::array<int, PocetPoliPlatce> Texty = {idt::PlatceJmeno, idt::PlatcePrijmeni, idt::PlatceUlice, idt::PlatceUlice,
                                                                idt::PlatcePsc,   idt::PlatceObec,     0,                idt::PlatceRezerva};
-    return NactiText(Texty.at(static_cast<std::size_t>(pole)));
+    return NactiText(Texty.at(static_cast<std::size_t>(pole)), verze);
 }
 
 Nastaveni nactiNastaveni(const QString &cestaSouboru)
@@ -39,25 +39,24 @@ Nastaveni nactiNastaveni(const QString &cestaSouboru)
     return n;
 }
 
-bool zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, QString *chyba)
+VysledekSouboru<void> zapisPlatce(const QString &cestaSouboru, const TPlatce &platce)
 {
-    return zapisPlatce(cestaSouboru, platce, {}, {}, chyba);
+    return zapisPlatce(cestaSouboru, platce, {}, {});
 }
 
-bool zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, const UcetPlatce &ucet, const UcetPlatce &predtim,
-                 QString *chyba)
+VysledekSouboru<void> zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, const UcetPlatce &ucet,
+                                  const UcetPlatce &predtim)
 {
     QList<std::pair<QString, QString>> hodnoty;
     for (int pole = 0; pole < PocetPoliPlatce; ++pole)
         hodnoty.append({klicPlatce(pole), platce[pole]});
     if (!ucet.prazdny() || !predtim.prazdny())
         hodnoty += {{KlicPredcisliPlatce, ucet.predcisli}, {KlicCislaPlatce, ucet.cislo}, {KlicKoduBankyPlatce, ucet.kodBanky}};
-    return zapisDoProfilu(cestaSouboru, SekceUdaje, hodnoty, chyba);
+    return zapisDoProfilu(cestaSouboru, SekceUdaje, hodnoty);
 }
 
-bool zapisKonfig(const QString &cestaSouboru, const TINI &ini, QString *chyba)
+VysledekSouboru<void> zapisKonfig(const QString &cestaSouboru, const TINI &ini)
 {
     return zapisDoProfilu(cestaSouboru, SekceKonfig,
-                          {{QStringLiteral("Verze"), QString::number(ini.Verze.cislo())}, {QStringLiteral("Mena"), ini.Mena}},
-                          chyba);
+                          {{QStringLiteral("Verze"), QString::number(ini.Verze.cislo())}, {QStringLiteral("Mena"), ini.Mena}});
 }

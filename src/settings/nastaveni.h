@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/duvod.h"
+#include "platform/chybasouboru.h"
 #include "text/verze.h"
 
 #include <QString>
@@ -15,9 +15,9 @@ using platce::PolePlatce;
 inline constexpr int PocetPoliPlatce = platce::Pocet;
 using TPlatce = std::array<QString, PocetPoliPlatce>;
 QString klicPlatce(int pole);
-// A payer's value as the payer dialog labels it, in the current language ("Ulice, číslo" for
-// both the street and the number).
-QString popisekPlatce(int pole);
+// A payer's value as the payer dialog labels it, in the language version verze ("Ulice, číslo"
+// for both the street and the number).
+QString popisekPlatce(int pole, Verze verze);
 
 // The environment settings: language version and currency unit.
 struct TINI {
@@ -52,10 +52,11 @@ struct Nastaveni {
 // Read once at start-up; a missing file or key gives the defaults. Nothing is written.
 Nastaveni nactiNastaveni(const QString &cestaSouboru);
 
-// Each dialog writes only its own section. On failure chyba gets "Unable to write to <path>" and the reason.
-bool zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, QString *chyba);
+// Each dialog writes only its own section. A failure is "Unable to write to <path>" and the
+// reason (ChybaSouboru::Krok::Zapsat), and the file is as it was.
+VysledekSouboru<void> zapisPlatce(const QString &cestaSouboru, const TPlatce &platce);
 // The eight keys, then the account's three after them; those only when the account holds something
 // or held something before (predtim), so that a payer without an account keeps the file of eight.
-bool zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, const UcetPlatce &ucet, const UcetPlatce &predtim,
-                 QString *chyba);
-bool zapisKonfig(const QString &cestaSouboru, const TINI &ini, QString *chyba);
+VysledekSouboru<void> zapisPlatce(const QString &cestaSouboru, const TPlatce &platce, const UcetPlatce &ucet,
+                                  const UcetPlatce &predtim);
+VysledekSouboru<void> zapisKonfig(const QString &cestaSouboru, const TINI &ini);

@@ -238,7 +238,7 @@ void FormularPlatby::nastavPopisky(const QString &mena)
 
 void FormularPlatby::nastavPopisekCastky(const QString &mena)
 {
-    popisek(pole::Castka)->setText(popisekVEditoru(pole::Castka, mena));
+    popisek(pole::Castka)->setText(popisekVEditoru(pole::Castka, mena, verzeOkna(this)));
     for (int i = 0; i < PocetPoliPlatby; ++i)
         pole(i)->setAccessibleName(popisek(i)->text());
 }

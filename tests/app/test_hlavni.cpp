@@ -325,7 +325,7 @@ void TestHlavni::vlozeniZeSchrankyJednimRadkem()
     QVERIFY(!obsah.contains("\r\nCastka=999999"));
     QVERIFY(obsah.contains("\r\nCastka=25\r\n"));
     QCOMPARE(obsah.count('\n'), 16);
-    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[pole::Castka], QStringLiteral("25"));
+    QCOMPARE((*nactiDoklad(data(QStringLiteral("001.slo"))))[pole::Castka], QStringLiteral("25"));
 }
 
 void TestHlavni::dlouhaHodnotaZeSouboru()
@@ -392,7 +392,7 @@ void TestHlavni::otazkaNaUlozeniEscNeodpovi()
     QVERIFY(zustalaOtevrena);
     QVERIFY(zavreniNic);
     QVERIFY(!w.editor()->isVisible());
-    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[pole::Nazev], QStringLiteral("Nájem"));
+    QCOMPARE((*nactiDoklad(data(QStringLiteral("001.slo"))))[pole::Nazev], QStringLiteral("Nájem"));
 }
 
 void TestHlavni::dvaOknaNovyDoklad()
@@ -409,8 +409,8 @@ void TestHlavni::dvaOknaNovyDoklad()
     m_zpravy->odpovedi = {zpravy::Ano, zpravy::Ano};
     spust(prvni, "HMenu_Zavrit");
     QVERIFY(druhe.UlozDoklad());
-    QCOMPARE(nactiDoklad(data(QStringLiteral("001.slo")))[pole::Nazev], QStringLiteral("Nájem"));
-    QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[pole::Nazev], QStringLiteral("Voda"));
+    QCOMPARE((*nactiDoklad(data(QStringLiteral("001.slo"))))[pole::Nazev], QStringLiteral("Nájem"));
+    QCOMPARE((*nactiDoklad(data(QStringLiteral("002.slo"))))[pole::Nazev], QStringLiteral("Voda"));
     // The second window now shows and says where its slip went.
     QCOMPARE(druhe.cestaDokladu(), data(QStringLiteral("002.slo")));
     QVERIFY(druhe.windowTitle().endsWith(QStringLiteral(" - 002.slo")));
@@ -423,7 +423,7 @@ void TestHlavni::dvaOknaNovyDoklad()
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(druhe, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 1);
-    QCOMPARE(nactiDoklad(data(QStringLiteral("002.slo")))[pole::Obec], QStringLiteral("Brno"));
+    QCOMPARE((*nactiDoklad(data(QStringLiteral("002.slo"))))[pole::Obec], QStringLiteral("Brno"));
     QVERIFY(!QFile::exists(data(QStringLiteral("003.slo"))));
 }
 
@@ -462,10 +462,10 @@ void TestHlavni::dokladZmenenyJinde()
     QCOMPARE(m_zpravy->boxy.size(), 2);
     QCOMPARE(m_zpravy->boxy[1].text, QStringLiteral("Soubor dokladu 005.slo mezitím změnil jiný program. Přepsat jej tímto dokladem? Při odpovědi Ne se doklad uloží jako nový."));
     QCOMPARE(m_zpravy->boxy[1].tlacitka, (QList<zpravy::Odpoved>{zpravy::Ano, zpravy::Ne, zpravy::Zrusit}));
-    QCOMPARE(nactiDoklad(data(QStringLiteral("005.slo")))[pole::Nazev], v005);
+    QCOMPARE((*nactiDoklad(data(QStringLiteral("005.slo"))))[pole::Nazev], v005);
     QCOMPARE(QFile::exists(data(QStringLiteral("006.slo"))), !v006.isEmpty());
     if (!v006.isEmpty())
-        QCOMPARE(nactiDoklad(data(QStringLiteral("006.slo")))[pole::Nazev], v006);
+        QCOMPARE((*nactiDoklad(data(QStringLiteral("006.slo"))))[pole::Nazev], v006);
     QCOMPARE(w.editor()->isVisible(), !zavreno);
     QCOMPARE(w.zmeneno(), !zavreno);
 }
@@ -975,7 +975,7 @@ void TestHlavni::ucetIbanAVarovani()
     QCOMPARE(ucet->text(), QStringLiteral("Číslo účtu neprošlo kontrolou banky: zkontrolujte předčíslí a číslo účtu podle smlouvy nebo faktury."));
     m_zpravy->odpovedi = {zpravy::Ano};
     QVERIFY(w.UlozDoklad());
-    QCOMPARE(nactiDoklad(w.cestaDokladu())[pole::CisloUctu], QStringLiteral("2000145398"));
+    QCOMPARE((*nactiDoklad(w.cestaDokladu()))[pole::CisloUctu], QStringLiteral("2000145398"));
 }
 
 void TestHlavni::qrPlatbaNaObrazovce()

@@ -156,7 +156,7 @@ void TestHlavniZKodu::zObrazkuPresDialog()
     spust(w, "HMenu_Zavrit");
     QCOMPARE(m_zpravy->boxy.size(), 1);
     QVERIFY2(m_zpravy->boxy[0].text.contains(QStringLiteral("Chcete tyto změny uložit?")), qPrintable(m_zpravy->boxy[0].text));
-    const TPlatba ulozena = nactiDoklad(m_dir->filePath(QStringLiteral("Data/001.slo")));
+    const TPlatba ulozena = *nactiDoklad(m_dir->filePath(QStringLiteral("Data/001.slo")));
     QCOMPARE(ulozena[pole::VariabilniSymbol], QStringLiteral("2024001"));
     QCOMPARE(ulozena[pole::CisloUctu], QStringLiteral("2000145399"));
     QVERIFY(akce("HMenu_ZKodu")->isEnabled());
@@ -250,7 +250,7 @@ void TestHlavniZKodu::stejnaPlatbaUlozena()
 {
     THlavni &w = okno();
     QString chyba;
-    QVERIFY(zapisDoklad(m_dir->filePath(QStringLiteral("Data/007.slo")), vodarna(), &chyba));
+    QVERIFY(zapisDoklad(m_dir->filePath(QStringLiteral("Data/007.slo")), vodarna()));
     QApplication::clipboard()->setText(kodplatby::kod(vodarna(), QStringLiteral("Kč"), 0).obsah);
     m_zpravy->odpovedi = {zpravy::Zrusit};
     spust(w, "HMenu_VlozitKod");

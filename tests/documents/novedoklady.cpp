@@ -19,9 +19,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < pocet; ++i) {
         TPlatba platba;
         platba[pole::Nazev] = argumenty[2] + u'-' + QString::number(i);
-        QString chyba;
-        if (zapisNovyDoklad(slozka + DalsiJmenoSouboru(slozka), platba, &chyba).isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(chyba));
+        if (const auto novy = zapisNovyDoklad(slozka + DalsiJmenoSouboru(slozka), platba); !novy) {
+            std::fprintf(stderr, "%s\n", qPrintable(slovy(novy, Verze::ceska())));
             return 1;
         }
     }

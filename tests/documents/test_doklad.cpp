@@ -1,5 +1,6 @@
 #include "documents/doklad.h"
 #include "pomocnik.h"
+#include "text/texty.h"
 
 #include <QDir>
 #include <QProcess>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void radekSeznamu();
     void novyDokladNikdyNeprepise();
     void dvaProcesyUkladajiNoveDoklady();
+    void textyVJazyceVolajiciho_data();
+    void textyVJazyceVolajiciho();
 };
 
 void TestDoklad::zapisOdZacatku()
@@ -39,7 +42,7 @@ void TestDoklad::zapisOdZacatku()
     p[pole::CastkaDesetiny] = QStringLiteral("00");
     p[pole::CastkaSlovy] = QStringLiteral("pětset");
     QString chyba;
-    QVERIFY(zapisDoklad(cesta, p, &chyba));
+    QVERIFY(zapisDoklad(cesta, p));
     const QByteArray ocekavano =
         "[Hodnoty]\r\n"
         "Nazev=Vod\xe1rna \x8e\xef\xe1r\r\n"
@@ -58,7 +61,7 @@ void TestDoklad::zapisOdZacatku()
         "CastkaSlovy=p\xec" "tset\r\n"
         "Zprava=\r\n";
     QCOMPARE(obsahSouboru(cesta), ocekavano);
-    QCOMPARE(nactiDoklad(cesta), p);
+    QCOMPARE(*nactiDoklad(cesta), p);
 }
 
 void TestDoklad::prepisZachovaCiziRadky()
@@ -69,7 +72,7 @@ void TestDoklad::prepisZachovaCiziRadky()
     TPlatba p;
     p[pole::Nazev] = QStringLiteral("new");
     QString chyba;
-    QVERIFY(zapisDoklad(cesta, p, &chyba));
+    QVERIFY(zapisDoklad(cesta, p));
     const QByteArray obsah = obsahSouboru(cesta);
     QVERIFY(obsah.startsWith("; my note\r\n[Jine]\r\na=1\r\n[hodnoty]\r\nNAZEV=new\r\nPoznamka=keep\r\nUlice=\r\n"));
     QVERIFY(obsah.endsWith("Zprava=\r\n"));
@@ -80,16 +83,16 @@ void TestDoklad::cteniSVychozimi()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("003.slo"));
     QVERIFY(zapisSoubor(cesta, "[Hodnoty]\r\nNazev=x\r\n"));
-    TPlatba p = nactiDoklad(cesta);
+    TPlatba p = *nactiDoklad(cesta);
     QCOMPARE(p[pole::PredcisliUctu], QStringLiteral("000000"));
     QCOMPARE(p[pole::Castka], QStringLiteral("0"));
     QCOMPARE(p[pole::CastkaDesetiny], QStringLiteral("00"));
     QCOMPARE(p[pole::Ulice], QString());
     // Present but empty is not the default.
     QVERIFY(zapisSoubor(cesta, "[Hodnoty]\r\nPredcisliUctu=\r\n"));
-    QCOMPARE(nactiDoklad(cesta)[pole::PredcisliUctu], QString());
+    QCOMPARE((*nactiDoklad(cesta))[pole::PredcisliUctu], QString());
     // A file that vanished: every default.
-    p = nactiDoklad(dir.filePath(QStringLiteral("missing.slo")));
+    p = *nactiDoklad(dir.filePath(QStringLiteral("missing.slo")));
     QCOMPARE(p[pole::PredcisliUctu], QStringLiteral("000000"));
 }
 
@@ -98,7 +101,7 @@ void TestDoklad::cteniPoradiVelikostUvozovky()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("004.slo"));
     QVERIFY(zapisSoubor(cesta, "x=y\r\n[HODNOTY]\r\nzprava='ahoj'\r\nCASTKA = 12 \r\nnazev=\" Nov\xe1k \"\r\n"));
-    const TPlatba p = nactiDoklad(cesta);
+    const TPlatba p = *nactiDoklad(cesta);
     QCOMPARE(p[pole::Zprava], QStringLiteral("ahoj"));
     QCOMPARE(p[pole::Castka], QStringLiteral("12"));
     QCOMPARE(p[pole::Nazev], QStringLiteral(" Novák "));
@@ -165,15 +168,16 @@ void TestDoklad::novyDokladNikdyNeprepise()
     p[pole::Nazev] = QStringLiteral("Druhý");
     QString chyba;
     // The name is taken: the slip goes to the next free one, the other stays as it was.
-    QCOMPARE(zapisNovyDoklad(cesta, p, &chyba), dir.filePath(QStringLiteral("002.slo")));
+    QCOMPARE(*zapisNovyDoklad(cesta, p), dir.filePath(QStringLiteral("002.slo")));
     QCOMPARE(obsahSouboru(cesta), QByteArray("[Hodnoty]\r\nNazev=Prvn\xed\r\n"));
     // The same bytes as any other slip written from scratch.
-    QVERIFY(zapisDoklad(dir.filePath(QStringLiteral("srovnani.slo")), p, &chyba));
+    QVERIFY(zapisDoklad(dir.filePath(QStringLiteral("srovnani.slo")), p));
     QCOMPARE(obsahSouboru(dir.filePath(QStringLiteral("002.slo"))), obsahSouboru(dir.filePath(QStringLiteral("srovnani.slo"))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3); // nothing left behind
     // A folder that is not there: an error, nothing written.
-    QVERIFY(zapisNovyDoklad(dir.filePath(QStringLiteral("chybi/001.slo")), p, &chyba).isEmpty());
-    QCOMPARE(chyba, QStringLiteral("Unable to write to %1. Soubor nebo složka neexistuje").arg(dir.filePath(QStringLiteral("chybi/001.slo"))));
+    const auto novy = zapisNovyDoklad(dir.filePath(QStringLiteral("chybi/001.slo")), p);
+    QVERIFY(!novy);
+    QCOMPARE(slovy(novy, Verze::ceska()), QStringLiteral("Unable to write to %1. Soubor nebo složka neexistuje").arg(dir.filePath(QStringLiteral("chybi/001.slo"))));
 }
 
 void TestDoklad::dvaProcesyUkladajiNoveDoklady()
@@ -195,10 +199,44 @@ void TestDoklad::dvaProcesyUkladajiNoveDoklady()
     QCOMPARE(soubory.size(), Kazdy * int(jmena.size()));
     QSet<QString> nazvy;
     for (const QString &soubor : soubory)
-        nazvy.insert(nactiDoklad(dir.filePath(soubor))[pole::Nazev]);
+        nazvy.insert((*nactiDoklad(dir.filePath(soubor)))[pole::Nazev]);
     for (const QString &jmeno : jmena)
         for (int i = 0; i < Kazdy; ++i)
             QVERIFY2(nazvy.contains(jmeno + u'-' + QString::number(i)), qPrintable(jmeno + u'-' + QString::number(i)));
+}
+
+void TestDoklad::textyVJazyceVolajiciho_data()
+{
+    QTest::addColumn<int>("verze");
+    QTest::addColumn<QString>("popisekCastky");
+    QTest::addColumn<QString>("popisekNazvu");
+    QTest::addColumn<QString>("cizi");
+    QTest::newRow("Czech") << 0 << QStringLiteral("Částka v Kč") << QStringLiteral("Název majitele účtu") << QStringLiteral("není to kvitanka");
+    QTest::newRow("Slovak") << 1 << QStringLiteral("Suma v Kč") << QStringLiteral("Názov majiteľa účtu") << QStringLiteral("nie je to kvitenka");
+}
+
+void TestDoklad::textyVJazyceVolajiciho()
+{
+    // The labels and the reason a file is no slip come in the language asked for, whatever
+    // language the program shows: the process-wide one is set to the other.
+    QFETCH(int, verze);
+    QFETCH(QString, popisekCastky);
+    QFETCH(QString, popisekNazvu);
+    QFETCH(QString, cizi);
+    texty::nastavVerzi(1 - verze);
+    const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
+    QCOMPARE(popisekVEditoru(pole::Castka, QStringLiteral("Kč"), verze), popisekCastky);
+    QCOMPARE(popisekVEditoru(pole::Nazev, QStringLiteral("Kč"), verze), popisekNazvu);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("001.slo"));
+    QVERIFY(zapisSoubor(cesta, "[Jine]\r\nx=1\r\n"));
+    QCOMPARE(NactiRadekSeznamu(cesta, verze).chyba, cizi);
+    // A file that cannot be read: the platform's frame, then the reason.
+    const QString slozka = dir.filePath(QStringLiteral("002.slo"));
+    QVERIFY(QDir().mkpath(slozka));
+    const auto doklad = nactiDoklad(slozka);
+    QVERIFY(!doklad);
+    QVERIFY2(slovy(doklad, verze).startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(slozka)), qPrintable(slovy(doklad, verze)));
 }
 
 QTEST_GUILESS_MAIN(TestDoklad)

@@ -78,11 +78,11 @@ void TestOtevrenyDoklad::novyDoklad()
     QCOMPARE(doklad.ulozeni().krok, Krok::Ulozit);
     const Rozhodnuti r = doklad.zapisovani();
     QCOMPARE(r, (Rozhodnuti{Otazka::Zadna, Krok::Zalozit, slozka + QStringLiteral("004.slo")}));
-    const OtevrenyDoklad::Zapsano z = doklad.zapis(r, platba(QStringLiteral("Vodárna")));
-    QVERIFY(z.uspech);
-    QCOMPARE(z.puvodni, doklad.cesta());
+    const auto z = doklad.zapis(r, platba(QStringLiteral("Vodárna")));
+    QVERIFY(z);
+    QCOMPARE(z->puvodni, doklad.cesta());
     QVERIFY(!doklad.novy());
-    QCOMPARE(nactiDoklad(doklad.cesta())[pole::Nazev], QStringLiteral("Vodárna"));
+    QCOMPARE((*nactiDoklad(doklad.cesta()))[pole::Nazev], QStringLiteral("Vodárna"));
     QCOMPARE(doklad.otisk(), obsah(doklad.cesta()));
     // Stored and unchanged: the save command has nothing to do.
     QCOMPARE(doklad.ulozeni(), Rozhodnuti{});
@@ -98,11 +98,11 @@ void TestOtevrenyDoklad::ulozenyDoklad()
     const QString slozka = dir.path() + u'/';
     const QString cesta = slozka + QStringLiteral("007.slo");
     QString chyba;
-    QVERIFY(zapisDoklad(cesta, platba(QStringLiteral("Plynárna")), &chyba));
+    QVERIFY(zapisDoklad(cesta, platba(QStringLiteral("Plynárna"))));
     OtevrenyDoklad doklad(slozka);
-    TPlatba nactena;
-    QVERIFY(doklad.otevri(cesta, &nactena, &chyba));
-    QCOMPARE(nactena[pole::Nazev], QStringLiteral("Plynárna"));
+    const auto nactena = doklad.otevri(cesta);
+    QVERIFY(nactena);
+    QCOMPARE(nactena->at(pole::Nazev), QStringLiteral("Plynárna"));
     QCOMPARE(doklad.cesta(), cesta);
     QVERIFY(!doklad.novy());
     QVERIFY(!doklad.zmeneno());
@@ -129,15 +129,14 @@ void TestOtevrenyDoklad::zmenaAOtazky()
     QCOMPARE(doklad.odpoved(Otazka::UlozitZmeny, Odpoved::Zrusit).krok, Krok::Ulozit);
     // The save command never asks whether to save.
     QCOMPARE(doklad.ulozeni(), (Rozhodnuti{Otazka::Zadna, Krok::Ulozit, {}}));
-    const OtevrenyDoklad::Zapsano z = doklad.zapis(doklad.zapisovani(), platba(QStringLiteral("A")));
-    QVERIFY(z.uspech);
+    QVERIFY(doklad.zapis(doklad.zapisovani(), platba(QStringLiteral("A"))));
     QVERIFY(!doklad.zmeneno());
     QCOMPARE(doklad.zavreni(), Rozhodnuti{});
     // Without changes, a save that would ask goes straight to writing.
     QCOMPARE(doklad.ulozeniSOtazkou(), (Rozhodnuti{Otazka::Zadna, Krok::Ulozit, {}}));
     // A decision with a question still open writes nothing.
-    QVERIFY(!doklad.zapis({Otazka::ZmenenJinde, Krok::Zapsat, doklad.cesta()}, platba(QStringLiteral("B"))).uspech);
-    QCOMPARE(nactiDoklad(doklad.cesta())[pole::Nazev], QStringLiteral("A"));
+    QVERIFY(!doklad.zapis({Otazka::ZmenenJinde, Krok::Zapsat, doklad.cesta()}, platba(QStringLiteral("B"))));
+    QCOMPARE((*nactiDoklad(doklad.cesta()))[pole::Nazev], QStringLiteral("A"));
 }
 
 void TestOtevrenyDoklad::ulozeni_data()
@@ -191,8 +190,8 @@ void TestOtevrenyDoklad::ulozeni()
         doklad.zalozNovy();
         QCOMPARE(doklad.cesta(), prvni);
     } else {
-        QVERIFY(zapisDoklad(prvni, platba(QStringLiteral("Puvodni")), &chyba));
-        QVERIFY(doklad.otevri(prvni, nullptr, &chyba));
+        QVERIFY(zapisDoklad(prvni, platba(QStringLiteral("Puvodni"))));
+        QVERIFY(doklad.otevri(prvni));
     }
     doklad.oznacZmenu();
     if (zasah == u"zmenen" || zasah == u"obsazen")
@@ -211,9 +210,10 @@ void TestOtevrenyDoklad::ulozeni()
     QCOMPARE(r.cil, cil.isEmpty() ? QString() : slozka + cil);
 
     const TPlatba nase = platba(QStringLiteral("Nase"));
-    const OtevrenyDoklad::Zapsano z = doklad.zapis(r, nase);
-    QCOMPARE(z.uspech, !ulozeno.isEmpty());
-    QCOMPARE(z.puvodni, prvni);
+    const auto z = doklad.zapis(r, nase);
+    QCOMPARE(z.uspech(), !ulozeno.isEmpty());
+    if (z)
+        QCOMPARE(z->puvodni, prvni);
     if (ulozeno.isEmpty()) {
         // Nothing written: still the same slip, still changed, so closing asks again.
         QCOMPARE(doklad.cesta(), prvni);
@@ -222,7 +222,7 @@ void TestOtevrenyDoklad::ulozeni()
         QCOMPARE(doklad.cesta(), slozka + ulozeno);
         QVERIFY(!doklad.zmeneno());
         QVERIFY(!doklad.novy());
-        QCOMPARE(nactiDoklad(doklad.cesta()), nase);
+        QCOMPARE(*nactiDoklad(doklad.cesta()), nase);
         QCOMPARE(doklad.otisk(), obsah(doklad.cesta()));
         // From now on the file is ours again: the next save writes over it without a question.
         QCOMPARE(doklad.zapisovani(), (Rozhodnuti{Otazka::Zadna, Krok::Zapsat, doklad.cesta()}));
@@ -239,9 +239,9 @@ void TestOtevrenyDoklad::nepodarenyZapisNicNemeni()
     doklad.zalozNovy();
     doklad.oznacZmenu();
     const QString cesta = doklad.cesta();
-    const OtevrenyDoklad::Zapsano z = doklad.zapis(doklad.zapisovani(), platba(QStringLiteral("X")));
-    QVERIFY(!z.uspech);
-    QVERIFY2(z.chyba.startsWith(QStringLiteral("Unable to write to ")), qPrintable(z.chyba));
+    const auto z = doklad.zapis(doklad.zapisovani(), platba(QStringLiteral("X")));
+    QVERIFY(!z);
+    QVERIFY2(slovy(z, Verze::ceska()).startsWith(QStringLiteral("Unable to write to ")), qPrintable(slovy(z, Verze::ceska())));
     QCOMPARE(doklad.cesta(), cesta);
     QVERIFY(doklad.novy());
     QVERIFY(doklad.zmeneno());
@@ -257,9 +257,9 @@ void TestOtevrenyDoklad::necitelnySouborSeNeotevre()
     QVERIFY(QDir().mkpath(cesta));
     OtevrenyDoklad doklad(slozka);
     doklad.zalozNovy();
-    TPlatba p;
-    QString chyba;
-    QVERIFY(!doklad.otevri(cesta, &p, &chyba));
+    const auto otevreny = doklad.otevri(cesta);
+    QVERIFY(!otevreny);
+    const QString chyba = slovy(otevreny, Verze::ceska());
     QVERIFY2(chyba.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(cesta)), qPrintable(chyba));
     QVERIFY(!doklad.otevreny());
     QVERIFY(!doklad.novy());
@@ -314,12 +314,13 @@ void TestOtevrenyDoklad::dlouhaHodnotaSeNezkratiPotichu()
                                + "\"\r\n[Jine]\r\nUcelPlatby=" + QByteArray(5000, 'x') + "\r\n";
     zapisCizi(cesta, puvodni);
     OtevrenyDoklad doklad(dir.path() + u'/');
-    TPlatba p;
-    QString chyba;
-    QVERIFY(doklad.otevri(cesta, &p, &chyba));
+    const auto otevreny = doklad.otevri(cesta);
+    QVERIFY(otevreny);
+    const TPlatba p = *otevreny;
     QCOMPARE(p[pole::Nazev].size(), 2047);
-    QCOMPARE(doklad.dlouhaPole(), (QStringList{u'„' + NactiText(popisPole(pole::Nazev).popisek) + u'“',
-                                               u'„' + NactiText(popisPole(pole::Obec).popisek) + u'“'}));
+    // Named in the language asked for, whatever the program's.
+    QCOMPARE(doklad.dlouhaPole(Verze::ceska()), (QStringList{QStringLiteral("„Název majitele účtu“"), QStringLiteral("„Město“")}));
+    QCOMPARE(doklad.dlouhaPole(Verze::slovenska()), (QStringList{QStringLiteral("„Názov majiteľa účtu“"), QStringLiteral("„Mesto“")}));
     doklad.oznacZmenu();
     const Rozhodnuti otazka = doklad.zapisovani();
     QCOMPARE(otazka.otazka, Otazka::ZkratitHodnoty);
@@ -328,8 +329,8 @@ void TestOtevrenyDoklad::dlouhaHodnotaSeNezkratiPotichu()
     QCOMPARE(obsah(cesta), puvodni);
     const Rozhodnuti ano = doklad.odpoved(Otazka::ZkratitHodnoty, Odpoved::Ano);
     QCOMPARE(ano.krok, Krok::Zapsat);
-    QVERIFY(doklad.zapis(ano, p).uspech);
-    QVERIFY(doklad.dlouhaPole().isEmpty());
+    QVERIFY(doklad.zapis(ano, p));
+    QVERIFY(doklad.dlouhaPole(Verze::ceska()).isEmpty());
     QCOMPARE(doklad.zapisovani().krok, Krok::Zapsat);
 }
 

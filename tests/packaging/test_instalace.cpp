@@ -62,7 +62,7 @@ void TestInstalace::prenosnaSlozka()
 {
     // A build or an unpacked copy: everything stays beside the program, as always.
     QTemporaryDir prenosna;
-    QString chyba;
+    QStringList chyba;
     const Adresare a = urciAdresare(prenosna.path(), &chyba);
     QVERIFY(chyba.isEmpty());
     QVERIFY(!a.instalovany);
@@ -134,7 +134,7 @@ void TestInstalace::slozkaJenKeCteni()
     QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("a-w"), prenosna.path()});
     const QString dataHome = m_koren.filePath(QStringLiteral("data3"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
-    QString chyba;
+    QStringList chyba;
     Adresare a = urciAdresare(prenosna.path(), &chyba);
     QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("u+w"), prenosna.path()});
     if (a.data == prenosna.path() + u'/') {
@@ -160,9 +160,9 @@ void TestInstalace::dokladJdeDoSlozkyUzivatele()
 {
     const QString dataHome = m_koren.filePath(QStringLiteral("data2"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
-    QString chyba;
+    QStringList chyba;
     const Adresare a = urciAdresare(m_program, &chyba);
-    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba.join(u", ")));
     QVERIFY(a.instalovany);
     QCOMPARE(a.data, dataHome + QStringLiteral("/Kvitanky/"));
     ZachytZprav zpravy;

@@ -322,9 +322,9 @@ void TestCteniKodu::stejnePlatby()
     TPlatba jinaCastka = d.platba;
     jinaCastka[pole::CastkaDesetiny] = QStringLiteral("51");
     QString chyba;
-    QVERIFY(zapisDoklad(slozka + QStringLiteral("001.slo"), jinyVs, &chyba));
-    QVERIFY(zapisDoklad(slozka + QStringLiteral("002.slo"), stejna, &chyba));
-    QVERIFY(zapisDoklad(slozka + QStringLiteral("003.slo"), jinaCastka, &chyba));
+    QVERIFY(zapisDoklad(slozka + QStringLiteral("001.slo"), jinyVs));
+    QVERIFY(zapisDoklad(slozka + QStringLiteral("002.slo"), stejna));
+    QVERIFY(zapisDoklad(slozka + QStringLiteral("003.slo"), jinaCastka));
     QCOMPARE(zkodu::stejnePlatby(slozka, d.platba), QStringList{QStringLiteral("002.slo")});
 }
 

@@ -219,7 +219,7 @@ void TestJednaPlatba::kazdyVystup()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Data")));
     const QString slozka = dir.filePath(QStringLiteral("Data/"));
     QString chyba;
-    QVERIFY(zapisDoklad(slozka + QStringLiteral("001.slo"), p, &chyba));
+    QVERIFY(zapisDoklad(slozka + QStringLiteral("001.slo"), p));
     const QString ulozeno = (p[pole::Castka].isEmpty() ? QStringLiteral("0") : p[pole::Castka]) + u',' + upravDesetiny(p[pole::CastkaDesetiny]);
     QCOMPARE(NactiRadekSeznamu(slozka + QStringLiteral("001.slo")).celkem, ulozeno);
     Tabulka tabulka;
@@ -372,8 +372,8 @@ void TestJednaPlatba::svislitkoVeVystupech()
     obycejna[pole::Nazev] = QStringLiteral("Vodárna");
     obycejna[pole::Castka] = QStringLiteral("450");
     QString chyba;
-    QVERIFY(zapisDoklad(slozka + QStringLiteral("001.slo"), svislitka, &chyba));
-    QVERIFY(zapisDoklad(slozka + QStringLiteral("002.slo"), obycejna, &chyba));
+    QVERIFY(zapisDoklad(slozka + QStringLiteral("001.slo"), svislitka));
+    QVERIFY(zapisDoklad(slozka + QStringLiteral("002.slo"), obycejna));
     Tabulka tabulka;
     QVERIFY(NactiPrehled(slozka, tabulka));
     QCOMPARE(tabulka.pocetSloupcuExportu(), 14);

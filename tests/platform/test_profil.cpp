@@ -149,10 +149,10 @@ void TestProfil::neuspesnyZapisNechaSouborBeze()
     // A folder where the file should be.
     const QString slozka = dir.filePath(QStringLiteral("Kvitanky.ini"));
     QVERIFY(QDir().mkpath(slozka));
-    QString chyba;
-    QVERIFY(!zapisDoProfilu(slozka, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("v")}}, &chyba));
+    auto zapsano = zapisDoProfilu(slozka, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("v")}});
+    QVERIFY(!zapsano);
     // The fixed text, then the reason in the user's language.
-    QCOMPARE(chyba, QStringLiteral("Unable to write to ") + slozka + QStringLiteral(". Je to složka, ne soubor"));
+    QCOMPARE(slovy(zapsano, Verze::ceska()), QStringLiteral("Unable to write to ") + slozka + QStringLiteral(". Je to složka, ne soubor"));
 
     // A read-only folder: the old file stays byte for byte.
     const QString ro = dir.filePath(QStringLiteral("ro"));
@@ -163,8 +163,9 @@ void TestProfil::neuspesnyZapisNechaSouborBeze()
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
     if (QFileInfo(ro).isWritable() && QFile(soubor).open(QIODevice::Append))
         QSKIP("running with rights that ignore folder permissions");
-    QVERIFY(!zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("new")}}, &chyba));
-    QCOMPARE(chyba, QStringLiteral("Unable to write to ") + soubor + QStringLiteral(". Přístup odepřen"));
+    zapsano = zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("new")}});
+    QVERIFY(!zapsano);
+    QCOMPARE(slovy(zapsano, Verze::ceska()), QStringLiteral("Unable to write to ") + soubor + QStringLiteral(". Přístup odepřen"));
     QCOMPARE(obsahSouboru(soubor), puvodni);
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -173,8 +174,7 @@ void TestProfil::chybejiciSouborSeVytvori()
 {
     QTemporaryDir dir;
     const QString soubor = dir.filePath(QStringLiteral("a.ini"));
-    QString chyba;
-    QVERIFY(zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("1")}, {QStringLiteral("j"), QString()}}, &chyba));
+    QVERIFY(zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("1")}, {QStringLiteral("j"), QString()}}));
     QCOMPARE(obsahSouboru(soubor), QByteArray("[A]\r\nk=1\r\nj=\r\n"));
 }
 
@@ -196,7 +196,8 @@ void TestProfil::nezapsanoSDuvodem()
     QFETCH(QString, pripad);
     QFETCH(int, verze);
     QFETCH(QString, duvod);
-    texty::nastavVerzi(verze);
+    // The reason follows the language asked for, not the program's: that one is set to the other.
+    texty::nastavVerzi(1 - verze);
     const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
     QTemporaryDir dir;
     QString soubor = dir.filePath(QStringLiteral("Kvitanky.ini"));
@@ -209,9 +210,9 @@ void TestProfil::nezapsanoSDuvodem()
     } else {
         QCOMPARE(::mkfifo(QFile::encodeName(soubor).constData(), 0600), 0);
     }
-    QString chyba;
-    QVERIFY(!zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("new")}}, &chyba));
-    QCOMPARE(chyba, QStringLiteral("Unable to write to %1. %2").arg(soubor, duvod));
+    const auto zapsano = zapisDoProfilu(soubor, QStringLiteral("A"), {{QStringLiteral("k"), QStringLiteral("new")}});
+    QVERIFY(!zapsano);
+    QCOMPARE(slovy(zapsano, verze), QStringLiteral("Unable to write to %1. %2").arg(soubor, duvod));
     if (pripad == QLatin1String("jenKeCteni"))
         QCOMPARE(obsahSouboru(soubor), puvodni);
 }

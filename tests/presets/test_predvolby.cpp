@@ -42,8 +42,7 @@ void TestPredvolby::radekBajtPoBajtu()
     // values between the variable symbol and the purpose.
     QCOMPARE(radek, QStringLiteral("Vodárna|Hlavní 1|Město|100 00||123456789|1234|2024|||Vodné|500|00|pětset||"));
     QCOMPARE(radek.count(u'|'), 15);
-    QString chyba;
-    QVERIFY(UlozPredvolby(cesta, {radek}, &chyba));
+    QVERIFY(UlozPredvolby(cesta, {radek}));
     QCOMPARE(obsahSouboru(cesta),
              QByteArray("Vod\xe1rna|Hlavn\xed 1|M\xec" "sto|100 00||123456789|1234|2024|||Vodn\xe9|500|00|p\xec" "tset||\r\n"));
     QCOMPARE(RozlozRadek(radek), p);
@@ -68,10 +67,9 @@ void TestPredvolby::cteniKoncuRadku()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(SouborPredvoleb);
     QVERIFY(zapisSoubor(cesta, obsah));
-    QStringList precteno;
-    QString chyba;
-    QVERIFY(NactiPredvolby(cesta, &precteno, &chyba));
-    QCOMPARE(precteno, radky);
+    const auto precteno = NactiPredvolby(cesta);
+    QVERIFY(precteno);
+    QCOMPARE(*precteno, radky);
 }
 
 void TestPredvolby::rozlozRadek()
@@ -98,28 +96,33 @@ void TestPredvolby::existujeBezOhleduNaVelikost()
 {
     QTemporaryDir dir;
     const QString cesta = dir.filePath(SouborPredvoleb);
-    QString chyba;
-    QVERIFY(UlozPredvolby(cesta, {QStringLiteral("NOVÁK|x|"), QStringLiteral("cely radek"), QStringLiteral("|zacina")}, &chyba));
-    QVERIFY(PredvolbaExistuje(cesta, QStringLiteral("novák"), &chyba));
-    QVERIFY(!PredvolbaExistuje(cesta, QStringLiteral("novak"), &chyba));
-    QVERIFY(PredvolbaExistuje(cesta, QStringLiteral("CELY RADEK"), &chyba));
-    QVERIFY(PredvolbaExistuje(cesta, QStringLiteral("|zacina"), &chyba));
-    QVERIFY(chyba.isEmpty());
+    QVERIFY(UlozPredvolby(cesta, {QStringLiteral("NOVÁK|x|"), QStringLiteral("cely radek"), QStringLiteral("|zacina")}));
+    const auto existuje = [&cesta](const QString &nazev) {
+        const auto v = PredvolbaExistuje(cesta, nazev);
+        return v ? int(*v) : -1; // -1: the file could not be read
+    };
+    QCOMPARE(existuje(QStringLiteral("novák")), 1);
+    QCOMPARE(existuje(QStringLiteral("novak")), 0);
+    QCOMPARE(existuje(QStringLiteral("CELY RADEK")), 1);
+    QCOMPARE(existuje(QStringLiteral("|zacina")), 1);
+    QVERIFY(!PredvolbaExistuje(dir.filePath(QStringLiteral("chybi.pvb")), QStringLiteral("novák")));
 }
 
 void TestPredvolby::chybyCteniAZapisu()
 {
     QTemporaryDir dir;
     const QString chybi = dir.filePath(QStringLiteral("chybi.pvb"));
-    QStringList radky;
-    QString chyba;
-    QVERIFY(!NactiPredvolby(chybi, &radky, &chyba));
+    const auto radky = NactiPredvolby(chybi);
+    QVERIFY(!radky);
+    QString chyba = slovy(radky, Verze::ceska());
     QVERIFY2(chyba.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(chybi)), qPrintable(chyba));
     QVERIFY(chyba.size() > QStringLiteral("Cannot open file \"%1\". ").arg(chybi).size());
 
     const QString slozka = dir.filePath(QStringLiteral("predvolby.pvb"));
     QVERIFY(QDir().mkdir(slozka));
-    QVERIFY(!UlozPredvolby(slozka, {QStringLiteral("a|")}, &chyba));
+    const auto ulozeno = UlozPredvolby(slozka, {QStringLiteral("a|")});
+    QVERIFY(!ulozeno);
+    chyba = slovy(ulozeno, Verze::ceska());
     QVERIFY2(chyba.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(slozka)), qPrintable(chyba));
 }
 
@@ -163,12 +166,11 @@ void TestPredvolby::slouceni()
     QFETCH(QStringList, vysledek);
     QTemporaryDir dir;
     const QString cesta = dir.filePath(SouborPredvoleb);
-    QString chyba;
     if (!vSouboru.isEmpty())
-        QVERIFY(UlozPredvolby(cesta, vSouboru, &chyba));
-    QStringList zapsano;
-    QVERIFY(UlozPredvolbySloucene(cesta, puvodni, nove, &zapsano, &chyba));
-    QCOMPARE(zapsano, vysledek);
+        QVERIFY(UlozPredvolby(cesta, vSouboru));
+    const auto zapsano = UlozPredvolbySloucene(cesta, puvodni, nove);
+    QVERIFY(zapsano);
+    QCOMPARE(*zapsano, vysledek);
     QByteArray bajty;
     for (const QString &radek : vysledek)
         bajty += cp1250::naBajty(radek) + "\r\n";

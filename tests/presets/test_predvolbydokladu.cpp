@@ -56,26 +56,26 @@ QByteArray TestPredvolbyDokladu::obsah() const
 void TestPredvolbyDokladu::nazvy()
 {
     zapis("Voda|Ulice 1|||||||||||||\r\nPlyn|||||||||||||||\r\nVoda||||||||||||||Druha|\r\n");
-    const auto nazvy = predvolbyDokladu::nazvy(m_cesta);
+    const auto nazvy = predvolbyDokladu::nazvy(m_cesta, Verze::ceska());
     QVERIFY(nazvy);
     QCOMPARE(*nazvy, QStringList({QStringLiteral("Voda"), QStringLiteral("Plyn"), QStringLiteral("Voda")})); // file order, duplicates kept
 }
 
 void TestPredvolbyDokladu::nazvyNelze()
 {
-    auto nazvy = predvolbyDokladu::nazvy(m_cesta);
+    auto nazvy = predvolbyDokladu::nazvy(m_cesta, Verze::ceska());
     QVERIFY(!nazvy);
     QCOMPARE(nazvy.duvod(), DuvodPredvoleb::ChybiSoubor);
 
     zapis("");
-    nazvy = predvolbyDokladu::nazvy(m_cesta);
+    nazvy = predvolbyDokladu::nazvy(m_cesta, Verze::ceska());
     QVERIFY(!nazvy);
     QCOMPARE(nazvy.duvod(), DuvodPredvoleb::ZadnaPredvolba);
 
     // A folder where the file should be: there, but not readable as presets.
     QVERIFY(QFile::remove(m_cesta));
     QVERIFY(QDir().mkdir(m_cesta));
-    nazvy = predvolbyDokladu::nazvy(m_cesta);
+    nazvy = predvolbyDokladu::nazvy(m_cesta, Verze::ceska());
     QVERIFY(!nazvy);
     QCOMPARE(nazvy.duvod(), DuvodPredvoleb::Soubor);
     QVERIFY2(nazvy.argumenty().value(0).startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(m_cesta)),
@@ -86,15 +86,15 @@ void TestPredvolbyDokladu::predvolba()
 {
     zapis("Voda|Prvni|||||||||||||\r\nvoda|Mala|||||||||||||\r\nVoda|Druha|||||||||||||\r\n");
     // Two presets of one name: the first fills; letter case counts.
-    auto p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("Voda"));
+    auto p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("Voda"), Verze::ceska());
     QVERIFY(p);
     QVERIFY(p->has_value());
     QCOMPARE((**p)[pole::Ulice], QStringLiteral("Prvni"));
-    p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("voda"));
+    p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("voda"), Verze::ceska());
     QVERIFY(p && p->has_value());
     QCOMPARE((**p)[pole::Ulice], QStringLiteral("Mala"));
     // No line of that name: nothing to fill, and no failure.
-    p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("VODA"));
+    p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("VODA"), Verze::ceska());
     QVERIFY(p);
     QVERIFY(!p->has_value());
 }
@@ -102,13 +102,13 @@ void TestPredvolbyDokladu::predvolba()
 void TestPredvolbyDokladu::predvolbaNelze()
 {
     // The file vanished after the names were dropped down: a read failure, not "no preset".
-    auto p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("Voda"));
+    auto p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("Voda"), Verze::ceska());
     QVERIFY(!p);
     QCOMPARE(p.duvod(), DuvodPredvoleb::Soubor);
     QVERIFY(p.argumenty().value(0).startsWith(QStringLiteral("Cannot open file")));
     // Emptied meanwhile.
     zapis("");
-    p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("Voda"));
+    p = predvolbyDokladu::predvolba(m_cesta, QStringLiteral("Voda"), Verze::ceska());
     QVERIFY(!p);
     QCOMPARE(p.duvod(), DuvodPredvoleb::ZadnaPredvolba);
 }
@@ -136,7 +136,7 @@ void TestPredvolbyDokladu::pridejOdmitnuto()
     TPlatba platba;
     platba[pole::Nazev] = QStringLiteral("Novy");
     platba[pole] = hodnota;
-    const auto ulozeno = predvolbyDokladu::pridej(m_cesta, platba);
+    const auto ulozeno = predvolbyDokladu::pridej(m_cesta, platba, Verze::ceska());
     QVERIFY(!ulozeno);
     QCOMPARE(ulozeno.duvod(), duvod);
     QCOMPARE(ulozeno.argumenty(), argumenty);
@@ -148,7 +148,7 @@ void TestPredvolbyDokladu::pridejZalozi()
     TPlatba platba;
     platba[pole::Nazev] = QStringLiteral(" Voda ");
     platba[pole::Castka] = QStringLiteral("500");
-    QVERIFY(predvolbyDokladu::pridej(m_cesta, platba));
+    QVERIFY(predvolbyDokladu::pridej(m_cesta, platba, Verze::ceska()));
     // The name as typed, blanks and all.
     QCOMPARE(obsah(), QByteArray(" Voda |||||||||||500||||\r\n"));
 }
@@ -158,11 +158,11 @@ void TestPredvolbyDokladu::pridejPripoji()
     zapis("Plyn|||||||||||||||\r\n");
     TPlatba platba;
     platba[pole::Nazev] = QStringLiteral("Voda");
-    QVERIFY(predvolbyDokladu::pridej(m_cesta, platba));
+    QVERIFY(predvolbyDokladu::pridej(m_cesta, platba, Verze::ceska()));
     QCOMPARE(obsah(), QByteArray("Plyn|||||||||||||||\r\nVoda|||||||||||||||\r\n"));
 
     // A file that cannot be written: the system's message, nothing else changes.
-    const auto ulozeno = predvolbyDokladu::pridej(m_dir->filePath(QStringLiteral("chybi/predvolby.pvb")), platba);
+    const auto ulozeno = predvolbyDokladu::pridej(m_dir->filePath(QStringLiteral("chybi/predvolby.pvb")), platba, Verze::ceska());
     QVERIFY(!ulozeno);
     QCOMPARE(ulozeno.duvod(), DuvodPredvoleb::Soubor);
     QVERIFY2(ulozeno.argumenty().value(0).startsWith(QStringLiteral("Cannot create file")), qPrintable(ulozeno.argumenty().value(0)));

@@ -39,9 +39,10 @@ void TestKalibrace::kazdeJmenoMaSvujKlic()
     QFETCH(QString, jmeno);
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Kvitanky.ini"));
-    QString chyba;
-    QVERIFY2(ulozKalibraci(ini, jmeno, Kalibrace{7, -3}, &chyba), qPrintable(chyba));
-    QVERIFY2(ulozKalibraci(ini, jmeno, Kalibrace{1.5, 2}, &chyba, QStringLiteral("HP")), qPrintable(chyba));
+    const auto sablony = ulozKalibraci(ini, jmeno, Kalibrace{7, -3});
+    QVERIFY2(sablony, qPrintable(slovy(sablony, Verze::ceska())));
+    const auto tiskarny = ulozKalibraci(ini, jmeno, Kalibrace{1.5, 2}, QStringLiteral("HP"));
+    QVERIFY2(tiskarny, qPrintable(slovy(tiskarny, Verze::ceska())));
     const Kalibrace k = nactiKalibraci(ini, jmeno);
     QCOMPARE(k.vpravo, 7.0);
     QCOMPARE(k.dolu, -3.0);
@@ -73,9 +74,9 @@ void TestKalibrace::staryKlicSeCte()
     QCOMPARE(nactiKalibraci(ini, jmeno, QStringLiteral("HP")).vpravo, 4.0);
     // Saved anew under the encoded key; cleared, the old one does not come back.
     QString chyba;
-    QVERIFY(ulozKalibraci(ini, jmeno, Kalibrace{5, 5}, &chyba));
+    QVERIFY(ulozKalibraci(ini, jmeno, Kalibrace{5, 5}));
     QCOMPARE(nactiKalibraci(ini, jmeno).vpravo, 5.0);
-    QVERIFY(ulozKalibrace(ini, jmeno, {{QString(), Kalibrace{}, true}, {QStringLiteral("HP"), Kalibrace{}, true}}, &chyba));
+    QVERIFY(ulozKalibrace(ini, jmeno, {{QString(), Kalibrace{}, true}, {QStringLiteral("HP"), Kalibrace{}, true}}));
     QVERIFY(nactiKalibraci(ini, jmeno).nulova());
     QVERIFY(nactiKalibraci(ini, jmeno, QStringLiteral("HP")).nulova());
 }

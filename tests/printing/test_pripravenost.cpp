@@ -128,12 +128,13 @@ void TestPripravenost::formularPoznanPodleAtributu()
 {
     // The shipped form carries the attribute; an edited copy under another name keeps it, and the
     // other shipped templates have none.
-    TInfoFR info;
-    QVERIFY(NactiInfoFR(QStringLiteral(KVITANKY_SES "/KvitPostovniPoukazkaA.fr3"), &info, nullptr));
-    QCOMPARE(info.Formular, Formular);
+    const auto info = NactiInfoFR(QStringLiteral(KVITANKY_SES "/KvitPostovniPoukazkaA.fr3"));
+    QVERIFY(info);
+    QCOMPARE(info->Formular, Formular);
     for (const char *jina : {"KvitA4.fr3", "_vzor.fr3", "Sestava01.fr3"}) {
-        QVERIFY(NactiInfoFR(QStringLiteral(KVITANKY_SES "/") + QLatin1String(jina), &info, nullptr));
-        QCOMPARE(info.Formular, QString());
+        const auto jinaInfo = NactiInfoFR(QStringLiteral(KVITANKY_SES "/") + QLatin1String(jina));
+        QVERIFY(jinaInfo);
+        QCOMPARE(jinaInfo->Formular, QString());
     }
     // Only the root element counts; an element's attribute of the same name does not.
     QCOMPARE(infoZTextu("<Sablona ReportOptions.Name=\"x\"\n  formular=\"CeskaPosta.PoukazkaA\"><Text/></Sablona>").Formular, Formular);

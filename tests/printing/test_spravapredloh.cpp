@@ -167,19 +167,21 @@ void TestSpravaPredloh::duvodyVObouJazycich()
     QFETCH(int, verze);
     QFETCH(QString, duvodKopie);
     QFETCH(QString, duvodOdstraneni);
-    texty::nastavVerzi(verze);
+    // The language asked for, not the program's: the process-wide one is set to the other.
+    texty::nastavVerzi(1 - verze);
+    const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
     zapis(ses(QStringLiteral("_vzor.fr3")), "vzor");
     const spravaPredloh::Vysledek kopie = spravaPredloh::zalozZeVzoru(ses(), ses(QStringLiteral("_vzor.fr3")));
-    QCOMPARE(spravaPredloh::sDuvodem(QStringLiteral("Nešlo to."), kopie),
+    QCOMPARE(spravaPredloh::sDuvodem(QStringLiteral("Nešlo to."), kopie, verze),
              QStringLiteral("Nešlo to.\r\n\r\n") + duvodKopie.arg(ses(QStringLiteral("_vzor.fr3"))));
     spravaPredloh::Vysledek odstraneni;
     odstraneni.chyba = Chyba::Odstraneni;
     odstraneni.duvod = Duvod::zPopisu(QStringLiteral("Permission denied"));
-    QCOMPARE(spravaPredloh::sDuvodem(QStringLiteral("Nešlo to."), odstraneni), QStringLiteral("Nešlo to.\r\n\r\n") + duvodOdstraneni);
+    QCOMPARE(spravaPredloh::sDuvodem(QStringLiteral("Nešlo to."), odstraneni, verze), QStringLiteral("Nešlo to.\r\n\r\n") + duvodOdstraneni);
     // What failed without a reason of its own is said alone.
     spravaPredloh::Vysledek existuje;
     existuje.chyba = Chyba::Existuje;
-    QCOMPARE(spravaPredloh::sDuvodem(QStringLiteral("Nešlo to."), existuje), QStringLiteral("Nešlo to."));
+    QCOMPARE(spravaPredloh::sDuvodem(QStringLiteral("Nešlo to."), existuje, verze), QStringLiteral("Nešlo to."));
 }
 
 QTEST_GUILESS_MAIN(TestSpravaPredloh)

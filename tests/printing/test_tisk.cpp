@@ -21,6 +21,7 @@ private Q_SLOTS:
     void cleanup() { texty::nastavVerzi(0); }
     void hodnotyDokladu();
     void hodnotySestavy();
+    void popiskyVJazyceVolajiciho();
     void infoFR_data();
     void infoFR();
     void upravNazvu();
@@ -91,6 +92,23 @@ void TestTisk::hodnotySestavy()
              QStringLiteral("Pl_Jmeno||Pl_Prijmeni||Pl_Ulice||Pl_Cislo||Pl_PSC||Pl_Obec||Pl_Posta||Pl_Mena|EUR|Pl_Rezerva|R|Mena|EUR"));
 }
 
+void TestTisk::popiskyVJazyceVolajiciho()
+{
+    // The labels the module's messages and the calibration page use come in the version the
+    // values are made for, whatever language the program shows.
+    texty::nastavVerzi(0);
+    const QString slovenske = popiskyPoli(Verze::slovenska());
+    QVERIFY2(slovenske.startsWith(QStringLiteral("Popisek.Pr_Nazev|Názov majiteľa účtu|Popisek.Pr_Ulice|")), qPrintable(slovenske));
+    QVERIFY(slovenske.contains(QStringLiteral("|Popisek.Pl_Jmeno|Meno|")));
+    QCOMPARE(popisekPlatce(platce::Jmeno, Verze::slovenska()), QStringLiteral("Meno"));
+    QCOMPARE(hodnotyKalibrace(QStringLiteral("HP"), Verze::slovenska()), QStringLiteral("Tiskarna|HP|") + slovenske);
+    QVERIFY(::hodnotyDokladu(QStringLiteral("€"), {}, vzorovaPlatba(), Verze::slovenska()).endsWith(u'|' + slovenske));
+    texty::nastavVerzi(1);
+    const QString ceske = popiskyPoli(Verze::ceska());
+    QVERIFY2(ceske.startsWith(QStringLiteral("Popisek.Pr_Nazev|Název majitele účtu|Popisek.Pr_Ulice|")), qPrintable(ceske));
+    QCOMPARE(popisekPlatce(platce::Jmeno, Verze::ceska()), QStringLiteral("Jméno"));
+}
+
 void TestTisk::infoFR_data()
 {
     QTest::addColumn<QByteArray>("obsah");
@@ -115,14 +133,13 @@ void TestTisk::infoFR()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("KvitX.fr3"));
     QVERIFY(zapisSoubor(cesta, obsah));
-    TInfoFR info;
-    QString chyba;
-    QVERIFY(NactiInfoFR(cesta, &info, &chyba));
-    QCOMPARE(info.Nazev, nazev);
-    QCOMPARE(info.Popis, popis);
-    QCOMPARE(info.Autor, autor);
-    QCOMPARE(info.Soubor, QStringLiteral("KvitX.fr3"));
-    QVERIFY(!NactiInfoFR(dir.filePath(QStringLiteral("chybi.fr3")), &info, &chyba));
+    const auto info = NactiInfoFR(cesta);
+    QVERIFY(info);
+    QCOMPARE(info->Nazev, nazev);
+    QCOMPARE(info->Popis, popis);
+    QCOMPARE(info->Autor, autor);
+    QCOMPARE(info->Soubor, QStringLiteral("KvitX.fr3"));
+    QVERIFY(!NactiInfoFR(dir.filePath(QStringLiteral("chybi.fr3"))));
 }
 
 void TestTisk::upravNazvu()

@@ -173,7 +173,7 @@ void TestTiskCyrilice::kalibracniStrana()
     const QString pdf = m_data + QStringLiteral("Калибровка.pdf");
     ulozZNahledu(pdf);
     SpustSestavuNeDB(m_program, 0, m_program + QStringLiteral("Ses/KvitA4.fr3"), QStringLiteral("Kvitanka"),
-                     hodnotyKalibrace(QStringLiteral("Kancelář|2")), RezimKalibrace);
+                     hodnotyKalibrace(QStringLiteral("Kancelář|2"), Verze::ceska()), RezimKalibrace);
     QVERIFY2(m_zpravyModulu.isEmpty(), qPrintable(m_zpravyModulu.join(u'\n')));
     QVERIFY(zachyt.boxy.isEmpty());
     QVERIFY(m_nahled);

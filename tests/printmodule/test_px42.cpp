@@ -767,7 +767,7 @@ void TestPx42::kalibracniStrana()
         px42::Sablona sablona;
         QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/") + QLatin1String(soubor), &sablona, &chyba));
         const QStringList popisky =
-            textyStranky(px42::kalibracniStrana(sablona, 0, 0, {}, px42::rozlozHodnoty(popiskyPoli())));
+            textyStranky(px42::kalibracniStrana(sablona, 0, 0, {}, px42::rozlozHodnoty(popiskyPoli(verze))));
         for (const QString &text : popisky)
             QVERIFY2(!text.contains(u'[') && !text.contains(u'{'), qPrintable(text));
         QVERIFY2(popisky.contains(QString::fromUtf8(popisek)), qPrintable(popisky.join(u'\n')));

@@ -43,8 +43,7 @@ void TestNastaveni::prvniZapisPlatce()
     TPlatce platce;
     platce[platce::Jmeno] = QStringLiteral("Jiří");
     platce[platce::Prijmeni] = QStringLiteral(" Novák ");
-    QString chyba;
-    QVERIFY(zapisPlatce(cesta, platce, &chyba));
+    QVERIFY(zapisPlatce(cesta, platce));
     QCOMPARE(obsahSouboru(cesta), QByteArray("[Udaje]\r\nJmeno=Ji\xf8\xed\r\nPrijmeni= Nov\xe1k \r\nUlice=\r\nCislo=\r\n"
                                              "PSC=\r\nObec=\r\nPosta=\r\nRezerva=\r\n"));
 }
@@ -57,13 +56,12 @@ void TestNastaveni::kazdyDialogJenSvouSekci()
     TINI ini;
     ini.Verze = 1;
     ini.Mena = QString();
-    QString chyba;
-    QVERIFY(zapisKonfig(cesta, ini, &chyba));
+    QVERIFY(zapisKonfig(cesta, ini));
     QCOMPARE(obsahSouboru(cesta), QByteArray("; hand made\r\n[Jine]\r\nx=1\r\n[Konfig]\r\nVerze=1\r\nNavic=a\r\nMena=\r\n"));
     ini.Verze = -1;
-    QVERIFY(zapisKonfig(cesta, ini, &chyba));
+    QVERIFY(zapisKonfig(cesta, ini));
     QVERIFY(obsahSouboru(cesta).contains("Verze=-1\r\n"));
-    QVERIFY(zapisPlatce(cesta, TPlatce{}, &chyba));
+    QVERIFY(zapisPlatce(cesta, TPlatce{}));
     QVERIFY(obsahSouboru(cesta).startsWith("; hand made\r\n[Jine]\r\nx=1\r\n[Konfig]\r\nVerze=-1\r\nNavic=a\r\nMena=\r\n[Udaje]\r\nJmeno=\r\n"));
 }
 

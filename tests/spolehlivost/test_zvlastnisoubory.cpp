@@ -173,19 +173,18 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     const QString vzor = cesta(QStringLiteral("Ses/_vzor.fr3"));
     for (const QString &c : {pvb, slo, fr3, vzor})
         QVERIFY(roura(c));
-    QStringList radky;
-    QString chyba;
-    QVERIFY(!NactiPredvolby(pvb, &radky, &chyba));
-    QCOMPARE(chyba, QStringLiteral("Cannot open file \"%1\". Je to pojmenovaná roura, ne soubor").arg(pvb));
+    const auto predvolby = NactiPredvolby(pvb);
+    QVERIFY(!predvolby);
+    QCOMPARE(slovy(predvolby, Verze::ceska()), QStringLiteral("Cannot open file \"%1\". Je to pojmenovaná roura, ne soubor").arg(pvb));
     QCOMPARE(Profil::nacti(slo).chybaCteni().slovy(Verze::ceska()), QStringLiteral("Je to pojmenovaná roura, ne soubor"));
     QVERIFY(seznamDokladu(cesta(QStringLiteral("Data"))).isEmpty());
-    QString duvod;
-    QVERIFY(!nactiDoklad(slo, &duvod)[pole::Nazev].size());
-    QVERIFY(duvod.contains(QStringLiteral("pojmenovaná roura")));
+    const auto doklad = nactiDoklad(slo);
+    QVERIFY(!doklad);
+    QVERIFY(slovy(doklad, Verze::ceska()).contains(QStringLiteral("pojmenovaná roura")));
     QCOMPARE(DalsiJmenoSouboru(cesta(QStringLiteral("Data/"))), QStringLiteral("002.slo")); // the pipe keeps its name
-    TInfoFR info;
-    QVERIFY(!NactiInfoFR(fr3, &info, &chyba));
-    QVERIFY(chyba.contains(QStringLiteral("pojmenovaná roura")));
+    const auto info = NactiInfoFR(fr3);
+    QVERIFY(!info);
+    QVERIFY(slovy(info, Verze::ceska()).contains(QStringLiteral("pojmenovaná roura")));
     const VysledekKopie kopie = KopirujSoubor(vzor, cesta(QStringLiteral("Ses/KvitNova.fr3")));
     QCOMPARE(kopie.chyba, VysledekKopie::NelzeCist);
     QVERIFY2(kopie.duvod.slovy(Verze::ceska()).contains(QStringLiteral("pojmenovaná roura")), qPrintable(kopie.duvod.slovy(Verze::ceska())));
@@ -193,7 +192,7 @@ void TestZvlastniSoubory::rouraMistoSouboru()
     // The chooser lists no pipe; the writers never write into one.
     TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     QCOMPARE(w.seznamPredloh().size(), 0);
-    QVERIFY(!UlozPredvolby(pvb, {QStringLiteral("a|")}, &chyba));
+    QVERIFY(!UlozPredvolby(pvb, {QStringLiteral("a|")}));
     QVERIFY(QFileInfo(pvb).exists() && !QFileInfo(pvb).isFile());
 }
 
@@ -242,18 +241,20 @@ void TestZvlastniSoubory::odkazy()
         QCOMPARE(m_zpravy->boxy.size(), 1);
         QVERIFY(m_zpravy->boxy[0].text.contains(QStringLiteral("Je to symbolický odkaz, ne soubor")));
     }
-    QString chyba;
     TPlatce platce;
     platce[platce::Jmeno] = QStringLiteral("Jan");
-    QVERIFY(!zapisPlatce(ini, platce, &chyba));
-    QCOMPARE(chyba, QStringLiteral("Unable to write to %1. Je to symbolický odkaz, ne soubor").arg(ini));
+    const auto zapsano = zapisPlatce(ini, platce);
+    QVERIFY(!zapsano);
+    QCOMPARE(slovy(zapsano, Verze::ceska()), QStringLiteral("Unable to write to %1. Je to symbolický odkaz, ne soubor").arg(ini));
     QVERIFY(seznamDokladu(cesta(QStringLiteral("Data"))).isEmpty());
-    QVERIFY(nactiDoklad(slo, &chyba)[pole::Nazev].isEmpty());
-    QVERIFY(!zapisDoklad(slo, TPlatba{}, &chyba));
-    QStringList radky;
-    QVERIFY(!NactiPredvolby(pvb, &radky, &chyba));
-    QVERIFY(!UlozPredvolby(pvb, {QStringLiteral("a|")}, &chyba));
-    QVERIFY(chyba.contains(QStringLiteral("Je to symbolický odkaz, ne soubor")));
+    QVERIFY(!nactiDoklad(slo));
+    QVERIFY(!zapisDoklad(slo, TPlatba{}));
+    const auto predvolby = NactiPredvolby(pvb);
+    QVERIFY(!predvolby);
+    const auto ulozeno = UlozPredvolby(pvb, {QStringLiteral("a|")});
+    QVERIFY(!ulozeno);
+    QVERIFY(slovy(predvolby, Verze::ceska()).contains(QStringLiteral("Je to symbolický odkaz, ne soubor")));
+    QVERIFY(slovy(ulozeno, Verze::ceska()).contains(QStringLiteral("Je to symbolický odkaz, ne soubor")));
     const bezpecnyZapis::Vysledek v = bezpecnyZapis::uloz(slo, QByteArray("x"));
     QVERIFY(!v.uspech);
     // The target and the links are as they were.
@@ -294,7 +295,7 @@ void TestZvlastniSoubory::jmenoMimoUtf8Doklad()
 {
     // A slip whose name is not UTF-8: a row with the byte escaped that opens the slip.
     const QString slip = cestaZBajtu("Data/\x9a" "ek.slo");
-    QVERIFY(zapisDoklad(slip, TPlatba{QStringLiteral("Vodárna")}, nullptr));
+    QVERIFY(zapisDoklad(slip, TPlatba{QStringLiteral("Vodárna")}));
     QCOMPARE(::access((QFile::encodeName(m_dir->path()) + "/Data/\x9a" "ek.slo").constData(), F_OK), 0);
     TOtevrit dialog(m_dir->path() + u'/');
     dialog.show();
@@ -307,7 +308,7 @@ void TestZvlastniSoubory::jmenoMimoUtf8Doklad()
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(radek).center());
     klikni(dialog, "Tl_Ok");
     QCOMPARE(dialog.cesta(), slip);
-    QCOMPARE(nactiDoklad(dialog.cesta(), nullptr)[pole::Nazev], QStringLiteral("Vodárna"));
+    QCOMPARE((*nactiDoklad(dialog.cesta()))[pole::Nazev], QStringLiteral("Vodárna"));
 }
 
 void TestZvlastniSoubory::htmlVeJmenu()
@@ -358,7 +359,7 @@ void TestZvlastniSoubory::velkeNastaveni()
                  qPrintable(m_zpravy->boxy[0].text));
         QVERIFY(m_zpravy->boxy[0].text.contains(ini));
     }
-    QVERIFY(!zapisKonfig(ini, TINI{}, nullptr));
+    QVERIFY(!zapisKonfig(ini, TINI{}));
     QCOMPARE(obsahSouboru(ini), obsah);
 }
 
@@ -401,14 +402,14 @@ void TestZvlastniSoubory::vsechnyNezkopirovane()
     QVERIFY(zapisSoubor(program + QStringLiteral("Ses/KvitD.fr3"), "<Sablona/>"));
     const QByteArray xdg = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(cesta(QStringLiteral("data"))));
-    QString chyba;
+    QStringList chyba;
     const Adresare a = urciAdresare(program, &chyba);
     if (xdg.isNull())
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", xdg);
     const QString ses = a.data + QStringLiteral("Ses/");
-    QCOMPARE(chyba, QStringLiteral("%1KvitA.fr3, %1KvitB.fr3, %1KvitC.fr3").arg(ses));
+    QCOMPARE(chyba, (QStringList{ses + QStringLiteral("KvitA.fr3"), ses + QStringLiteral("KvitB.fr3"), ses + QStringLiteral("KvitC.fr3")}));
     QVERIFY(QFileInfo::exists(ses + QStringLiteral("KvitD.fr3")));
 }
 
@@ -440,8 +441,8 @@ void TestZvlastniSoubory::delkaHodnoty()
     QCOMPARE(nazev->text().size(), 2047);
     // What is in the field is what comes back.
     const QString slip = cesta(QStringLiteral("Data/001.slo"));
-    QVERIFY(zapisDoklad(slip, TPlatba{nazev->text()}, nullptr));
-    QCOMPARE(nactiDoklad(slip, nullptr)[pole::Nazev], nazev->text());
+    QVERIFY(zapisDoklad(slip, TPlatba{nazev->text()}));
+    QCOMPARE((*nactiDoklad(slip))[pole::Nazev], nazev->text());
     m_zpravy->odpovedi = {zpravy::Ne};
     w.close();
 }

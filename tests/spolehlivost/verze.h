@@ -45,9 +45,8 @@ inline QStringList predvolby(int n)
 // Writes all three files of version n into slozka; false at the first failure.
 inline bool zapis(const QString &slozka, int n)
 {
-    QString chyba;
-    return QDir().mkpath(slozka + QStringLiteral("/Data")) && zapisDoklad(dokladu(slozka), platba(n), &chyba)
-        && zapisPlatce(nastaveni(slozka), platce(n), &chyba) && UlozPredvolby(predvoleb(slozka), predvolby(n), &chyba);
+    return QDir().mkpath(slozka + QStringLiteral("/Data")) && zapisDoklad(dokladu(slozka), platba(n))
+        && zapisPlatce(nastaveni(slozka), platce(n)) && UlozPredvolby(predvoleb(slozka), predvolby(n));
 }
 
 // The version number a file's bytes name first, or -1.

@@ -287,7 +287,7 @@ void TestFiltry::vlozenaCastkaMaSlova()
     QCOMPARE(pole(pole::CastkaSlovy)->text(), QStringLiteral("jedentisícdvěstěpadesát"));
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(*m_okno, "HMenu_Zavrit");
-    const TPlatba ulozena = nactiDoklad(m_dir->path() + QStringLiteral("/Data/001.slo"));
+    const TPlatba ulozena = *nactiDoklad(m_dir->path() + QStringLiteral("/Data/001.slo"));
     QCOMPARE(ulozena[pole::Castka], QStringLiteral("1250"));
     QCOMPARE(ulozena[pole::CastkaDesetiny], QStringLiteral("50"));
 }

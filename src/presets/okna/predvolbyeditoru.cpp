@@ -49,7 +49,7 @@ PredvolbyEditoru::PredvolbyEditoru(FormularPlatby *formular, QListWidget *seznam
 
 void PredvolbyEditoru::rozbal()
 {
-    const auto nazvy = predvolbyDokladu::nazvy(m_cesta);
+    const auto nazvy = predvolbyDokladu::nazvy(m_cesta, verzeOkna(m_formular));
     // Emptied before the file is read: a file without a line leaves no list behind.
     if (nazvy || nazvy.duvod() != DuvodPredvoleb::ChybiSoubor)
         m_seznam->clear();
@@ -67,7 +67,7 @@ void PredvolbyEditoru::vyber()
 {
     if (!m_seznam->currentItem())
         return;
-    const auto predvolba = predvolbyDokladu::predvolba(m_cesta, m_seznam->currentItem()->text());
+    const auto predvolba = predvolbyDokladu::predvolba(m_cesta, m_seznam->currentItem()->text(), verzeOkna(m_formular));
     if (!predvolba)
         oznam(predvolba, m_formular); // a file that cannot be read throws: the list stays open until it loses the focus
     else if (*predvolba)
@@ -88,7 +88,7 @@ void PredvolbyEditoru::zavri()
 
 void PredvolbyEditoru::uloz()
 {
-    const auto ulozeno = predvolbyDokladu::pridej(m_cesta, m_formular->platba());
+    const auto ulozeno = predvolbyDokladu::pridej(m_cesta, m_formular->platba(), verzeOkna(m_formular));
     if (!ulozeno)
         return oznam(ulozeno, m_formular);
     ZobrazZpravu(NactiText(idt::UlozenoDoPredvoleb, m_formular));

@@ -139,9 +139,10 @@ void TPredvolbyPlateb::FormCreate()
     m_panel->setEnabled(false);
 
     if (QFileInfo::exists(m_cestaPredvoleb)) {
-        QString chyba;
-        if (!NactiPredvolby(m_cestaPredvoleb, &m_radky, &chyba))
-            throw Chyba(chyba);
+        const auto nactene = NactiPredvolby(m_cestaPredvoleb);
+        if (!nactene)
+            throw Chyba(slovy(nactene, verzeOkna(this)));
+        m_radky = *nactene;
         for (const QString &radek : std::as_const(m_radky))
             m_listBox->addItem(NazevPredvolby(radek));
     }
@@ -220,12 +221,11 @@ void TPredvolbyPlateb::Tl_OdstranitPolozkuClick()
 
 void TPredvolbyPlateb::ulozSlouceno(const QString &vybratNazev, int vybratRadek)
 {
-    QStringList vysledek;
-    QString chyba;
-    if (!UlozPredvolbySloucene(m_cestaPredvoleb, m_ulozene, m_radky, &vysledek, &chyba))
-        throw Chyba(chyba);
-    m_radky = vysledek;
-    m_ulozene = vysledek;
+    const auto vysledek = UlozPredvolbySloucene(m_cestaPredvoleb, m_ulozene, m_radky);
+    if (!vysledek)
+        throw Chyba(slovy(vysledek, verzeOkna(this)));
+    m_radky = *vysledek;
+    m_ulozene = *vysledek;
     m_listBox->clear();
     for (const QString &radek : std::as_const(m_radky)) {
         m_listBox->addItem(NazevPredvolby(radek));

@@ -147,10 +147,10 @@ bool TKalibrace::uloz(const QList<ZmenaKalibrace> &zmeny)
 {
     if (zmeny.isEmpty())
         return true;
-    QString chyba;
-    if (ulozKalibrace(m_ini, m_soubor, zmeny, &chyba))
+    const auto ulozeno = ulozKalibrace(m_ini, m_soubor, zmeny);
+    if (ulozeno)
         return true;
-    ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit, this) + u'\n' + chyba);
+    ZobrazVarovani(QString(), NactiText(idt::KalibraciNelzeUlozit, this) + u'\n' + slovy(ulozeno, verzeOkna(this)));
     return false;
 }
 
@@ -166,7 +166,7 @@ void TKalibrace::tiskniKalibracniStranku()
     m_bezVlastniho->setVisible(false);
     // The printer's name, then the fields' labels that the page names its boxes by.
     SpustSestavuNeDB(m_adresare.program, verzeOkna(this).cislo(), m_adresare.slozkaSes() + m_soubor, windowTitle(),
-                     hodnotyKalibrace(jmeno), RezimKalibrace);
+                     hodnotyKalibrace(jmeno, verzeOkna(this)), RezimKalibrace);
 }
 
 void TKalibrace::accept()

@@ -154,10 +154,9 @@ public:
         v.duvodTisku = cp1250::naText(QByteArray(m_n.duvod));
         m_n.lupaPo[sizeof m_n.lupaPo - 1] = '\0';
         const QByteArray lupa = QByteArray(m_n.lupaPo).trimmed();
-        if (!m_n.cilPdf && !lupa.isEmpty() && lupa != m_lupa) {
-            QString chyba;
-            zapisDoProfilu(m_ini, QString::fromUtf16(SekceNahledu), {{QStringLiteral("Lupa"), cp1250::naText(lupa)}}, &chyba);
-        }
+        // The zoom is a convenience: a settings file that cannot be written keeps the old one.
+        if (!m_n.cilPdf && !lupa.isEmpty() && lupa != m_lupa)
+            (void)zapisDoProfilu(m_ini, QString::fromUtf16(SekceNahledu), {{QStringLiteral("Lupa"), cp1250::naText(lupa)}});
         return v;
     }
 

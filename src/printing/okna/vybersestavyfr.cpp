@@ -245,15 +245,16 @@ void TVyberSestavyFR::NactiSeznamPredloh()
     QStringList vynechane;
     // Names starting with Kvit, ending with .fr3, letter case ignored as the folder listing does.
     for (const QString &jmeno : seznamSouboru(slozkaSes(), QStringLiteral("Kvit*.fr3"), &vynechane)) {
+        const auto nactena = NactiInfoFR(slozkaSes() + jmeno);
         TInfoFR info;
-        QString chyba;
-        if (!NactiInfoFR(slozkaSes() + jmeno, &info, &chyba)) {
+        if (nactena) {
+            info = *nactena;
+        } else {
             // One bad file does not hide the others: it is listed under its file name, with the
             // reason, and refused when chosen.
-            info = TInfoFR();
             info.Soubor = jmeno;
             info.Nazev = jmena::kZobrazeni(jmeno);
-            info.chyba = chyba;
+            info.chyba = slovy(nactena, verzeOkna(this));
         }
         seznam.append(info);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -363,7 +364,7 @@ std::optional<QString> TVyberSestavyFR::kopieDodane(const QString &soubor)
             ZobrazZpravu(NactiText(idt::KopieExistuje, this).arg(kopie.soubor));
             continue;
         default:
-            ZobrazVarovani(QString(), spravaPredloh::sDuvodem(NactiText(idt::KopiiNelzeZalozit, this), kopie));
+            ZobrazVarovani(QString(), spravaPredloh::sDuvodem(NactiText(idt::KopiiNelzeZalozit, this), kopie, verzeOkna(this)));
             return std::nullopt;
         }
     }
@@ -399,7 +400,7 @@ void TVyberSestavyFR::Akce_NovaExecute()
     } else if (nova.chyba == spravaPredloh::Chyba::ChybiVzor) {
         ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::chybiVzor(nova.soubor));
     } else {
-        ZobrazVarovani(ceskeZpravy::chyba(), spravaPredloh::sDuvodem(ceskeZpravy::predlohuNelzeZalozit(), nova));
+        ZobrazVarovani(ceskeZpravy::chyba(), spravaPredloh::sDuvodem(ceskeZpravy::predlohuNelzeZalozit(), nova, verzeOkna(this)));
     }
 }
 
@@ -437,7 +438,7 @@ void TVyberSestavyFR::Akce_PrejmenovatSouborPredlohyExecute()
         ZobrazVarovani(ceskeZpravy::chyba(), ceskeZpravy::predlohaNenalezena(jmena::kZobrazeni(m_soubor)));
         break;
     default:
-        ZobrazVarovani(ceskeZpravy::chyba(), spravaPredloh::sDuvodem(ceskeZpravy::nelzePrejmenovat(stary), nove));
+        ZobrazVarovani(ceskeZpravy::chyba(), spravaPredloh::sDuvodem(ceskeZpravy::nelzePrejmenovat(stary), nove, verzeOkna(this)));
         break;
     }
 }
@@ -460,5 +461,5 @@ void TVyberSestavyFR::Akce_OdstranitExecute()
     NactiSeznamPredloh();
     if (!odstraneni)
         ZobrazVarovani(ceskeZpravy::chyba(),
-                       spravaPredloh::sDuvodem(NactiText(idt::PredlohuNelzeOdstranit, this).arg(jmena::kZobrazeni(odstraneni.soubor)), odstraneni));
+                       spravaPredloh::sDuvodem(NactiText(idt::PredlohuNelzeOdstranit, this).arg(jmena::kZobrazeni(odstraneni.soubor)), odstraneni, verzeOkna(this)));
 }

@@ -102,9 +102,8 @@ void TKonfig::Tl_OkClick()
     if (QWidget *rodic = parentWidget())
         nastavVerziOkna(rodic->window(), m_ini.Verze);
     texty::nastavVerzi(m_ini.Verze);
-    QString chyba;
-    if (!zapisKonfig(m_cestaNastaveni, m_ini, &chyba))
-        throw Chyba(chyba);
+    if (const auto zapsano = zapisKonfig(m_cestaNastaveni, m_ini); !zapsano)
+        throw Chyba(slovy(zapsano, verzeOkna(this)));
     if (m_poZapisu)
         m_poZapisu();
     accept();

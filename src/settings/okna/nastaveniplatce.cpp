@@ -165,7 +165,7 @@ void TNastaveniPlatce::FormCreate()
 {
     setWindowTitle(NactiText(idt::NastaveniPlatce, this));
     for (const auto &[popisek, pole] : std::as_const(m_popisky))
-        popisek->setText(popisekPlatce(pole));
+        popisek->setText(popisekPlatce(pole, verzeOkna(this)));
     for (int i = 0; i < PocetPoliPlatce; ++i)
         m_pole[static_cast<std::size_t>(i)]->setAccessibleName(m_popiskyPoli[static_cast<std::size_t>(i)]->text());
     m_ok->setText(NactiText(idt::OkPlatce, this));
@@ -190,9 +190,8 @@ void TNastaveniPlatce::OKClick()
         m_platce[i] = m_pole[static_cast<std::size_t>(i)]->text();
     const UcetPlatce predtim = *m_ucet;
     *m_ucet = {m_ucetPole[0]->text(), m_ucetPole[1]->text(), m_ucetPole[2]->text()};
-    QString chyba;
-    if (!zapisPlatce(m_cestaNastaveni, m_platce, *m_ucet, predtim, &chyba))
-        throw Chyba(chyba);
+    if (const auto zapsano = zapisPlatce(m_cestaNastaveni, m_platce, *m_ucet, predtim); !zapsano)
+        throw Chyba(slovy(zapsano, verzeOkna(this)));
     accept();
 }
 

@@ -195,11 +195,10 @@ void TestTiskDavky::kalibraceOdProgramu()
     // and hands it over when the module asks for the printer's name. The calibration page names
     // the shift it got.
     const QString sablona = predloha("KvitPostovniPoukazkaA.fr3");
-    QString chyba;
     QVERIFY(ulozKalibraci(m_dir->filePath(QStringLiteral("Kvitanky.ini")), QStringLiteral("KvitPostovniPoukazkaA.fr3"),
-                          {2.5, -1.5}, &chyba, QStringLiteral("Laserová")));
+                          {2.5, -1.5}, QStringLiteral("Laserová")));
     const QString pdf = m_dir->filePath(QStringLiteral("kalibrace.pdf"));
-    const modulTisku::Vysledek v = tiskni(sablona, {vzorovaPlatba()}, pdf, 0, RezimKalibrace, hodnotyKalibrace(QStringLiteral("Laserová")) + u'|');
+    const modulTisku::Vysledek v = tiskni(sablona, {vzorovaPlatba()}, pdf, 0, RezimKalibrace, hodnotyKalibrace(QStringLiteral("Laserová"), Verze::ceska()) + u'|');
     QCOMPARE(v.tisk, modulTisku::Vysledek::Tisk::Hotovo);
     const QString text = strankyPdf(pdf).value(0).simplified();
     QVERIFY2(text.contains(QStringLiteral("pro tiskárnu „Laserová“: posun vpravo 2.5 mm, dolů -1.5 mm")), qPrintable(text));

@@ -118,8 +118,7 @@ void TestDialogy::ucetPlatce()
     // The configuration dialog keeps them.
     TINI konfig = znovu.ini;
     konfig.Verze = 1;
-    QString chyba;
-    QVERIFY(zapisKonfig(ini, konfig, &chyba));
+    QVERIFY(zapisKonfig(ini, konfig));
     QCOMPARE(nactiNastaveni(ini).ucet, znovu.ucet);
 }
 

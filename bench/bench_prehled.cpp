@@ -113,7 +113,7 @@ int main(int argc, char *argv[])
             if (typ == TypExportu::XLS && tabulka.pocetRadku() >= 65536)
                 tabulka.nastavFiltr([](int r) { return r < 65535; });
             hodiny.restart();
-            const QString chyba = exportuj(typ, tabulka, dir.path() + QStringLiteral("/export") + typExportu(typ).pripona);
+            const QString chyba = exportuj(typ, tabulka, dir.path() + QStringLiteral("/export") + typExportu(typ).pripona, Verze::ceska());
             radek(qPrintable(QStringLiteral("export %1 (%2 rows)%3").arg(typExportu(typ).pripona).arg(tabulka.viditelneRadky().size()).arg(chyba.isEmpty() ? QString() : QStringLiteral(" FAILED"))),
                   msOd(hodiny), zaklad);
             tabulka.zrusFiltr();

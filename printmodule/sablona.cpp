@@ -5,7 +5,6 @@
 #include "platform/cteni.h"
 #include "platform/duvody.h"
 #include "platform/limity.h"
-#include "text/texty.h"
 
 #include <QFile>
 #include <QLocale>

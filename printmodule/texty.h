@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/texty.h"
+#include "text/verze.h"
 
 #include <QString>
 
@@ -30,23 +30,13 @@ inline Verze verzeVolani()
 class JazykVolani
 {
 public:
-    // The core's texts (the file gate's and the writer's reasons) follow the call's language too.
-    explicit JazykVolani(Jazyk jazyk) : m_predtim(jazykModulu()), m_verzePredtim(texty::verze())
-    {
-        jazykModulu() = jazyk;
-        texty::nastavVerzi(jazyk == Jazyk::Slovensky ? Verze::slovenska() : Verze::ceska());
-    }
-    ~JazykVolani()
-    {
-        jazykModulu() = m_predtim;
-        texty::nastavVerzi(m_verzePredtim);
-    }
+    explicit JazykVolani(Jazyk jazyk) : m_predtim(jazykModulu()) { jazykModulu() = jazyk; }
+    ~JazykVolani() { jazykModulu() = m_predtim; }
     JazykVolani(const JazykVolani &) = delete;
     JazykVolani &operator=(const JazykVolani &) = delete;
 
 private:
     Jazyk m_predtim;
-    Verze m_verzePredtim;
 };
 
 // One text of the module in both languages, taken in the language of the call. It has no empty

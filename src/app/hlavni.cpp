@@ -140,7 +140,6 @@ void THlavni::FormCreate()
     m_ucetPlatce = nastaveni.ucet;
     m_ini = nastaveni.ini;
     nastavVerziOkna(this, m_ini.Verze);
-    texty::nastavVerzi(m_ini.Verze);
     QDir().mkpath(slozkaDat()); // a failure shows only when a slip is saved
     m_editor->umistiSeznam();
     m_editor->vyprazdni();

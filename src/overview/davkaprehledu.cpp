@@ -23,12 +23,11 @@ QString klicDokladu(const QString &jmeno, const QByteArray &obsah)
            + QString::fromLatin1(QCryptographicHash::hash(obsah, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-std::optional<QByteArray> precti(const QString &cesta, QString *chyba, bool *chybi)
+std::optional<QByteArray> precti(const QString &cesta, Duvod *duvod)
 {
     auto obsah = prectiSoubor(cesta, NejvetsiLog);
-    *chybi = !obsah && obsah.duvod().chybi();
     if (!obsah) {
-        *chyba = obsah.duvod().slovy(texty::verze());
+        *duvod = obsah.duvod();
         return std::nullopt;
     }
     return std::move(obsah.hodnota());
@@ -51,9 +50,8 @@ QList<Radek> proverRadky(const Tabulka &tabulka, const std::vector<int> &radky, 
             r.duvod = davka::Duvod::ChybiSoubor;
         } else {
             // The slip as its file holds it now, whole; the fingerprint of the same bytes.
-            QString chyba;
-            bool chybi = false;
-            const auto obsah = precti(slozkaDat + r.soubor, &chyba, &chybi);
+            Duvod duvod;
+            const auto obsah = precti(slozkaDat + r.soubor, &duvod);
             if (!obsah || obsah->size() > 4 * 1024 * 1024) {
                 r.duvod = davka::Duvod::ChybiSoubor;
             } else {
@@ -74,14 +72,13 @@ QString cestaLogu(const QString &adresar)
     return adresar + QStringLiteral("Davky.txt");
 }
 
-QSet<QString> nactiLog(const QString &cesta, QString *chyba)
+QSet<QString> nactiLog(const QString &cesta, Duvod *chyba)
 {
     QSet<QString> klice;
-    bool chybi = false;
-    QString duvod;
-    const auto obsah = precti(cesta, &duvod, &chybi);
+    Duvod duvod;
+    const auto obsah = precti(cesta, &duvod);
     if (!obsah) {
-        if (!chybi && chyba)
+        if (!duvod.chybi() && chyba)
             *chyba = duvod;
         return klice;
     }
@@ -96,12 +93,11 @@ QSet<QString> nactiLog(const QString &cesta, QString *chyba)
 }
 
 bool zapisDoLogu(const QString &cesta, const davka::Davka &davka, const QString &souborDavky, const QList<Radek> &zapsane,
-                 QString *chyba)
+                 Duvod *chyba)
 {
-    bool chybi = false;
-    QString duvod;
-    auto obsah = precti(cesta, &duvod, &chybi);
-    if (!obsah && !chybi) {
+    Duvod duvod;
+    auto obsah = precti(cesta, &duvod);
+    if (!obsah && !duvod.chybi()) {
         *chyba = duvod;
         return false; // a log we cannot read is never written over
     }
@@ -122,7 +118,7 @@ bool zapisDoLogu(const QString &cesta, const davka::Davka &davka, const QString 
     log += pole.join('\t') + '\n';
     const bezpecnyZapis::Vysledek v = bezpecnyZapis::uloz(cesta, log);
     if (!v.uspech)
-        *chyba = v.duvod.slovy(texty::verze());
+        *chyba = v.duvod;
     return v.uspech;
 }
 

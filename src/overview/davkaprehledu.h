@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/verze.h"
+#include "platform/duvod.h"
 
 #include "payment/davka.h"
 
@@ -43,9 +44,9 @@ QList<Radek> proverRadky(const Tabulka &tabulka, const std::vector<int> &radky, 
 QString cestaLogu(const QString &adresar);
 // The keys of every slip in the log; a missing log is empty. A log that cannot be read gives
 // nothing and its reason in chyba.
-QSet<QString> nactiLog(const QString &cesta, QString *chyba);
+QSet<QString> nactiLog(const QString &cesta, Duvod *chyba);
 // Appends the batch's line, the file written whole through the safe save.
 bool zapisDoLogu(const QString &cesta, const davka::Davka &davka, const QString &souborDavky, const QList<Radek> &zapsane,
-                 QString *chyba);
+                 Duvod *chyba);
 
 } // namespace davkaPrehledu

@@ -297,7 +297,7 @@ QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList
     return text;
 }
 
-QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, const PrubehExportu &prubeh)
+QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, Verze verze, const PrubehExportu &prubeh)
 {
     QString chyba;
     bezpecnyZapis::Vysledek vysledek;
@@ -322,11 +322,11 @@ QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, const P
         const QByteArray dokument = ExportDoXML(tabulka, QStringLiteral("data"), {}, prubeh);
         vysledek = bezpecnyZapis::uloz(cesta, dokument);
         if (!vysledek.uspech)
-            return ceskeZpravy::xmlNelzeVytvorit(vysledek.duvod.slovy(texty::verze()));
+            return ceskeZpravy::xmlNelzeVytvorit(vysledek.duvod.slovy(verze));
         return {};
     }
     }
     if (!vysledek.uspech)
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, vysledek.duvod.slovy(texty::verze()));
+        return QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, vysledek.duvod.slovy(verze));
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/verze.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -49,4 +51,4 @@ QByteArray ExportDoXML(Tabulka &tabulka, const QString &koren, const QStringList
 
 // Writes the overview's export of that type to cesta, whole or not at all. Returns the error
 // text to show, or an empty text on success.
-QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, const PrubehExportu &prubeh = {});
+QString exportuj(TypExportu typ, Tabulka &tabulka, const QString &cesta, Verze verze, const PrubehExportu &prubeh = {});

@@ -58,13 +58,13 @@ TData NactiData(const QString &slozkaDat, const QString &jmeno, Verze verze, Puv
     return d;
 }
 
-QStringList titulkyPrehledu(const QString &mena)
+QStringList titulkyPrehledu(const QString &mena, Verze verze)
 {
     QStringList titulky = {QStringLiteral("Id"), QStringLiteral("Doklad")};
     for (const PopisPolePlatby &popis : PolaPlatby)
         if (popis.sirkaPrehledu > 0)
-            titulky << popisekVEditoru(popis.pole, mena, texty::verze());
-    titulky << NactiText(idt::SloupecMena);
+            titulky << popisekVEditoru(popis.pole, mena, verze);
+    titulky << NactiText(idt::SloupecMena, verze);
     return titulky;
 }
 
@@ -147,7 +147,7 @@ std::vector<std::vector<QString>> nactiSouboryVsech(const QString &slozkaDat, co
 bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::function<void(int, int)> &prubeh, Verze verze,
                   Vynechane *vynechane)
 {
-    const QStringList jmena = seznamDokladu(slozkaDat, vynechane ? &vynechane->mimoSeznam : nullptr);
+    const QStringList jmena = seznamDokladu(slozkaDat, vynechane ? &vynechane->mimoSeznam : nullptr, verze);
     if (jmena.isEmpty()) {
         tabulka.zavri();
         return false;
@@ -167,7 +167,7 @@ bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka, const std::functio
     return true;
 }
 
-QString Vynechane::radek(int kolik) const
+QString Vynechane::radek(Verze verze, int kolik) const
 {
     QStringList casti;
     const auto pridej = [&](const QStringList &jmena, idt::Id id) {
@@ -177,8 +177,8 @@ QString Vynechane::radek(int kolik) const
         const qsizetype vzit = std::clamp<qsizetype>(kolik, 1, jmena.size());
         QString text = jmena.first(vzit).join(QStringLiteral("; "));
         if (jmena.size() > vzit)
-            text += NactiText(idt::SeznamDalsich).arg(jmena.size() - vzit);
-        casti << NactiText(id).arg(text);
+            text += NactiText(idt::SeznamDalsich, verze).arg(jmena.size() - vzit);
+        casti << NactiText(id, verze).arg(text);
         kolik -= int(vzit);
     };
     pridej(mimoSeznam, idt::SeznamVynechano);

@@ -43,7 +43,7 @@ static_assert(sloupecPole(pole::Nazev) == D_Nazev && sloupecPole(pole::Ulice) ==
 
 // The columns' titles as the window shows them: "Id", "Doklad", the editor's labels of the
 // fields (the amount's with the currency unit mena), the currency's.
-QStringList titulkyPrehledu(const QString &mena);
+QStringList titulkyPrehledu(const QString &mena, Verze verze);
 
 // The overview's filter: the rows whose value in the column holds vyraz (already trimmed and
 // lower-cased), letter case ignored.
@@ -69,7 +69,7 @@ struct Vynechane {
     bool prazdne() const { return mimoSeznam.isEmpty() && necitelne.isEmpty(); }
     // One line for the window: what was left out, then what could not be read, at most kolik
     // names in all (the rest counted).
-    QString radek(int kolik = 5) const;
+    QString radek(Verze verze, int kolik = 5) const;
 };
 bool NactiPrehled(const QString &slozkaDat, Tabulka &tabulka,
                   const std::function<void(int, int)> &prubeh = {}, Verze verze = {}, Vynechane *vynechane = nullptr);

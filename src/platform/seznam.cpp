@@ -1,7 +1,5 @@
 #include "seznam.h"
 
-#include "text/texty.h"
-
 #include "cteni.h"
 #include "jmena.h"
 
@@ -47,7 +45,7 @@ bool odpovida(QStringView jmeno, QStringView vzor)
 
 } // namespace
 
-QStringList seznamSouboru(const QString &slozka, const QString &vzor, QStringList *vynechane)
+QStringList seznamSouboru(const QString &slozka, const QString &vzor, QStringList *vynechane, Verze verze)
 {
     // Read with the system's own calls: slip folders can hold a hundred thousand files, and
     // most entries say their type without a stat.
@@ -79,7 +77,7 @@ QStringList seznamSouboru(const QString &slozka, const QString &vzor, QStringLis
         } else {
             if (polozka->d_type != DT_UNKNOWN)
                 info.st_mode = DTTOIF(polozka->d_type);
-            vynechane->append(QStringLiteral("%1 (%2)").arg(jmena::kZobrazeni(jmeno), Duvod::neniSoubor(info.st_mode).slovy(texty::verze())));
+            vynechane->append(QStringLiteral("%1 (%2)").arg(jmena::kZobrazeni(jmeno), Duvod::neniSoubor(info.st_mode).slovy(verze)));
         }
     }
     closedir(dir);
@@ -106,9 +104,9 @@ qint64 cisloDokladu(const QString &jmeno)
     return cislo;
 }
 
-QStringList seznamDokladu(const QString &slozka, QStringList *vynechane)
+QStringList seznamDokladu(const QString &slozka, QStringList *vynechane, Verze verze)
 {
-    const QStringList jmena = seznamSouboru(slozka, QStringLiteral("*.slo"), vynechane);
+    const QStringList jmena = seznamSouboru(slozka, QStringLiteral("*.slo"), vynechane, verze);
     std::vector<std::pair<qint64, qsizetype>> poradi; // the number, the place in name order
     poradi.reserve(std::size_t(jmena.size()));
     for (qsizetype i = 0; i < jmena.size(); ++i) {

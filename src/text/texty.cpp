@@ -438,21 +438,9 @@ constexpr Polozka Tabulka[] = {
 static_assert(std::is_sorted(std::begin(Tabulka), std::end(Tabulka),
                              [](const Polozka &a, const Polozka &b) { return a.id < b.id; }));
 
-Verze g_verze;
-
 } // namespace
 
 namespace texty {
-
-void nastavVerzi(Verze verze)
-{
-    g_verze = verze;
-}
-
-Verze verze()
-{
-    return g_verze;
-}
 
 QString textPodleId(qint64 id)
 {
@@ -470,9 +458,4 @@ QString textPodleId(qint64 id)
 QString NactiText(int id, Verze verze)
 {
     return texty::textPodleId(qint64(id) + 10000 * qint64(verze.cislo()));
-}
-
-QString NactiText(int id)
-{
-    return texty::textPodleId(qint64(id) + 10000 * qint64(g_verze.cislo()));
 }

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void qrPlatbaNaObrazovce();
     void tiskZrusen();
     void napoveda();
+    void dvaJazykyVedleSebe();
     void f1NapovedaKOknu();
     void celaPraceZKlavesnice();
     void mnemotechnikaJedinecna();
@@ -102,7 +103,6 @@ void TestHlavni::cleanup()
     zavriHlavniOkno(m_okno);
     m_zpravy.reset();
     m_dir.reset();
-    texty::nastavVerzi(0);
 }
 
 THlavni &TestHlavni::okno(const QByteArray &nastaveni)
@@ -1066,6 +1066,25 @@ void TestHlavni::tiskZrusen()
              QStringLiteral("Nebyl nalezen soubor předlohy sestavy \"KvitX.fr3\". Chybu napravíte přeinstalací programu."));
 }
 
+// Two main windows of two data folders, one Czech and one Slovak: each speaks its own
+// settings' language, whichever was opened last.
+void TestHlavni::dvaJazykyVedleSebe()
+{
+    THlavni &cesky = okno();
+    QTemporaryDir jinde;
+    std::unique_ptr<THlavni> slovensky;
+    otevriHlavniOkno(slovensky, jinde, "[Konfig]\r\nVerze=1\r\n");
+    nastavOtevirac([](const QString &) { return true; });
+    spust(cesky, "HMenu_ObsahNapovedy");
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není nalezen soubor nápovědy.  (Kvitanky.chm)"));
+    spust(*slovensky, "HMenu_ObsahNapovedy");
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Nie je nájdený súbor nápovedy.  (Kvitanky.chm)"));
+    spust(cesky, "HMenu_ObsahNapovedy");
+    QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není nalezen soubor nápovědy.  (Kvitanky.chm)"));
+    nastavOtevirac({});
+    zavriHlavniOkno(slovensky);
+}
+
 void TestHlavni::napoveda()
 {
     THlavni &w = okno("[Konfig]\r\nVerze=1\r\n");
@@ -1073,7 +1092,6 @@ void TestHlavni::napoveda()
     nastavOtevirac([&](const QString &soubor) { otevreno << soubor; return true; });
     spust(w, "HMenu_ObsahNapovedy");
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Nie je nájdený súbor nápovedy.  (Kvitanky.chm)"));
-    texty::nastavVerzi(0);
     nastavVerziOkna(&w, 0);
     QTest::keyClick(&w, Qt::Key_F1);
     QCOMPARE(m_zpravy->boxy.last().text, QStringLiteral("Není nalezen soubor nápovědy.  (Kvitanky.chm)"));

@@ -95,7 +95,6 @@ void TestHlavniZKodu::cleanup()
     zavriHlavniOkno(m_okno);
     m_zpravy.reset();
     m_dir.reset();
-    texty::nastavVerzi(0);
 }
 
 THlavni &TestHlavniZKodu::okno(const QByteArray &nastaveni)

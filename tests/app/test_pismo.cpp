@@ -5,6 +5,7 @@
 // (also while an entry is edited), the overview, the configuration, the payer, the about box, the
 // template chooser and the payment code.
 #include "app/editordokladu.h"
+#include "ui/jazyk.h"
 #include "app/hlavni.h"
 #include "pomocnik.h"
 #include "text/texty.h"
@@ -71,7 +72,7 @@ void snimek(QWidget *okno, const QString &jmeno)
     const QString slozka = qEnvironmentVariable("KVITANKY_SNIMKY");
     if (slozka.isEmpty())
         return;
-    const QString pripona = (texty::verze() == 1 ? QStringLiteral("-sk") : QStringLiteral("-cz"))
+    const QString pripona = (verzeOkna(okno).jeSlovenska() ? QStringLiteral("-sk") : QStringLiteral("-cz"))
                             + (okno->devicePixelRatioF() > 1 ? QStringLiteral("-x%1").arg(okno->devicePixelRatioF()) : QString());
     okno->grab().save(QDir(slozka).filePath(jmeno + pripona + QStringLiteral(".png")));
 }
@@ -110,7 +111,6 @@ void TestPismo::cleanup()
     m_zpravy.reset();
     m_dir.reset();
     QApplication::setFont(m_puvodni);
-    texty::nastavVerzi(0);
 }
 
 THlavni &TestPismo::okno(int body, int verze)

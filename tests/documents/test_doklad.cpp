@@ -223,8 +223,6 @@ void TestDoklad::textyVJazyceVolajiciho()
     QFETCH(QString, popisekCastky);
     QFETCH(QString, popisekNazvu);
     QFETCH(QString, cizi);
-    texty::nastavVerzi(1 - verze);
-    const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
     QCOMPARE(popisekVEditoru(pole::Castka, QStringLiteral("Kč"), verze), popisekCastky);
     QCOMPARE(popisekVEditoru(pole::Nazev, QStringLiteral("Kč"), verze), popisekNazvu);
     QTemporaryDir dir;

@@ -60,7 +60,6 @@ void TestDavkaPrehledu::cleanup()
     nastavVstupniDialog({});
     m_zpravy.reset();
     m_dir.reset();
-    texty::nastavVerzi(0);
 }
 
 void TestDavkaPrehledu::doklad(const char *jmeno, const QByteArray &hodnoty)
@@ -212,7 +211,6 @@ void TestDavkaPrehledu::aboPresPrehled()
 // read back as the bank reads it.
 void TestDavkaPrehledu::sepaPresPrehled()
 {
-    texty::nastavVerzi(1);
     const QByteArray h = "Ulice=Hlavna 5\r\nObec=Bratislava\r\nPSC=826 46\r\n";
     doklad("001.slo", h + "Nazev=Vod\xe1rne\r\nCisloUctu=1000000005\r\nKodBanky=0900\r\nCastka=1250\r\nCastkaDesetiny=50\r\n"
                           "VariabilniSymbol=1234567890\r\nKonstantniSymbol=0308\r\nSpecifickySymbol=42\r\nZprava=Z\xe1loha janu\xe1r\r\n");
@@ -311,12 +309,12 @@ void TestDavkaPrehledu::platceBezUctu_data()
     QTest::addColumn<QString>("cislo");
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("zprava");
-    QTest::newRow("none") << 4 << QString() << QString() << NactiText(idt::DavkaBezUctuPlatce);
+    QTest::newRow("none") << 4 << QString() << QString() << NactiText(idt::DavkaBezUctuPlatce, Verze::ceska());
     QTest::newRow("Czech payer, SEPA") << 5 << QStringLiteral("2000145399") << QStringLiteral("0800")
-                                       << NactiText(idt::DavkaUcetPlatceJineZeme).arg(QStringLiteral("Příkaz k úhradě SEPA pain.001"));
+                                       << NactiText(idt::DavkaUcetPlatceJineZeme, Verze::ceska()).arg(QStringLiteral("Příkaz k úhradě SEPA pain.001"));
     QTest::newRow("Slovak payer, ABO") << 4 << QStringLiteral("2600000003") << QStringLiteral("1100")
-                                       << NactiText(idt::DavkaUcetPlatceJineZeme).arg(QStringLiteral("Příkaz k úhradě ABO"));
-    QTest::newRow("check fails") << 4 << QStringLiteral("2000145398") << QStringLiteral("0800") << NactiText(idt::DavkaUcetPlatceNeprosel);
+                                       << NactiText(idt::DavkaUcetPlatceJineZeme, Verze::ceska()).arg(QStringLiteral("Příkaz k úhradě ABO"));
+    QTest::newRow("check fails") << 4 << QStringLiteral("2000145398") << QStringLiteral("0800") << NactiText(idt::DavkaUcetPlatceNeprosel, Verze::ceska());
 }
 
 void TestDavkaPrehledu::platceBezUctu()

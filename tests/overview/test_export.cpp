@@ -203,11 +203,11 @@ void TestExport::nezdarenyZapisNechaSoubor()
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("x.csv"));
     QVERIFY(zapisSoubor(cesta, "old"));
-    QVERIFY(exportuj(TypExportu::CSV, m_tabulka, cesta).isEmpty());
+    QVERIFY(exportuj(TypExportu::CSV, m_tabulka, cesta, Verze::ceska()).isEmpty());
     QCOMPARE(obsahSouboru(cesta), QByteArray("Id|Nazev\r\n1|\x8e\xe1" "ba & syn  \r\n2|\r\n"));
-    const QString chybaSlozky = exportuj(TypExportu::XLS, m_tabulka, dir.path());
+    const QString chybaSlozky = exportuj(TypExportu::XLS, m_tabulka, dir.path(), Verze::ceska());
     QVERIFY(chybaSlozky.startsWith(QStringLiteral("Cannot create file")));
-    QVERIFY(exportuj(TypExportu::XML, m_tabulka, dir.path()).startsWith(QStringLiteral("XML dokument se nepodařilo vytvořit: \r\n")));
+    QVERIFY(exportuj(TypExportu::XML, m_tabulka, dir.path(), Verze::ceska()).startsWith(QStringLiteral("XML dokument se nepodařilo vytvořit: \r\n")));
 }
 
 void TestExport::prilisMnohoRadkuXls()
@@ -219,10 +219,10 @@ void TestExport::prilisMnohoRadkuXls()
         velka.pridejRadek();
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("velka.xls"));
-    QVERIFY(exportuj(TypExportu::XLS, velka, cesta).contains(QStringLiteral("65536")));
+    QVERIFY(exportuj(TypExportu::XLS, velka, cesta, Verze::ceska()).contains(QStringLiteral("65536")));
     QVERIFY(!QFile::exists(cesta));
     velka.smazRadek(0);
-    QVERIFY(exportuj(TypExportu::XLS, velka, cesta).isEmpty());
+    QVERIFY(exportuj(TypExportu::XLS, velka, cesta, Verze::ceska()).isEmpty());
 }
 
 // Another spreadsheet program, in a locale that is not Czech, must get every letter back.
@@ -242,7 +242,7 @@ void TestExport::xlsCteGnumeric()
     }
     QTemporaryDir dir;
     const QString xls = dir.filePath(QStringLiteral("seznam.xls"));
-    QVERIFY(exportuj(TypExportu::XLS, tabulka, xls).isEmpty());
+    QVERIFY(exportuj(TypExportu::XLS, tabulka, xls, Verze::ceska()).isEmpty());
 
     QProcess gnumeric;
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();

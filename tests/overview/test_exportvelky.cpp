@@ -153,7 +153,6 @@ void TestExportVelky::xlsVarujeAGnumericCteSlibene()
     const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
     if (ssconvert.isEmpty())
         QSKIP("Gnumeric's ssconvert is not installed");
-    texty::nastavVerzi(0);
     const QString xls = m_dir.filePath(QStringLiteral("velky.xls"));
     nastavUkladaciDialog([xls](const ZadaniUlozeni &) { return std::optional<VolbaSouboru>(VolbaSouboru{xls, 0}); });
     m_zpravy = std::make_unique<ZachytZprav>();
@@ -201,7 +200,7 @@ void TestExportVelky::odsCelyVLibreOffice()
         QSKIP("LibreOffice is not installed");
     const QString ods = exportujJako(3, QStringLiteral("lo.ods"));
     const QString xls = m_dir.filePath(QStringLiteral("lo.xls"));
-    QVERIFY(exportuj(TypExportu::XLS, m_tabulka, xls).isEmpty());
+    QVERIFY(exportuj(TypExportu::XLS, m_tabulka, xls, Verze::ceska()).isEmpty());
     QTemporaryDir profil;
     for (const QString &soubor : {ods, xls}) {
         QTemporaryDir vystup;

@@ -239,14 +239,12 @@ void TestPrehled::titulkySloupcu()
     const QStringList cesky = {u"Id"_s, u"Doklad"_s, u"Název majitele účtu"_s, u"Ulice"_s, u"Město"_s, u"PSČ"_s,
                                u"Číslo účtu"_s, u"Kód banky"_s, u"Variabilní symbol"_s, u"Konstantní symbol"_s,
                                u"Specifický symbol"_s, u"Účel platby"_s, u"Částka v Kč"_s, u"Zpráva pro příjemce"_s, u"Měna"_s};
-    QCOMPARE(titulkyPrehledu(QStringLiteral("Kč")), cesky);
+    QCOMPARE(titulkyPrehledu(QStringLiteral("Kč"), Verze::ceska()), cesky);
     QCOMPARE(tabulka.pocetSloupcu(), cesky.size());
-    texty::nastavVerzi(Verze::slovenska());
     const QStringList slovensky = {u"Id"_s, u"Doklad"_s, u"Názov majiteľa účtu"_s, u"Ulice"_s, u"Mesto"_s, u"PSČ"_s,
                                    u"Číslo účtu"_s, u"Kód banky"_s, u"Variabilný symbol"_s, u"Konštantný symbol"_s,
                                    u"Špecifický symbol"_s, u"Účel platby"_s, u"Suma v €"_s, u"Správa pre príjemcu"_s, u"Mena"_s};
-    QCOMPARE(titulkyPrehledu(QStringLiteral("€")), slovensky);
-    texty::nastavVerzi(Verze::ceska());
+    QCOMPARE(titulkyPrehledu(QStringLiteral("€"), Verze::slovenska()), slovensky);
     // The names and widths the exports and reports know the columns by.
     QCOMPARE(tabulka.sloupec(D_CisloUctu + 1).nazev, QStringLiteral("CisloUctu"));
     QCOMPARE(tabulka.sloupec(D_CisloUctu + 1).sirka, 17);

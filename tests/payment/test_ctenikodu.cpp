@@ -17,7 +17,7 @@ class TestCteniKodu : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void zverejnene_data();
     void zverejnene();
     void bysquare_data();
@@ -125,7 +125,6 @@ void TestCteniKodu::bysquare()
     QFETCH(int, verze);
     QFETCH(QString, ocekavano);
     QFETCH(QString, upozorneni);
-    texty::nastavVerzi(verze);
     const QString kod = zFixture(nazev);
     QVERIFY(!kod.isEmpty());
     const zkodu::NovyDoklad d = prvni(kod, verze);
@@ -272,7 +271,6 @@ void TestCteniKodu::vlastniKody()
     QFETCH(QString, kodBanky);
     QFETCH(QString, castka);
     QFETCH(QString, desetiny);
-    texty::nastavVerzi(verze);
     TPlatba p;
     p[pole::Nazev] = QStringLiteral("Vodárna * Žďár | s.r.o. %41");
     p[pole::Ulice] = QStringLiteral("Hlavní 1");

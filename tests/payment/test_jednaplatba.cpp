@@ -25,7 +25,7 @@ class TestJednaPlatba : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void kazdyVystup_data();
     void kazdyVystup();
     void svislitkoVKazdemPoli();
@@ -148,7 +148,6 @@ void TestJednaPlatba::kazdyVystup()
     QFETCH(QString, bic);
     QFETCH(QString, bezKodu);
     QFETCH(QStringList, formular);
-    texty::nastavVerzi(verze);
     // The slip is written in its account country's currency, whatever the version.
     const QString mena = iban.startsWith(u"SK") ? QStringLiteral("€") : QStringLiteral("Kč");
     TPlatba p;
@@ -289,7 +288,6 @@ void TestJednaPlatba::svislitkoVKazdemPoli()
     for (const auto &[klic, hodnota] : udaje)
         ucet[klic] = QString::fromUtf8(hodnota);
     for (const int verze : {0, 1}) {
-        texty::nastavVerzi(verze);
         const kodplatby::Kod kod = kodplatby::kod(ucet, QStringLiteral("Kč"), verze);
         QVERIFY2(!kod.obsah.isEmpty(), qPrintable(kod.duvod));
         if (verze == 0) {
@@ -381,7 +379,7 @@ void TestJednaPlatba::svislitkoVeVystupech()
     QCOMPARE(tabulka.hodnota(0, nazev), QStringLiteral("a|0"));
 
     const QString csv = dir.filePath(QStringLiteral("p.csv"));
-    QVERIFY(exportuj(TypExportu::CSV, tabulka, csv).isEmpty());
+    QVERIFY(exportuj(TypExportu::CSV, tabulka, csv, Verze::ceska()).isEmpty());
     QFile f(csv);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList radky = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -391,7 +389,7 @@ void TestJednaPlatba::svislitkoVeVystupech()
     QCOMPARE(radky[1].split(u'|').value(nazev), QStringLiteral("a¦0")); // Windows-1250 0xA6, as Latin-1 reads it
 
     const QString xml = dir.filePath(QStringLiteral("p.xml"));
-    QVERIFY(exportuj(TypExportu::XML, tabulka, xml).isEmpty());
+    QVERIFY(exportuj(TypExportu::XML, tabulka, xml, Verze::ceska()).isEmpty());
     QFile x(xml);
     QVERIFY(x.open(QIODevice::ReadOnly));
     QXmlStreamReader cteni(&x);
@@ -412,7 +410,7 @@ void TestJednaPlatba::svislitkoVeVystupech()
 
     for (const TypExportu typ : {TypExportu::XLS, TypExportu::ODS}) {
         const QString soubor = dir.filePath(QStringLiteral("p") + typExportu(typ).pripona);
-        QVERIFY(exportuj(typ, tabulka, soubor).isEmpty());
+        QVERIFY(exportuj(typ, tabulka, soubor, Verze::ceska()).isEmpty());
         const QList<QStringList> tabulkovy = radkyTabulky(soubor, &chyba);
         if (!chyba.isEmpty())
             QSKIP(qPrintable(chyba));

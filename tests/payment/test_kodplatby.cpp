@@ -20,7 +20,7 @@ class TestKodPlatby : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void iban_data();
     void iban();
     void kontrola_data();
@@ -164,7 +164,6 @@ void TestKodPlatby::payBySquareZverejneny()
 
 void TestKodPlatby::payBySquareRozbaleny()
 {
-    texty::nastavVerzi(1);
     TPlatba p = slip();
     p[pole::PredcisliUctu] = QStringLiteral("19");
     p[pole::CisloUctu] = QStringLiteral("8742637541");
@@ -215,7 +214,6 @@ void TestKodPlatby::bezKodu()
     QFETCH(QString, castka);
     QFETCH(QString, mena);
     QFETCH(QString, duvod);
-    texty::nastavVerzi(verze);
     TPlatba p = slip();
     p[pole::CisloUctu] = cislo;
     p[pole::KodBanky] = kodBanky;
@@ -328,7 +326,6 @@ void TestKodPlatby::kazdyKodBanky()
     QFETCH(int, verze);
     QFETCH(QString, kod);
     QFETCH(QString, zeme);
-    texty::nastavVerzi(verze);
     TPlatba p = slip();
     p[pole::KodBanky] = kod;
     const QString iban = ucet::iban(zeme, u"19", u"2000145399", kod);
@@ -443,7 +440,6 @@ void TestKodPlatby::menaKodu()
     QFETCH(QString, mena);
     QFETCH(QString, cc);
     QFETCH(QString, duvod);
-    texty::nastavVerzi(verze);
     TPlatba p = slip();
     p[pole::KodBanky] = kodBanky;
     const auto k = kodplatby::kod(p, mena, verze);

@@ -52,7 +52,7 @@ void TestSoubory::seznamJenSouboryBezSkrytych()
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("c.txt")), dir.filePath(QStringLiteral("odkaz.txt"))));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".skryta.slo")));
     QStringList vynechane;
-    QCOMPARE(seznamDokladu(dir.path(), &vynechane),
+    QCOMPARE(seznamDokladu(dir.path(), &vynechane, Verze::ceska()),
              QStringList({QStringLiteral("A.SLO"), QStringLiteral("b.slo"), QStringLiteral("C.slo")}));
     QCOMPARE(vynechane, QStringList({QStringLiteral("odkaz.slo (Je to symbolický odkaz, ne soubor)"),
                                      QStringLiteral("roura.slo (Je to pojmenovaná roura, ne soubor)"),

@@ -16,7 +16,7 @@ class TestPripravenost : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void posudek_data();
     void posudek();
     void formularPoznanPodleAtributu();
@@ -101,7 +101,6 @@ void TestPripravenost::posudek()
     QFETCH(int, verdikt);
     QFETCH(int, pole);
     QFETCH(QString, text);
-    texty::nastavVerzi(verze);
     TPlatba p = slip(kodBanky, cislo);
     if (castka == u"x")
         p[pole::CastkaDesetiny] = castka;
@@ -144,7 +143,6 @@ void TestPripravenost::formularPoznanPodleAtributu()
 void TestPripravenost::otazkaVychoziNe()
 {
     // The real message box: Enter takes the default, which is No, and nothing prints.
-    texty::nastavVerzi(0);
     const tisk::Pripravenost r = tisk::pripravenost(slip(QStringLiteral("1100")), QStringLiteral("Kč"), 0, Formular);
     QCOMPARE(r.verdikt(), tisk::Verdikt::Zeptat);
     QString text;

@@ -51,7 +51,6 @@ void TestSpravaPredloh::init()
 void TestSpravaPredloh::cleanup()
 {
     m_dir.reset();
-    texty::nastavVerzi(0);
 }
 
 void TestSpravaPredloh::novaZeVzoru()
@@ -168,8 +167,6 @@ void TestSpravaPredloh::duvodyVObouJazycich()
     QFETCH(QString, duvodKopie);
     QFETCH(QString, duvodOdstraneni);
     // The language asked for, not the program's: the process-wide one is set to the other.
-    texty::nastavVerzi(1 - verze);
-    const auto zpet = qScopeGuard([] { texty::nastavVerzi(0); });
     zapis(ses(QStringLiteral("_vzor.fr3")), "vzor");
     const spravaPredloh::Vysledek kopie = spravaPredloh::zalozZeVzoru(ses(), ses(QStringLiteral("_vzor.fr3")));
     QCOMPARE(spravaPredloh::sDuvodem(QStringLiteral("Nešlo to."), kopie, verze),

@@ -18,7 +18,7 @@ class TestTisk : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void hodnotyDokladu();
     void hodnotySestavy();
     void popiskyVJazyceVolajiciho();
@@ -96,14 +96,12 @@ void TestTisk::popiskyVJazyceVolajiciho()
 {
     // The labels the module's messages and the calibration page use come in the version the
     // values are made for, whatever language the program shows.
-    texty::nastavVerzi(0);
     const QString slovenske = popiskyPoli(Verze::slovenska());
     QVERIFY2(slovenske.startsWith(QStringLiteral("Popisek.Pr_Nazev|Názov majiteľa účtu|Popisek.Pr_Ulice|")), qPrintable(slovenske));
     QVERIFY(slovenske.contains(QStringLiteral("|Popisek.Pl_Jmeno|Meno|")));
     QCOMPARE(popisekPlatce(platce::Jmeno, Verze::slovenska()), QStringLiteral("Meno"));
     QCOMPARE(hodnotyKalibrace(QStringLiteral("HP"), Verze::slovenska()), QStringLiteral("Tiskarna|HP|") + slovenske);
     QVERIFY(::hodnotyDokladu(QStringLiteral("€"), {}, vzorovaPlatba(), Verze::slovenska()).endsWith(u'|' + slovenske));
-    texty::nastavVerzi(1);
     const QString ceske = popiskyPoli(Verze::ceska());
     QVERIFY2(ceske.startsWith(QStringLiteral("Popisek.Pr_Nazev|Název majitele účtu|Popisek.Pr_Ulice|")), qPrintable(ceske));
     QCOMPARE(popisekPlatce(platce::Jmeno, Verze::ceska()), QStringLiteral("Jméno"));
@@ -201,7 +199,6 @@ void TestTisk::chybejiciModul()
     // PX42.so is there but the Slovak module is not: the load fails with ID 111 as an error.
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42.so"), dir.filePath(QStringLiteral("PX42.so"))));
     QVERIFY(zapisSoubor(dir.filePath(QStringLiteral("x.fr3")), "<Sablona/>"));
-    texty::nastavVerzi(1);
     QVERIFY(!chranene([&] {
         SpustSestavuStandard(dir.path() + u'/', 1, dir.filePath(QStringLiteral("x.fr3")), QStringLiteral("T"), QString(), &tabulka);
     }));
@@ -209,7 +206,6 @@ void TestTisk::chybejiciModul()
     QVERIFY(zachyt.boxy.last().text.contains(dir.filePath(QStringLiteral("PX42_SLOV.so"))));
     QVERIFY2(!zachyt.boxy.last().text.contains(QStringLiteral("libPX42")), qPrintable(zachyt.boxy.last().text));
     QCOMPARE(zachyt.boxy.last().ikona, zpravy::Ikona::Stop);
-    texty::nastavVerzi(0);
     // A missing template.
     SpustSestavuStandard(dir.path() + u'/', 0, dir.filePath(QStringLiteral("chybi.fr3")), QStringLiteral("T"), QString(), &tabulka);
     QCOMPARE(zachyt.boxy.last().text,

@@ -111,7 +111,6 @@ void TestTiskCyrilice::init()
 
 void TestTiskCyrilice::cleanup()
 {
-    texty::nastavVerzi(0);
 }
 
 void TestTiskCyrilice::ulozZNahledu(const QString &pdf)
@@ -144,7 +143,6 @@ void TestTiskCyrilice::dokladDoPdf()
     QFETCH(int, verze);
     QFETCH(QString, mena);
     QFETCH(QString, soubor);
-    texty::nastavVerzi(verze);
     ZachytZprav zachyt;
     TPlatce platce;
     platce[platce::Jmeno] = QStringLiteral("Jana");

@@ -763,7 +763,6 @@ void TestPx42::kalibracniStrana()
         {1, "KvitA4.fr3", "Rezerva"},
     };
     for (const auto &[verze, soubor, popisek] : ocekavane) {
-        texty::nastavVerzi(verze);
         px42::Sablona sablona;
         QVERIFY(px42::nactiSablonuZeSouboru(QStringLiteral(KVITANKY_SES "/") + QLatin1String(soubor), &sablona, &chyba));
         const QStringList popisky =
@@ -772,7 +771,6 @@ void TestPx42::kalibracniStrana()
             QVERIFY2(!text.contains(u'[') && !text.contains(u'{'), qPrintable(text));
         QVERIFY2(popisky.contains(QString::fromUtf8(popisek)), qPrintable(popisky.join(u'\n')));
     }
-    texty::nastavVerzi(0);
 }
 
 void TestPx42::kodPlatbyNaPapire_data()
@@ -797,7 +795,6 @@ void TestPx42::kodPlatbyNaPapire()
     QFETCH(QString, mena);
     QFETCH(QString, cislo);
     QFETCH(QString, duvod);
-    texty::nastavVerzi(verze);
     TPlatce platce;
     platce[platce::Jmeno] = QStringLiteral("Jana");
     const TPlatba platba = vzorovaPlatba({{pole::CisloUctu, cislo}});
@@ -809,7 +806,6 @@ void TestPx42::kodPlatbyNaPapire()
     if (verze == 1)
         px42::pouzijSlovenstinu(&s);
     const px42::Dokument dokument(s, px42::rozlozHodnoty(hodnotyDokladu(mena, platce, platba, verze)), nullptr);
-    texty::nastavVerzi(0);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("a4.pdf"));
     QVERIFY(px42::ulozPdf(pdf, px42::zdrojStran(dokument), QStringLiteral("T")));

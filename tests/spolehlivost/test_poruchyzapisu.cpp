@@ -49,7 +49,7 @@ QMap<QString, QByteArray> snimek(const QString &slozka)
 }
 
 // The system's reason as the user reads it, in the language version in force.
-QString popisChyby(int chyba)
+QString popisChyby(int chyba, Verze verze = Verze::ceska())
 {
     static const QMap<int, std::pair<const char16_t *, const char16_t *>> Popisy = {
         {ENOSPC, {u"Na disku není místo", u"Na disku nie je miesto"}},
@@ -59,7 +59,7 @@ QString popisChyby(int chyba)
         {EXDEV, {u"Soubor nelze přesunout na jiný disk", u"Súbor nemožno presunúť na iný disk"}},
     };
     const auto popis = Popisy.value(chyba, {u"?", u"?"});
-    return QString::fromUtf16(texty::verze() == 1 ? popis.second : popis.first);
+    return QString::fromUtf16(verze.jeSlovenska() ? popis.second : popis.first);
 }
 
 QList<std::pair<const char *, Misto>> mista()
@@ -127,7 +127,6 @@ void TestPoruchyZapisu::cleanup()
     nastavVstupniDialog({});
     m_zpravy.reset();
     m_dir.reset();
-    texty::nastavVerzi(0);
 }
 
 void TestPoruchyZapisu::tabulkaPoruch(bool sPuvodnim)
@@ -398,7 +397,6 @@ void TestPoruchyZapisu::odstraneniPredlohy()
     QVERIFY(QDir().mkpath(cesta(QStringLiteral("Ses"))));
     QVERIFY(zapisSoubor(cesta(QStringLiteral("Ses/KvitA.fr3")), "<R ReportOptions.Name=\"A\">"));
     for (int verze : {0, 1}) {
-        texty::nastavVerzi(verze);
         QWidget hlavni;
         nastavVerziOkna(&hlavni, verze);
         TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'), &hlavni);
@@ -407,11 +405,10 @@ void TestPoruchyZapisu::odstraneniPredlohy()
         QCOMPARE(m_zpravy->boxy.last().titulek, QStringLiteral("Chyba"));
         QCOMPARE(m_zpravy->boxy.last().text, (verze == 0 ? QStringLiteral("Soubor předlohy „KvitA.fr3“ se nepodařilo odstranit.\r\n\r\nDůvod: %1.")
                                                           : QStringLiteral("Súbor predlohy „KvitA.fr3“ sa nepodarilo odstrániť.\r\n\r\nDôvod: %1."))
-                                                 .arg(popisChyby(chyba)));
+                                                 .arg(popisChyby(chyba, verze)));
         QCOMPARE(w.seznamPredloh().size(), 1);
         QCOMPARE(w.soubor(), QStringLiteral("KvitA.fr3"));
     }
-    texty::nastavVerzi(0);
     TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'));
     m_zpravy->odpovedi = {zpravy::Ano};
     spust(w, "Akce_Odstranit");

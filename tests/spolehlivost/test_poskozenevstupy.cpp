@@ -1,6 +1,7 @@
 // Damaged and foreign files where the program expects its own: each opens, lists or is reported
 // with a message, and none is written over unless the user saves.
 #include "app/editordokladu.h"
+#include "ui/jazyk.h"
 #include "app/hlavni.h"
 #include "documents/okna/otevrit.h"
 #include "overview/prehled.h"
@@ -78,7 +79,6 @@ void TestPoskozeneVstupy::cleanup()
     poruchy::vypni();
     m_zpravy.reset();
     m_dir.reset();
-    texty::nastavVerzi(0);
 }
 
 void TestPoskozeneVstupy::tabulka()
@@ -231,7 +231,7 @@ void TestPoskozeneVstupy::nastaveni()
         w.show();
         QVERIFY(w.isVisible());
         if (poskozeni == Poskozeni::Nula || poskozeni == Poskozeni::DlouheRadky)
-            QCOMPARE(texty::verze(), 1); // the readable start of the file counts
+            QCOMPARE(verzeOkna(&w).cislo(), 1); // the readable start of the file counts
         w.close();
     }
     overNezmeneno(vadny, obsah);

@@ -2,6 +2,7 @@
 // UTF-8, a file name with markup, a settings file too large to read. None hangs the program,
 // none is written through, and each is refused with its reason or used like any other.
 #include "app/hlavni.h"
+#include "ui/jazyk.h"
 #include "documents/doklad.h"
 #include "documents/okna/otevrit.h"
 #include "platform/bezpecnyzapis.h"
@@ -83,7 +84,6 @@ private:
 
 void TestZvlastniSoubory::init()
 {
-    texty::nastavVerzi(0);
     m_dir = std::make_unique<QTemporaryDir>();
     m_zpravy = std::make_unique<ZachytZprav>();
     QVERIFY(QDir().mkpath(cesta(QStringLiteral("Data"))));
@@ -101,7 +101,6 @@ void TestZvlastniSoubory::cleanup()
     std::error_code chyba;
     std::filesystem::remove_all(QFile::encodeName(m_dir->path()).toStdString(), chyba);
     m_dir.reset();
-    texty::nastavVerzi(0);
 }
 
 void TestZvlastniSoubory::sledujModul(int pokusu)
@@ -237,7 +236,7 @@ void TestZvlastniSoubory::odkazy()
         QVERIFY(QFile::link(cil, c));
     {
         THlavni w(m_dir->path() + u'/');
-        QCOMPARE(texty::verze(), 0); // not read
+        QCOMPARE(verzeOkna(&w).cislo(), 0); // not read
         QCOMPARE(m_zpravy->boxy.size(), 1);
         QVERIFY(m_zpravy->boxy[0].text.contains(QStringLiteral("Je to symbolický odkaz, ne soubor")));
     }
@@ -352,7 +351,7 @@ void TestZvlastniSoubory::velkeNastaveni()
     QVERIFY(zapisSoubor(ini, obsah));
     {
         THlavni w(m_dir->path() + u'/');
-        QCOMPARE(texty::verze(), 0);
+        QCOMPARE(verzeOkna(&w).cislo(), 0);
         QCOMPARE(m_zpravy->boxy.size(), 1);
         QVERIFY2(m_zpravy->boxy[0].text.contains(
                      QStringLiteral("(Soubor je větší, než program u tohoto druhu souboru přečte (nejvýše 4\u00A0194\u00A0304 bajtů))")),

@@ -6,7 +6,7 @@ class TestTexty : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void texty_data();
     void texty();
 };
@@ -40,8 +40,7 @@ void TestTexty::texty()
     QFETCH(int, verze);
     QFETCH(int, id);
     QFETCH(QString, ocekavano);
-    texty::nastavVerzi(verze);
-    QCOMPARE(NactiText(id), ocekavano);
+    QCOMPARE(NactiText(id, verze), ocekavano);
 }
 
 QTEST_GUILESS_MAIN(TestTexty)

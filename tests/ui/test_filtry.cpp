@@ -77,7 +77,6 @@ void TestFiltry::cleanup()
     m_zpravy.reset();
     m_dir.reset();
     QToolTip::hideText();
-    texty::nastavVerzi(0);
 }
 
 void TestFiltry::klavesyUprav_data()
@@ -231,7 +230,6 @@ void TestFiltry::odmitnuteVlozeni()
     QFETCH(int, pole);
     QFETCH(QString, text);
     QFETCH(QString, tip);
-    texty::nastavVerzi(verze);
     nastavVerziOkna(m_okno.get(), verze);
     QLineEdit *p = this->pole(pole);
     p->setFocus();

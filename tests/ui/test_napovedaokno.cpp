@@ -51,7 +51,6 @@ void TestNapovedaOkno::cleanup()
 {
     if (TNapoveda *napoveda = TNapoveda::otevrene())
         napoveda->close();
-    texty::nastavVerzi(0);
 }
 
 // Every page has its Slovak one under the same name, and every link of a Slovak page leads to a
@@ -89,7 +88,6 @@ void TestNapovedaOkno::stranaPodleVerze()
     QFETCH(QString, nadpis);
     QTemporaryDir program;
     QVERIFY(kopirujNapovedu(program, sSlovenskymi));
-    texty::nastavVerzi(verze);
     QWidget hlavni; // the main window, whose language the help follows
     nastavVerziOkna(&hlavni, verze);
     QVERIFY(TNapoveda::otevri(&hlavni, program.path() + u'/', QStringLiteral("tisk.html"), program.path()));
@@ -128,7 +126,6 @@ void TestNapovedaOkno::f1VOkne()
     QFETCH(QString, text);
     QTemporaryDir program;
     QVERIFY(kopirujNapovedu(program, true));
-    texty::nastavVerzi(verze);
     QWidget hlavni;
     nastavVerziOkna(&hlavni, verze);
     const QString adresar = program.path() + u'/';

@@ -89,7 +89,7 @@ void TOtevrit::FormCreate()
     hodiny.start();
     QList<QTreeWidgetItem *> radky;
     QStringList vynechane;
-    for (const QString &jmeno : seznamDokladu(m_slozkaDat, &vynechane)) {
+    for (const QString &jmeno : seznamDokladu(m_slozkaDat, &vynechane, verzeOkna(this))) {
         const RadekSeznamu radek = NactiRadekSeznamu(m_slozkaDat + jmeno, verzeOkna(this));
         // The name as shown; the name itself, bytes that are not UTF-8 included, goes with the row.
         const QString celkem = radek.mena.isEmpty() ? radek.celkem : radek.celkem + QChar(0x00A0) + radek.mena;

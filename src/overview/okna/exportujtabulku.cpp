@@ -67,7 +67,7 @@ void ExportujTabulku(QWidget *rodic, Tabulka &tabulka, const QString &vychoziJme
     prubeh.setMinimumDuration(500);
     prubeh.setAutoClose(false);
     prubeh.setRange(0, std::max(1, int(tabulka.viditelneRadky().size())));
-    const QString chyba = exportuj(typ, tabulka, cesta, [&prubeh](int hotovo, int celkem) {
+    const QString chyba = exportuj(typ, tabulka, cesta, verzeOkna(rodic), [&prubeh](int hotovo, int celkem) {
         prubeh.setMaximum(std::max(1, celkem));
         prubeh.setValue(std::min(hotovo, std::max(1, celkem) - 1));
     });

@@ -193,13 +193,13 @@ void TPrehledy::FormCreate()
                                       },
                                       m_vstup.ini.Verze, &vynechane);
     prubeh.reset();
-    m_vynechane->setText(vynechane.radek());
-    m_vynechane->setToolTip(vynechane.prazdne() ? QString() : vynechane.radek(50));
+    m_vynechane->setText(vynechane.radek(verzeOkna(this)));
+    m_vynechane->setToolTip(vynechane.prazdne() ? QString() : vynechane.radek(verzeOkna(this), 50));
     m_vynechane->setVisible(!vynechane.prazdne());
     if (!nacteno) {
         ZobrazZpravu(NactiText(idt::ZadnyDatovySoubor, this));
     } else {
-        const QStringList titulky = titulkyPrehledu(m_vstup.ini.Mena);
+        const QStringList titulky = titulkyPrehledu(m_vstup.ini.Mena, verzeOkna(this));
         m_model->nastavTitulky(titulky);
         // Widths from the columns' lengths, as a data grid derives them, but never narrower
         // than the column's title, so that no title is cut.
@@ -372,10 +372,10 @@ void TPrehledy::exportujDavku(davka::Format format, const QString &cesta)
     if (m_vstup.ulozOtevreny && !m_vstup.ulozOtevreny())
         return;
     const QString log = davkaPrehledu::cestaLogu(m_vstup.adresare.data);
-    QString chyba;
+    Duvod chyba;
     const QSet<QString> drivejsi = davkaPrehledu::nactiLog(log, &chyba);
-    if (!chyba.isEmpty())
-        ZobrazVarovani(QString(), NactiText(idt::DavkaLogNelzeCist, this).arg(log, chyba));
+    if (!chyba.prazdny())
+        ZobrazVarovani(QString(), NactiText(idt::DavkaLogNelzeCist, this).arg(log, chyba.slovy(verzeOkna(this))));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<davkaPrehledu::Radek> radky = davkaPrehledu::proverRadky(*m_tabulka, vybraneRadky(), m_vstup.adresare.slozkaDat(),
                                                                          format, m_vstup.ini.Mena, m_vstup.ini.Verze, drivejsi);
@@ -401,7 +401,7 @@ void TPrehledy::exportujDavku(davka::Format format, const QString &cesta)
     if (!v.uspech)
         throw Chyba(QStringLiteral("Cannot create file \"%1\". %2").arg(cesta, v.duvod.slovy(verzeOkna(this))));
     if (!davkaPrehledu::zapisDoLogu(log, d, cesta, zapsane, &chyba))
-        ZobrazVarovani(QString(), NactiText(idt::DavkaZapisLogu, this).arg(log, chyba));
+        ZobrazVarovani(QString(), NactiText(idt::DavkaZapisLogu, this).arg(log, chyba.slovy(verzeOkna(this))));
 }
 
 void TPrehledy::Tl_StornoClick()

@@ -244,7 +244,7 @@ void TVyberSestavyFR::NactiSeznamPredloh()
     QList<TInfoFR> seznam;
     QStringList vynechane;
     // Names starting with Kvit, ending with .fr3, letter case ignored as the folder listing does.
-    for (const QString &jmeno : seznamSouboru(slozkaSes(), QStringLiteral("Kvit*.fr3"), &vynechane)) {
+    for (const QString &jmeno : seznamSouboru(slozkaSes(), QStringLiteral("Kvit*.fr3"), &vynechane, verzeOkna(this))) {
         const auto nactena = NactiInfoFR(slozkaSes() + jmeno);
         TInfoFR info;
         if (nactena) {

@@ -101,7 +101,6 @@ void TKonfig::Tl_OkClick()
     // The main window holds the language; it and every window under it speak the new one now.
     if (QWidget *rodic = parentWidget())
         nastavVerziOkna(rodic->window(), m_ini.Verze);
-    texty::nastavVerzi(m_ini.Verze);
     if (const auto zapsano = zapisKonfig(m_cestaNastaveni, m_ini); !zapsano)
         throw Chyba(slovy(zapsano, verzeOkna(this)));
     if (m_poZapisu)

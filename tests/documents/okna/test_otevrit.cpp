@@ -15,7 +15,7 @@ class TestOtevrit : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void radkyASoucty();
     void klavesnice();
     void slovenskaHlavicka();
@@ -75,7 +75,6 @@ void TestOtevrit::radkyASoucty()
 void TestOtevrit::klavesnice()
 {
     QTemporaryDir dir;
-    texty::nastavVerzi(0);
     TOtevrit dialog(pripravData(dir));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -94,7 +93,6 @@ void TestOtevrit::klavesnice()
 void TestOtevrit::slovenskaHlavicka()
 {
     QTemporaryDir dir;
-    texty::nastavVerzi(1);
     QWidget hlavni; // the main window, whose language the dialog speaks
     nastavVerziOkna(&hlavni, 1);
     TOtevrit dialog(pripravData(dir), &hlavni);

@@ -322,7 +322,7 @@ void TestPrehledy::vynechaneSoubory()
     Vynechane mnoho;
     for (int i = 0; i < 8; ++i)
         mnoho.mimoSeznam << QStringLiteral("%1.slo (x)").arg(i);
-    QCOMPARE(mnoho.radek(), QStringLiteral("Vynecháno: 0.slo (x); 1.slo (x); 2.slo (x); 3.slo (x); 4.slo (x) a dalších 3"));
+    QCOMPARE(mnoho.radek(Verze::ceska()), QStringLiteral("Vynecháno: 0.slo (x); 1.slo (x); 2.slo (x); 3.slo (x); 4.slo (x) a dalších 3"));
 }
 
 void TestPrehledy::xlsNadMoznyPocetRadku()

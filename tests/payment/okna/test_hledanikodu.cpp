@@ -23,7 +23,7 @@ class TestHledaniKodu : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void papirem_data();
     void papirem();
     void pdfSHeslem();
@@ -71,7 +71,6 @@ void TestHledaniKodu::papirem()
 {
     QFETCH(int, verze);
     QFETCH(QStringList, pole);
-    texty::nastavVerzi(verze);
     TPlatba p;
     const int poradi[] = {pole::Nazev, pole::PredcisliUctu, pole::CisloUctu, pole::KodBanky, pole::VariabilniSymbol, pole::KonstantniSymbol, pole::SpecifickySymbol, pole::Castka,
                           pole::CastkaDesetiny};

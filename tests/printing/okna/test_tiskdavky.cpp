@@ -175,13 +175,11 @@ void TestTiskDavky::nicKTisku()
     QFETCH(int, verze);
     QFETCH(int, pocet);
     QFETCH(QString, duvod);
-    texty::nastavVerzi(verze);
     QList<TPlatba> platby;
     for (int i = 0; i < pocet; ++i)
         platby << vzorovaPlatba({{pole::Castka, u"1234567890"}});
     const QString pdf = m_dir->filePath(QStringLiteral("nic.pdf"));
     const modulTisku::Vysledek v = tiskni(predloha("KvitPostovniPoukazkaA.fr3"), platby, pdf, verze);
-    texty::nastavVerzi(0);
     QCOMPARE(v.tisk, modulTisku::Vysledek::Tisk::Odmitnuto);
     QCOMPARE(v.vynechano, pocet);
     QVERIFY(!v.pdfUlozeno);

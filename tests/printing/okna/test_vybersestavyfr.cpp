@@ -418,7 +418,6 @@ void TestVyberSestavyFR::upravitSlovensky()
     QVERIFY(zapisSoubor(ses(QStringLiteral("KvitMoje.fr3")),
                         "<Sablona><Stranka sirka=\"100\" vyska=\"50\"><Text x=\"1\" y=\"1\" sk=\"Suma\">\xc4\x8c\xc3\xa1stka</Text></Stranka></Sablona>"));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_BIN "/PX42_SLOV.so"), m_dir->filePath(QStringLiteral("PX42_SLOV.so"))));
-    texty::nastavVerzi(1);
     QWidget hlavni; // the main window, whose language the chooser speaks
     nastavVerziOkna(&hlavni, 1);
     TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'), &hlavni);
@@ -435,7 +434,6 @@ void TestVyberSestavyFR::upravitSlovensky()
         QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
     });
     tlacitko->click();
-    texty::nastavVerzi(0);
     QCOMPARE(titulek, QStringLiteral("Návrh predlohy – KvitMoje.fr3"));
     QCOMPARE(prvek, QStringLiteral("Suma"));
 }
@@ -468,12 +466,10 @@ void TestVyberSestavyFR::nazvyPodleVerze()
     for (const char *jmeno : {"KvitA4.fr3", "KvitPostovniPoukazkaA.fr3"})
         QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/") + QLatin1String(jmeno), ses(QLatin1String(jmeno))));
     QVERIFY(QFile::copy(QStringLiteral(KVITANKY_SES "/KvitA4.fr3"), ses(QStringLiteral("KvitMoje.fr3"))));
-    texty::nastavVerzi(verze);
     QWidget hlavni;
     nastavVerziOkna(&hlavni, verze);
     TVyberSestavyFR w(Adresare::prenosne(m_dir->path() + u'/'), &hlavni);
     w.show();
-    texty::nastavVerzi(0);
     QTreeWidgetItem *koren = w.findChild<QTreeWidget *>()->topLevelItem(0);
     QStringList nalezene;
     for (int i = 0; i < koren->childCount(); ++i)

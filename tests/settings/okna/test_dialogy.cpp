@@ -20,7 +20,7 @@ class TestDialogy : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { texty::nastavVerzi(0); }
+    void cleanup() {}
     void platceOk();
     void platcePsc();
     void platceNezdarenyZapis();
@@ -103,7 +103,7 @@ void TestDialogy::ucetPlatce()
     QTest::keyClicks(kod, QStringLiteral("0800"));
     QCOMPARE(predcisli->text(), QStringLiteral("19"));
     // A wrong number is a warning under the fields, never a block.
-    QCOMPARE(popis->text(), NactiText(idt::UcetNeprosel));
+    QCOMPARE(popis->text(), NactiText(idt::UcetNeprosel, Verze::ceska()));
     cislo->setText(QStringLiteral("2000145399"));
     QVERIFY2(popis->text().contains(QStringLiteral("CZ65 0800 0000 1920 0014 5399")) && popis->text().contains(QStringLiteral("Česká spořitelna")),
              qPrintable(popis->text()));

@@ -23,15 +23,6 @@ QString klicDokladu(const QString &jmeno, const QByteArray &obsah)
            + QString::fromLatin1(QCryptographicHash::hash(obsah, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-std::optional<QByteArray> precti(const QString &cesta, Duvod *duvod)
-{
-    auto obsah = prectiSoubor(cesta, NejvetsiLog);
-    if (!obsah) {
-        *duvod = obsah.duvod();
-        return std::nullopt;
-    }
-    return std::move(obsah.hodnota());
-}
 
 } // namespace
 
@@ -50,8 +41,7 @@ QList<Radek> proverRadky(const Tabulka &tabulka, const std::vector<int> &radky, 
             r.duvod = davka::Duvod::ChybiSoubor;
         } else {
             // The slip as its file holds it now, whole; the fingerprint of the same bytes.
-            Duvod duvod;
-            const auto obsah = precti(slozkaDat + r.soubor, &duvod);
+            const auto obsah = prectiSoubor(slozkaDat + r.soubor, NejvetsiLog);
             if (!obsah || obsah->size() > 4 * 1024 * 1024) {
                 r.duvod = davka::Duvod::ChybiSoubor;
             } else {
@@ -75,11 +65,10 @@ QString cestaLogu(const QString &adresar)
 QSet<QString> nactiLog(const QString &cesta, Duvod *chyba)
 {
     QSet<QString> klice;
-    Duvod duvod;
-    const auto obsah = precti(cesta, &duvod);
+    const auto obsah = prectiSoubor(cesta, NejvetsiLog);
     if (!obsah) {
-        if (!duvod.chybi() && chyba)
-            *chyba = duvod;
+        if (!obsah.duvod().chybi() && chyba)
+            *chyba = obsah.duvod();
         return klice;
     }
     for (const QByteArray &radek : obsah->split('\n')) {
@@ -95,10 +84,9 @@ QSet<QString> nactiLog(const QString &cesta, Duvod *chyba)
 bool zapisDoLogu(const QString &cesta, const davka::Davka &davka, const QString &souborDavky, const QList<Radek> &zapsane,
                  Duvod *chyba)
 {
-    Duvod duvod;
-    auto obsah = precti(cesta, &duvod);
-    if (!obsah && !duvod.chybi()) {
-        *chyba = duvod;
+    const auto obsah = prectiSoubor(cesta, NejvetsiLog);
+    if (!obsah && !obsah.duvod().chybi()) {
+        *chyba = obsah.duvod();
         return false; // a log we cannot read is never written over
     }
     QByteArray log = obsah ? *obsah : QByteArray("# Kvitanky: payment batches written, one a line: time, format, file, payments, total, "

@@ -8,6 +8,10 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+namespace {
+
+// A code without a text of its own is named by its number and the system's English words, so
+// that nothing is lost.
 QString duvodChyby(int cislo, Verze verze)
 {
     const auto text = [verze](idt::Id id) { return NactiText(id, verze); };
@@ -49,11 +53,14 @@ QString duvodChyby(int cislo, Verze verze)
     }
 }
 
+// A file larger than its kind may be (platform/limity.h); nejvice is that size in bytes.
 QString duvodVelikosti(qint64 nejvice, Verze verze)
 {
     const QLocale mistni(verze.jeSlovenska() ? QLocale::Slovak : QLocale::Czech);
     return NactiText(idt::DuvodVetsiNez, verze).arg(mistni.toString(nejvice));
 }
+
+} // namespace
 
 QString textNelzeZapsat(const QString &cesta, const Duvod &duvod, Verze verze)
 {
